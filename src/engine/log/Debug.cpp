@@ -1,0 +1,82 @@
+#include "engine/log/Debug.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+struct Debug::Sink {
+    std::FILE* out = stderr;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
+    bool enabled = true;
+    std::vector<LogCapture*> captures;
+};
+
+// The log is process-wide by nature, like stderr itself.
+Debug::Sink& Debug::sink() {
+    static Sink instance;
+    return instance;
+}
+
+std::string_view Debug::LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "info";
+}
+
+void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
+void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
+
+void Debug::Write(LogLevel level, std::string_view text) {
+    Sink& s = sink();
+    for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(text)});
+    if (!s.enabled) return;
+    const std::string_view name = LevelName(level);
+    std::fprintf(s.out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(text.size()), text.data());
+    if (level == LogLevel::Error || s.out != stderr) std::fflush(s.out);
+}
+
+void Debug::UseStderr() {
+    Sink& s = sink();
+    s.file.reset();
+    s.out = stderr;
+    s.enabled = true;
+}
+
+bool Debug::UseFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) return false;
+    Sink& s = sink();
+    s.file.reset(f);
+    s.out = f;
+    s.enabled = true;
+    return true;
+}
+
+void Debug::UseNoSink() {
+    Sink& s = sink();
+    s.file.reset();
+    s.out = stderr;
+    s.enabled = false;
+}
+
+LogCapture::LogCapture() { Debug::sink().captures.push_back(this); }
+
+LogCapture::~LogCapture() { std::erase(Debug::sink().captures, this); }
+
+bool LogCapture::Contains(std::string_view text, LogLevel level) const {
+    return Count(text, level) > 0;
+}
+
+int LogCapture::Count(std::string_view text, LogLevel level) const {
+    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) {
+        return l.level == level && l.text.find(text) != std::string::npos;
+    }));
+}
+
+}  // namespace engine

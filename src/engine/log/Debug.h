@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Severity of a log line; the text form ("info", "warning", "error") prefixes every line.
+enum class LogLevel { Info, Warning, Error };
+
+// One captured log line.
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+// The engine's log. Lines go to one sink (stderr by default, or a file) and to every
+// active capture; the game's debug lines are behaviour, so tests read them through
+// `LogCapture`. Single-threaded like the rest of the engine.
+class Debug {
+public:
+    // Writes an info line.
+    static void Log(std::string_view text);
+    // Writes a warning line.
+    static void LogWarning(std::string_view text);
+    // Writes an error line.
+    static void LogError(std::string_view text);
+    // Writes a line at the given level.
+    static void Write(LogLevel level, std::string_view text);
+
+    // Sends lines to stderr (the default).
+    static void UseStderr();
+    // Sends lines to a file (truncated); false, with the sink unchanged, if it cannot be opened.
+    static bool UseFile(const std::string& path);
+    // Drops lines (captures still see them).
+    static void UseNoSink();
+
+    static std::string_view LevelName(LogLevel level);
+
+private:
+    friend class LogCapture;
+    struct Sink;
+    static Sink& sink();
+};
+
+// Collects every line logged while it lives; captures nest.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<LogLine>& Lines() const { return lines_; }
+    // True when some line of the level contains the text.
+    bool Contains(std::string_view text, LogLevel level = LogLevel::Info) const;
+    // Number of lines of the level that contain the text.
+    int Count(std::string_view text, LogLevel level = LogLevel::Info) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    friend class Debug;
+    std::vector<LogLine> lines_;
+};
+
+}  // namespace engine
