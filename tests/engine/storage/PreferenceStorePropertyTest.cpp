@@ -116,7 +116,9 @@ TEST(PreferenceStorePropertyTest, RandomKeysAndValuesSurviveSaveAndReopen) {
             }
             ExpectMatches(store, model, round);
             // Every other round relies on the save at destruction.
-            if (round % 2 == 0) ASSERT_TRUE(store.Save());
+            if (round % 2 == 0) {
+                ASSERT_TRUE(store.Save());
+            }
         }
     }
     PreferenceStore store(def);
