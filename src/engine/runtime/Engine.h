@@ -8,6 +8,7 @@
 
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/EngineModule.h"
+#include "engine/runtime/Screen.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -51,6 +52,9 @@ public:
     Scene& activeScene();
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // The drawable surface (window or headless size).
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
 
     // Runs one frame.
     void Frame();
@@ -86,6 +90,7 @@ public:
 private:
     EngineConfig config_;
     Time time_;
+    Screen screen_;
     std::unique_ptr<Clock> clock_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
