@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/TempDirectory.h"
 
 namespace app {
 namespace {
@@ -14,8 +15,9 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png", "--autoplay", "--idle", "--levels", "3"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
+                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png",
+                          "--autoplay", "--idle", "--levels", "3"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -30,8 +32,9 @@ TEST(CommandLineTest, ParsesEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
-    const std::vector<std::vector<const char*>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--levels", ""}};
+    const std::vector<std::vector<const char*>> bad = {{"--frames"},       {"--frames", "ten"},
+                                                       {"--frames", "-1"}, {"--seed", "1x"},
+                                                       {"--wat"},          {"--levels", ""}};
     for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
 }
 
@@ -45,7 +48,10 @@ std::string RunAndCapture(const std::string& command) {
 }
 
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
-    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - ; echo rc=$?";
+    test::TempDirectory data;
+    const std::string command = std::string(SPLOTCHLY_BINARY) +
+                                " --headless --frames 600 --seed 1 --log - --data-dir " +
+                                data.Path().string() + " ; echo rc=$?";
     const std::string first = RunAndCapture(command);
     const std::string second = RunAndCapture(command);
     EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
