@@ -5,9 +5,9 @@
 
 #include "core/DataManager.h"
 #include "engine/log/Debug.h"
-#include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/runtime/Engine.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -33,16 +33,14 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
-    // The application owns the one preference store and binds the game to it. It is made
-    // before the engine so that it closes after it: what the game writes while quitting is
-    // saved when the store closes.
+    // The application owns the one preference store and binds the game to it. Made before the
+    // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
         .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Engine engine(engine::EngineConfig{.headless = options.headless, .seed = seed});
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION +
-                       (options.headless ? " headless" : ""));
+    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);
@@ -52,8 +50,7 @@ int RunApplication(const Options& options) {
         engine.Frame();
     }
     engine.Shutdown();
-    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) +
-                       " frames");
+    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
     engine::Debug::UseStderr();
     return 0;
 }

@@ -15,9 +15,8 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
-                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png",
-                          "--autoplay", "--idle", "--levels", "3"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
+                          "--input", "in.txt", "--screenshot", "s.png", "--autoplay", "--idle", "--levels", "3"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -32,9 +31,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
-    const std::vector<std::vector<const char*>> bad = {{"--frames"},       {"--frames", "ten"},
-                                                       {"--frames", "-1"}, {"--seed", "1x"},
-                                                       {"--wat"},          {"--levels", ""}};
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--levels", ""}};
     for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
 }
 
@@ -49,8 +47,7 @@ std::string RunAndCapture(const std::string& command) {
 
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     test::TempDirectory data;
-    const std::string command = std::string(SPLOTCHLY_BINARY) +
-                                " --headless --frames 600 --seed 1 --log - --data-dir " +
+    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
                                 data.Path().string() + " ; echo rc=$?";
     const std::string first = RunAndCapture(command);
     const std::string second = RunAndCapture(command);
