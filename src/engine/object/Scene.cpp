@@ -1,0 +1,328 @@
+#include "engine/object/Scene.h"
+
+#include <algorithm>
+
+#include "engine/log/Debug.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+Scene::Scene(Engine& engine, std::string name, int buildIndex)
+    : engine_(engine),
+      name_(std::move(name)),
+      buildIndex_(buildIndex),
+      routines_(engine.time()),
+      timedCalls_(engine.time()) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+// --- Creation -------------------------------------------------------------------------------
+
+GameObject& Scene::NewObject(std::string objectName, Transform* parent) {
+    auto go = std::make_shared<GameObject>(*this, std::move(objectName));
+    GameObject& ref = *go;
+    objects_.push_back(std::move(go));
+    if (parent != nullptr) {
+        ref.transform_->parent_ = parent;
+        parent->children_.push_back(ref.transform_);
+    }
+    return ref;
+}
+
+GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
+    GameObject& go = NewObject(std::move(objectName), parent);
+    go.RefreshActive();
+    return go;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    return InstantiateAt(prefab, parent, nullptr);
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    const Pose pose{position, rotation};
+    return InstantiateAt(prefab, parent, &pose);
+}
+
+GameObject& Scene::InstantiateAt(const Prefab& prefab, Transform* parent, const Pose* worldPose) {
+    GameObject& root = NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
+    root.building_ = true;
+    prefab.Build(root);
+    if (parent != nullptr) root.transform().SetParent(parent, false);
+    if (worldPose != nullptr) {
+        root.transform().SetPosition(worldPose->position);
+        root.transform().SetRotation(worldPose->rotation);
+    }
+    root.building_ = false;
+    root.RefreshActive();
+    return root;
+}
+
+// --- Activation -----------------------------------------------------------------------------
+
+void Scene::Activate(Component& c) {
+    if (c.IsDestroyPending()) return;
+    GameObject& go = c.gameObject();
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (!go.activeInHierarchy() || c.IsDestroyPending()) return;
+    }
+    if (c.enabled_ && !c.onEnableCalled_) {
+        c.onEnableCalled_ = true;
+        c.OnEnable();
+    }
+    if (c.enabled_ && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        QueueStart(c);
+    }
+}
+
+void Scene::Deactivate(Component& c) {
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+    routines_.StopAll(c);
+}
+
+// --- Destruction ----------------------------------------------------------------------------
+
+void Scene::Destroy(Object& target) {
+    if (target.IsDestroyPending()) return;
+    if (auto* go = dynamic_cast<GameObject*>(&target)) {
+        // The whole subtree stops taking part in the frame at once.
+        std::vector<GameObject*> stack{go};
+        while (!stack.empty()) {
+            GameObject* g = stack.back();
+            stack.pop_back();
+            g->destroyPending_ = true;
+            for (std::size_t k = 0; k < g->transform().childCount(); ++k)
+                stack.push_back(&g->transform().GetChild(k).gameObject());
+        }
+    } else if (auto* c = dynamic_cast<Component*>(&target)) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            Debug::LogError("Can't destroy Transform component of '" + c->gameObject().name +
+                            "'. Destroy the GameObject instead.");
+            return;
+        }
+        c->destroyPending_ = true;
+    }
+    pendingDestroys_.push_back(target.weak_from_this());
+}
+
+void Scene::Destroy(Object& target, float seconds) {
+    if (seconds <= 0) {
+        Destroy(target);
+        return;
+    }
+    timedDestroys_.push_back({target.weak_from_this(), engine_.time().timeAsDouble + seconds});
+}
+
+void Scene::DestroyComponent(Component& c) {
+    auto keep = c.shared_from_this();
+    if (c.onEnableCalled_) {
+        c.onEnableCalled_ = false;
+        c.OnDisable();
+    }
+    if (c.awoken_) c.OnDestroy();
+    routines_.StopAll(c);
+    timedCalls_.Cancel(c);
+    c.destroyed_ = true;
+    auto& list = c.gameObject().components_;
+    std::erase_if(list, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Scene::DestroyObjectTree(GameObject& root) {
+    // Children first, so a parent's OnDestroy still finds its own components intact.
+    std::vector<std::shared_ptr<GameObject>> order;
+    order.push_back(std::static_pointer_cast<GameObject>(root.shared_from_this()));
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Transform& t = order[i]->transform();
+        for (std::size_t k = 0; k < t.childCount(); ++k)
+            order.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
+    }
+    for (auto& go : order) go->destroyPending_ = true;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject& go = **it;
+        const std::size_t count = go.components_.size();
+        for (std::size_t j = 0; j < count && j < go.components_.size(); ++j) {
+            Component& c = *go.components_[j];
+            if (c.onEnableCalled_) {
+                c.onEnableCalled_ = false;
+                c.OnDisable();
+            }
+        }
+        for (std::size_t j = 0; j < go.components_.size(); ++j) {
+            Component& c = *go.components_[j];
+            if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+        }
+        for (auto& c : go.components_) {
+            routines_.StopAll(*c);
+            timedCalls_.Cancel(*c);
+            c->destroyed_ = true;
+        }
+        go.activeInHierarchy_ = false;
+        go.destroyed_ = true;
+    }
+    Transform& t = root.transform();
+    if (t.parent_ != nullptr) {
+        std::erase(t.parent_->children_, &t);
+        t.parent_ = nullptr;
+    }
+    objectsErased_ = true;
+}
+
+void Scene::DestroyNow(Object& target) {
+    if (target.IsDestroyed()) return;
+    if (auto* go = dynamic_cast<GameObject*>(&target))
+        DestroyObjectTree(*go);
+    else if (auto* c = dynamic_cast<Component*>(&target))
+        DestroyComponent(*c);
+}
+
+void Scene::FlushDestroys() {
+    const double now = engine_.time().timeAsDouble;
+    for (auto& timed : timedDestroys_) {
+        if (timed.due <= now + 1e-6) {
+            if (auto target = timed.target.lock()) Destroy(*target);
+            timed.target.reset();
+        }
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return t.target.expired(); });
+
+    // OnDestroy may destroy more; those go in the same flush.
+    for (int pass = 0; pass < 8 && !pendingDestroys_.empty(); ++pass) {
+        destroysScratch_.clear();
+        std::swap(destroysScratch_, pendingDestroys_);
+        for (auto& weak : destroysScratch_)
+            if (auto target = weak.lock()) DestroyNow(*target);
+    }
+    destroysScratch_.clear();
+    if (objectsErased_) {
+        objectsErased_ = false;
+        std::erase_if(objects_, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
+    }
+}
+
+void Scene::DestroyAll() {
+    if (tearingDown_) return;
+    tearingDown_ = true;
+    // Objects go before systems: their OnDestroy may still unregister from a system.
+    for (auto root : RootObjects()) DestroyObjectTree(*root);
+    // Objects made by OnDestroy callbacks during teardown.
+    for (int pass = 0; pass < 4; ++pass) {
+        auto roots = RootObjects();
+        if (roots.empty()) break;
+        for (auto root : roots) DestroyObjectTree(*root);
+    }
+    objects_.clear();
+    pendingDestroys_.clear();
+    pendingStarts_.clear();
+    systems_.clear();
+    tearingDown_ = false;
+}
+
+// --- Finding --------------------------------------------------------------------------------
+
+GameObject* Scene::Find(std::string_view objectName) const {
+    for (const auto& go : objects_)
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->name == objectName) return go.get();
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& go : objects_)
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& go : objects_)
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag) found.push_back(go.get());
+    return found;
+}
+
+std::vector<GameObject*> Scene::RootObjects() const {
+    std::vector<GameObject*> roots;
+    for (const auto& go : objects_)
+        if (!go->destroyed_ && go->transform().parent() == nullptr) roots.push_back(go.get());
+    return roots;
+}
+
+// --- Frame phases ---------------------------------------------------------------------------
+
+template <class Fn>
+void Scene::ForEachLiveComponent(Fn&& fn) {
+    const std::size_t objectCount = objects_.size();  // objects made now join the next pass
+    for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
+        GameObject* go = objects_[i].get();
+        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+        const std::size_t componentCount = go->components_.size();
+        for (std::size_t j = 0; j < componentCount && j < go->components_.size(); ++j) {
+            if (!go->activeInHierarchy_ || go->destroyPending_) break;
+            Component* c = go->components_[j].get();
+            if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
+            fn(*c);
+        }
+    }
+}
+
+void Scene::RunPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        startsScratch_.clear();
+        std::swap(startsScratch_, pendingStarts_);
+        for (auto& weak : startsScratch_) {
+            auto object = weak.lock();
+            if (!object) continue;
+            auto& c = static_cast<Component&>(*object);
+            c.startQueued_ = false;
+            if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() || !c.isActiveAndEnabled())
+                continue;
+            c.started_ = true;
+            c.Start();
+        }
+    }
+    startsScratch_.clear();
+}
+
+void Scene::FixedUpdate() {
+    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::StepSystemsFixed(float fixedDeltaTime) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->FixedStep(fixedDeltaTime);
+}
+
+void Scene::Update() {
+    ForEachLiveComponent([](Component& c) { c.Update(); });
+}
+
+void Scene::StepTimers() {
+    routines_.Step();
+    timedCalls_.Step();
+}
+
+void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(deltaTime, unscaledDeltaTime);
+}
+
+void Scene::LateUpdate() {
+    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
+}
+
+void Scene::OnGUI() {
+    ForEachLiveComponent([](Component& c) { c.OnGUI(); });
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Scene::BroadcastApplicationQuit() {
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/time/Time.h"
+
+namespace engine {
+
+class Component;
+
+// Named timed calls of one scene: entries keyed by owner and method name, fired in the
+// frame's call step in order of due time. They keep firing while the owner's object is
+// inactive and end when the owner is destroyed.
+class TimedCalls {
+public:
+    explicit TimedCalls(const Time& time) : time_(time) {}
+
+    // Calls the owner's method `name` once after `delay` scaled seconds.
+    void Invoke(Component& owner, std::string_view name, float delay);
+    // Calls it after `delay`, then every `rate` seconds (a rate of 0 or less: every frame).
+    void InvokeRepeating(Component& owner, std::string_view name, float delay, float rate);
+    // Cancels every pending call of the owner.
+    void Cancel(const Component& owner);
+    // Cancels the owner's pending calls of that method.
+    void Cancel(const Component& owner, std::string_view name);
+    // True while a call of that method of the owner is pending.
+    bool IsInvoking(const Component& owner, std::string_view name) const;
+    // True while any call of the owner is pending.
+    bool IsInvoking(const Component& owner) const;
+
+    // The call step of the frame.
+    void Step();
+
+private:
+    struct Entry {
+        const Component* owner = nullptr;
+        std::weak_ptr<Component> ownerRef;
+        std::string name;
+        double due = 0;
+        float rate = 0;
+        bool repeating = false;
+        bool cancelled = false;
+        std::uint64_t order = 0;
+    };
+    void Add(Component& owner, std::string_view name, float delay, float rate, bool repeating);
+
+    const Time& time_;
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> due_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Routine.h"
+#include "support/EngineFixture.h"
+
+namespace engine {
+namespace {
+
+using testing_support::EngineFixture;
+
+// Runs routines and records the frame numbers at which they reach each mark.
+class Runner : public Component {
+public:
+    std::vector<std::string> marks;
+
+    Routine WaitSeconds(double s) {
+        Mark("begin");
+        co_await Seconds{s};
+        Mark("end");
+    }
+    Routine FrameByFrame(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await NextFrame{};
+            Mark("tick");
+        }
+    }
+    Routine Child() {
+        Mark("child-begin");
+        co_await Seconds{0.5};
+        Mark("child-end");
+    }
+    Routine Parent() {
+        Mark("parent-begin");
+        co_await Child();
+        Mark("parent-after-child");
+        co_await NextFrame{};
+        Mark("parent-end");
+    }
+    Routine Throws() {
+        co_await NextFrame{};
+        throw std::runtime_error("boom");
+    }
+    Routine Real(double s) {
+        co_await RealSeconds{s};
+        Mark("real");
+    }
+
+private:
+    void Mark(const std::string& what) { marks.push_back(what + "@" + std::to_string(time().frameCount)); }
+};
+
+class RoutineTest : public EngineFixture {
+protected:
+    Runner& runner = Make("r").AddComponent<Runner>();
+};
+
+TEST_F(RoutineTest, SecondsWaitIsMeasuredOnTheVirtualClock) {
+    Frames(1);  // frame 1: time = 1/60
+    runner.StartCoroutine(runner.WaitSeconds(1.0));
+    Frames(61);
+    // Started after frame 1; resumes in the first frame whose time is >= start + 1 s.
+    EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@1", "end@61"}));
+}
+
+TEST_F(RoutineTest, ZeroWaitAndNextFrameResumeOnTheFollowingFrame) {
+    Frames(1);
+    runner.StartCoroutine(runner.WaitSeconds(0));
+    runner.StartCoroutine(runner.FrameByFrame(2));
+    Frames(3);
+    EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@1", "end@2", "tick@2", "tick@3"}));
+}
+
+TEST_F(RoutineTest, SubRoutineRunsToItsEndBeforeTheParentGoesOn) {
+    Frames(1);
+    runner.StartCoroutine(runner.Parent());
+    Frames(40);
+    EXPECT_EQ(runner.marks, (std::vector<std::string>{"parent-begin@1", "child-begin@1", "child-end@31",
+                                                      "parent-after-child@31", "parent-end@32"}));
+}
+
+TEST_F(RoutineTest, StopByHandleByNameAndAll) {
+    Frames(1);
+    auto h = runner.StartCoroutine(runner.FrameByFrame(100));
+    runner.StartCoroutine(runner.FrameByFrame(100), "named");
+    runner.StartCoroutine(runner.FrameByFrame(100), "other");
+    EXPECT_EQ(scene().routines().Count(), 3u);
+    runner.StopCoroutine(h);
+    runner.StopCoroutine(std::string_view("named"));
+    Frames(1);
+    EXPECT_EQ(runner.marks.size(), 1u);
+    runner.StopAllCoroutines();
+    Frames(1);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+    EXPECT_FALSE(scene().routines().IsRunning(h));
+}
+
+TEST_F(RoutineTest, DeactivationAndDestructionDropRoutinesMidWait) {
+    Frames(1);
+    runner.StartCoroutine(runner.Parent());
+    runner.gameObject().SetActive(false);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+    runner.gameObject().SetActive(true);
+    runner.StartCoroutine(runner.WaitSeconds(5));
+    scene().Destroy(runner.gameObject());
+    Frames(400);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineWithAnError) {
+    LogCapture capture;
+    Frames(1);
+    runner.StartCoroutine(runner.Throws());
+    runner.StartCoroutine(runner.FrameByFrame(3));
+    Frames(4);
+    EXPECT_TRUE(capture.Contains("boom", LogLevel::Error));
+    EXPECT_EQ(runner.marks.size(), 3u);
+}
+
+TEST_F(RoutineTest, RealSecondsIgnoreTimeScale) {
+    engine.time().timeScale = 0;
+    Frames(1);
+    runner.StartCoroutine(runner.Real(0.5));
+    runner.StartCoroutine(runner.WaitSeconds(0.5));
+    Frames(31);
+    EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@1", "real@31"}));
+}
+
+}  // namespace
+}  // namespace engine
