@@ -37,7 +37,10 @@ std::string FormatDouble(double value) {
     const auto res = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific);
     const std::string_view text(sci, static_cast<std::size_t>(res.ptr - sci));
     const std::size_t e = text.find('e');
-    const int exponent = std::atoi(text.data() + e + 1);
+    int exponent = 0;
+    const char* expBegin = text.data() + e + 1;
+    if (*expBegin == '+') ++expBegin;
+    std::from_chars(expBegin, text.data() + text.size(), exponent);
     std::string digits;
     const bool negative = text[0] == '-';
     for (char c : text.substr(0, e)) {
