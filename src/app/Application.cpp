@@ -3,7 +3,10 @@
 #include <chrono>
 #include <cstdio>
 
+#include "core/DataManager.h"
 #include "engine/log/Debug.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/runtime/Engine.h"
 #include "scenes/SceneRegistry.h"
 
@@ -30,6 +33,11 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    // The application owns the one preference store and binds the game to it. Made before the
+    // engine, it closes after it, so what the game writes while quitting is saved.
+    const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
+        .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
+    DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Engine engine(engine::EngineConfig{.headless = options.headless, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));

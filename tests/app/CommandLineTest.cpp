@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/TempDirectory.h"
 
 namespace app {
 namespace {
@@ -45,7 +46,9 @@ std::string RunAndCapture(const std::string& command) {
 }
 
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
-    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - ; echo rc=$?";
+    test::TempDirectory data;
+    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
+                                data.Path().string() + " ; echo rc=$?";
     const std::string first = RunAndCapture(command);
     const std::string second = RunAndCapture(command);
     EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
