@@ -225,6 +225,8 @@ IdleCurrency::IdleCurrency(std::int64_t value)
     : IdleCurrency(FromScalar(static_cast<double>(value))) {}
 IdleCurrency::IdleCurrency(float value) : IdleCurrency(FromScalar(value)) {}
 IdleCurrency::IdleCurrency(double value) : IdleCurrency(FromScalar(value)) {}
+IdleCurrency::IdleCurrency(const MyCurrency::Decimal& value)
+    : IdleCurrency(FromScalar(value.ToDouble())) {}
 
 void IdleCurrency::ConvertFromDouble(double value) { *this = FromScalar(value); }
 

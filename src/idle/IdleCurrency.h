@@ -38,6 +38,8 @@ public:
     // Explicit: values of 1 and more are scaled into [0.1, 1); smaller ones keep Exp = 0.
     explicit IdleCurrency(float value);
     explicit IdleCurrency(double value);
+    // Explicit: through the nearest double, then as the double constructor.
+    explicit IdleCurrency(const MyCurrency::Decimal& value);
 
     // Overwrites this amount with `value` scaled as by the double constructor.
     void ConvertFromDouble(double value);

@@ -38,6 +38,7 @@ TEST(IdleCurrencyTest, ConversionsInFollowTheScalarRuleOfTheirType) {
     ExpectFields(IdleCurrency(1.5f), 0.15, 1);
     ExpectFields(IdleCurrency(0.5f), 0.5, 0);
     ExpectFields(IdleCurrency(1234.0), 0.1234, 4);
+    ExpectFields(IdleCurrency(MyCurrency::Decimal::Parse("2000.50").value()), 0.20005, 4);
     ExpectFields(IdleCurrency(0.5, 3), 0.5, 3);
     ExpectFields(IdleCurrency(2000.0, 0), 2000, 0);  // the pair constructor never normalises
 
@@ -229,6 +230,9 @@ TEST(IdleCurrencyTest, DynamicCompareConvertsKnownTypesAndRejectsOthers) {
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{char16_t{1000}}), 0);
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{std::int8_t{-1}}), 1);
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{std::uint64_t{1} << 40}), -1);
+    EXPECT_EQ(IdleCurrency::Compare(thousand,
+                                    IdleOperand{MyCurrency::Decimal::Parse("999.99").value()}),
+              1);
     EXPECT_THROW(IdleCurrency::Compare(thousand, IdleOperand{}), IdleArgumentError);
     EXPECT_THROW(IdleCurrency::Compare(thousand, IdleOperand{UnsupportedOperand{"string"}}),
                  IdleArgumentError);
