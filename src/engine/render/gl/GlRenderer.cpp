@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -48,7 +49,11 @@ void main() {
     mat4 m = mat4(i_m0, i_m1, i_m2, i_m3);
     vec4 world = m * vec4(a_pos, 1.0);
     int kind = int(i_params.y + 0.5);
-    v_normal = kind <= 1 ? transpose(inverse(mat3(m))) * a_normal : vec3(0.0, 1.0, 0.0);
+    // The inverse transpose of a rotation-and-scale matrix turns a normal like the
+    // matrix itself after dividing by the squared axis scales; far cheaper per vertex.
+    mat3 m3 = mat3(m);
+    vec3 s2 = vec3(dot(m3[0], m3[0]), dot(m3[1], m3[1]), dot(m3[2], m3[2]));
+    v_normal = kind <= 1 ? m3 * (a_normal / max(s2, vec3(1e-8))) : vec3(0.0, 1.0, 0.0);
     v_local = a_pos;
     v_uv = (kind == 4 || kind == 6) ? i_base.xy + a_uv * i_base.zw : a_uv;
     v_fill = (a_pos.y - i_params.z) / max(i_params.w - i_params.z, 0.00001);
@@ -118,6 +123,13 @@ void main() {
     o_color = vec4(albedo.rgb * (u_ambient + u_lightColor * ndl), albedo.a);
 }
 )";
+
+// CPU seconds of the calling thread: unlike wall time, not inflated by other processes.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 constexpr float kNoFillLow = -1e6f, kNoFillHigh = 1e6f;
 
@@ -447,6 +459,7 @@ void GlRenderer::Render(Scene& scene) {
         cameraRight_ = ct.right();
         cameraUp_ = ct.up();
         cameraForward_ = ct.forward();
+        const double t0 = ThreadSeconds();
         Collect(scene);
         BuildItems();
         instances_.clear();
@@ -470,14 +483,17 @@ void GlRenderer::Render(Scene& scene) {
         stats_.meshInstances = static_cast<int>(opaque_.size() + blended_.size());
         stats_.glyphs = static_cast<int>(glyphItems_.size());
         stats_.particles = static_cast<int>(particleItems_.size());
+        stats_.prepareSeconds = ThreadSeconds() - t0;
         const float aspect = static_cast<float>(w) / static_cast<float>(h);
         Issue(camera->projectionMatrix(aspect) * camera->viewMatrix());
     }
 
     if (uiPass_ && ok_) {
+        const double t0 = ThreadSeconds();
         painter_->Begin(w, h);
         uiPass_(scene, *painter_);
         painter_->End();
+        stats_.uiSeconds = ThreadSeconds() - t0;
         stats_.uiDrawCalls = painter_->drawCalls();
         stats_.drawCalls += stats_.uiDrawCalls;
     }

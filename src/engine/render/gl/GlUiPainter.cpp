@@ -71,7 +71,7 @@ void main() {
         a = fract(a + 1.0);
         if (forward ? a > amount : (1.0 - a) > amount && a > 0.0) discard;
     }
-    vec4 c = v_color * texture(u_tex, v_uv);
+    vec4 c = mode == 2 ? v_color : v_color * texture(u_tex, v_uv);
     float radius = min(v_params.x, min(h.x, h.y));
     if (radius > 0.0) {
         float d = roundBox(p, h, radius);
@@ -172,7 +172,9 @@ void GlUiPainter::Emit(const Vertex (&c)[4]) { vertices_.insert(vertices_.end(),
 void GlUiPainter::DrawQuad(const UiQuad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
     if (q.fillMethod != FillMethod::None && q.fillAmount <= 0) return;
-    SetTexture(q.sprite != nullptr ? textures_.Get(q.sprite->texture) : textures_.white());
+    // Flat quads read no texture, so they join whatever batch is open.
+    if (q.sprite != nullptr) SetTexture(textures_.Get(q.sprite->texture));
+    const float mode = q.sprite != nullptr ? 0.0f : 2.0f;
     const Rect uv = q.sprite != nullptr ? q.sprite->uv : Rect{0, 0, 1, 1};
     const Vector2 c = q.rect.center();
     const float hx = q.rect.width * 0.5f, hy = q.rect.height * 0.5f;
@@ -186,7 +188,7 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
     const float w[4] = {uv.y, uv.y, uv.y + uv.height, uv.y + uv.height};
     for (int i = 0; i < 4; ++i)
         v[i] = {c.x + lx[i] * cs - ly[i] * sn, c.y + lx[i] * sn + ly[i] * cs, u[i], w[i], q.color.r, q.color.g,
-                q.color.b, q.color.a, lx[i], ly[i], hx, hy, std::max(q.cornerRadius, 0.0f), 0, fill, amount,
+                q.color.b, q.color.a, lx[i], ly[i], hx, hy, std::max(q.cornerRadius, 0.0f), mode, fill, amount,
                 q.fillForward ? 1.0f : 0.0f, 0, 0, 0};
     Emit(v);
 }

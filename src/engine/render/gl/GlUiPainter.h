@@ -43,7 +43,7 @@ private:
         float x, y, u, v;
         float r, g, b, a;
         float lx, ly, hx, hy;             // local position from the centre, half size
-        float radius, mode, fill, amount;  // mode 0 image, 1 text; fill method
+        float radius, mode, fill, amount;  // mode 0 image, 1 text, 2 flat; fill method
         float forward, weight, pad0, pad1;
     };
     void Flush();
