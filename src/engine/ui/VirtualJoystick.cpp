@@ -20,14 +20,6 @@ float VirtualJoystick::GetAxis(std::string_view axis) const {
     return 0;
 }
 
-void VirtualJoystick::Awake() {
-    if (background) {
-        restAnchorMin_ = background->anchorMin();
-        restAnchorMax_ = background->anchorMax();
-        restPosition_ = background->anchoredPosition();
-    }
-}
-
 void VirtualJoystick::OnPointerDown(const PointerEventData& data) {
     if (dragging_) return;  // a second finger does not take over
     const auto space = UiTree::SpaceOf(gameObject());
@@ -37,6 +29,10 @@ void VirtualJoystick::OnPointerDown(const PointerEventData& data) {
     center_ = space->ToLocal(data.position);
     drag_ = {};
     if (background) {
+        // Remember where the scene put it, to return there on release.
+        restAnchorMin_ = background->anchorMin();
+        restAnchorMax_ = background->anchorMax();
+        restPosition_ = background->anchoredPosition();
         const Vector3 offset = background->transform().localPosition();
         background->SetAnchors({0, 0}, {0, 0});
         background->SetAnchoredPosition(center_ - space->rect.min() - Vector2{offset.x, offset.y});

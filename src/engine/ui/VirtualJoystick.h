@@ -39,7 +39,6 @@ public:
     void OnPointerUp(const PointerEventData& data) override;
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
