@@ -46,7 +46,11 @@ int RunApplication(const Options& options) {
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
-    if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) return 1;
+    if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) {
+        std::fprintf(stderr, "splotchly: the input script %s was not loaded; the log says why\n",
+                     options.inputPath.c_str());
+        return 1;
+    }
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

@@ -120,7 +120,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 rest = {};
                 break;
         }
-        if (!Trim(rest).empty()) return fail("unexpected '" + std::string(Trim(rest)) + "' at the end");
+        // What follows the arguments may only be a comment.
+        if (!Trim(rest).empty() && Trim(rest).front() != '#')
+            return fail("unexpected '" + std::string(Trim(rest)) + "' at the end");
         script.events_.push_back(ev);
         if (verb->pair) {
             ScriptedInput release = ev;

@@ -181,7 +181,7 @@ TEST_F(InputTest, ScriptEventsArriveOnTheirFrames) {
     std::string error;
     auto script = InputScript::Parse(
         "# a tap, a key and some text\n"
-        "2 click 100 200\n"
+        "2 click 100 200  # a comment\n"
         "4 key Back\n"
         "5 text Ann \xC3\xA9\n"
         "6 touch-down 0 270 480\n"
