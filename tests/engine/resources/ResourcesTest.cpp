@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/resources/Resources.h"
+#include "support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -25,10 +24,11 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return parts;
 }
 
-// A scratch asset folder, used in place of the shipped one while the test runs.
+// A scratch asset folder, used in place of the shipped one while the test runs, with a
+// file beside it that no resource path may reach.
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() : dir(fs::temp_directory_path() / ("splotchly-assets-" + std::to_string(::getpid()))) {
+    ResourcesTest() {
         fs::create_directories(dir / "UserData");
         fs::create_directories(outside);
         Write(dir / "UserData" / "names.txt", "a,b\r\nc,d\n");
@@ -36,16 +36,12 @@ protected:
         Write(outside / "secret.txt", "do not read");
         Resources::SetAssetDir(dir);
     }
-    ~ResourcesTest() override {
-        Resources::SetAssetDir({});
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-        fs::remove_all(outside, ec);
-    }
+    ~ResourcesTest() override { Resources::SetAssetDir({}); }
     static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
-    fs::path dir;
-    fs::path outside = dir.string() + "-outside";
+    test::TempDirectory root{"splotchly-assets"};
+    fs::path dir = root / "assets";
+    fs::path outside = root / "outside";
 };
 
 TEST_F(ResourcesTest, LoadsTextAsStoredWithOrWithoutItsTxtExtension) {
@@ -64,7 +60,7 @@ TEST_F(ResourcesTest, AMissingResourceLogsAClearErrorAndGivesEmptyText) {
 }
 
 TEST_F(ResourcesTest, PathsLeavingTheAssetFolderAreRefused) {
-    const std::string escape = "../" + outside.filename().string() + "/secret";
+    const std::string escape = "../outside/secret";
     for (const std::string& path : {escape, (outside / "secret.txt").string(), std::string("UserData/../notes.md"),
                                     std::string(""), std::string("notes.md\0x", 10)}) {
         SCOPED_TRACE(path);
