@@ -73,6 +73,23 @@ Vector3 ShakeMask(const ShakeParams& p) {
     return {p.strength.x != 0 ? 1.0f : 0.0f, p.strength.y != 0 ? 1.0f : 0.0f, p.strength.z != 0 ? 1.0f : 0.0f};
 }
 
+bool DrivesTransform(Kind kind) {
+    switch (kind) {
+        case Kind::Position:
+        case Kind::LocalPosition:
+        case Kind::LocalScale:
+        case Kind::LocalEuler:
+        case Kind::ShakePosition:
+        case Kind::ShakeRotation: return true;
+        default: return false;
+    }
+}
+
+// The transform a transform tween drives (its target), or nullptr for other kinds.
+Transform* TransformOf(const TweenSlot& s) {
+    return s.hasTarget && DrivesTransform(s.kind) ? static_cast<Transform*>(s.target.Get()) : nullptr;
+}
+
 int ShakeSegments(const TweenSlot& s) {
     return std::max(2, static_cast<int>(std::lround(s.shake.vibrato * s.duration)));
 }
@@ -291,7 +308,7 @@ void TweenSystem::Finish(TweenSlot& s) {
 }
 
 void TweenSystem::Begin(TweenSlot& s) {
-    auto* transform = static_cast<Transform*>(s.hasTarget ? s.target.Get() : nullptr);
+    Transform* transform = TransformOf(s);
     switch (s.kind) {
         case Kind::Position: s.from = FromVector(transform->position()); break;
         case Kind::LocalPosition: s.from = FromVector(transform->localPosition()); break;
@@ -315,8 +332,7 @@ void TweenSystem::Begin(TweenSlot& s) {
 }
 
 void TweenSystem::Apply(TweenSlot& s, float e) {
-    Object* target = s.hasTarget ? s.target.Get() : nullptr;
-    auto* transform = static_cast<Transform*>(target);
+    Transform* transform = TransformOf(s);
     switch (s.kind) {
         case Kind::Position:
             transform->SetPosition(
