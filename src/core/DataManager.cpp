@@ -137,6 +137,17 @@ void DataManager::SetLong(std::string_view key, std::int64_t value) {
     SetString(key, std::to_string(value));
 }
 
+void DataManager::SetDecimal(std::string_view key, const MyCurrency::Decimal& value) {
+    SetString(key, value.ToString());
+}
+
+MyCurrency::Decimal DataManager::GetDecimal(std::string_view key,
+                                            const MyCurrency::Decimal& defaultValue) {
+    const std::string text = GetString(key);
+    if (text.empty()) return defaultValue;
+    return MyCurrency::Decimal::Parse(Trim(text)).value_or(defaultValue);
+}
+
 double DataManager::GetDouble(std::string_view key, double defaultValue) {
     return ParseDouble(GetString(key)).value_or(defaultValue);
 }

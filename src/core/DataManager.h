@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/WallClock.h"
+#include "idle/Decimal.h"
 
 namespace engine {
 class PreferenceStore;
@@ -49,10 +50,16 @@ public:
     static void SetDouble(std::string_view key, double value);
     // Stored as decimal digits.
     static void SetLong(std::string_view key, std::int64_t value);
+    // Stored in general form keeping the scale ("1.50").
+    static void SetDecimal(std::string_view key, const MyCurrency::Decimal& value);
     // The parsed text, or `defaultValue` when it is missing or not a number.
     static double GetDouble(std::string_view key, double defaultValue);
     // The parsed text, or `defaultValue` when it is missing, not an integer or out of range.
     static std::int64_t GetLong(std::string_view key, std::int64_t defaultValue);
+    // The parsed text with its scale, or `defaultValue` when it is empty, missing, not a
+    // decimal number or out of range.
+    static MyCurrency::Decimal GetDecimal(std::string_view key,
+                                          const MyCurrency::Decimal& defaultValue);
 
     // "MM/dd/yyyy HH:mm:ss" (see DateText).
     static std::string DateTimeToString(LocalDateTime dateTime);

@@ -87,6 +87,21 @@ TEST_F(DataManagerTest, UnparsableNumbersAnswerTheDefault) {
     }
 }
 
+TEST_F(DataManagerTest, DecimalsKeepTheirScaleAndFallBackWhenUnreadable) {
+    using MyCurrency::Decimal;
+    DataManager::SetDecimal("m", *Decimal::Parse("1.50"));
+    EXPECT_EQ(DataManager::GetString("m"), "1.50");
+    EXPECT_EQ(DataManager::GetDecimal("m", Decimal(7)).ToString(), "1.50");
+    DataManager::SetDecimal("big", -Decimal::MaxValue());
+    EXPECT_EQ(DataManager::GetDecimal("big", Decimal(7)).ToString(),
+              "-79228162514264337593543950335");
+    EXPECT_EQ(DataManager::GetDecimal("missing", Decimal(7)).ToString(), "7");
+    for (const char* bad : {"", "abc", "1,5", "79228162514264337593543950336"}) {
+        DataManager::SetString("m", bad);
+        EXPECT_EQ(DataManager::GetDecimal("m", Decimal(7)).ToString(), "7") << bad;
+    }
+}
+
 TEST_F(DataManagerTest, DatesKeepWholeSecondsInTheFixedPattern) {
     const LocalDateTime d{local_days(2024y / March / 5).time_since_epoch() + 14h + 7min + 9s +
                           750ms};

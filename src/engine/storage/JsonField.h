@@ -18,6 +18,7 @@ struct JsonField {
     Member Record::*member;
 };
 
+// Lets `JsonField{"name", &Record::member}` deduce both types.
 template <class Record, class Member>
 JsonField(const char*, Member Record::*) -> JsonField<Record, Member>;
 

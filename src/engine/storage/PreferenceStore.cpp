@@ -230,9 +230,20 @@ struct PreferenceStore::Database {
 
     // Best-effort read of a file the store cannot write, so settings still show.
     static void ReadOnly(const fs::path& path, ValueMap& values) {
+        // A URI path must escape the characters that would start a query or a fragment.
+        std::string escaped;
+        for (char c : path.string()) {
+            if (c == '%' || c == '?' || c == '#') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", static_cast<unsigned char>(c));
+                escaped += hex;
+            } else {
+                escaped += c;
+            }
+        }
         const std::string uris[] = {
-            "file:" + path.string() + "?mode=ro",
-            "file:" + path.string() + "?immutable=1",
+            "file:" + escaped + "?mode=ro",
+            "file:" + escaped + "?immutable=1",
         };
         for (const std::string& uri : uris) {
             sqlite3* raw = nullptr;

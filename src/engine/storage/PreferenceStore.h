@@ -62,7 +62,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     // The string under the key, or `defaultValue` when missing or of another kind.
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
-    // The value under the key, or null when it is missing.
+    // The value under the key, or null when it is missing; valid until the next change.
     const Value* Find(std::string_view key) const;
     // Number of keys.
     std::size_t Count() const { return values_.size(); }

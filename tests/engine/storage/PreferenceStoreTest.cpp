@@ -219,20 +219,23 @@ void AsUnprivileged(const fs::path& publicRoot, Body body) {
 }
 
 TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsSavedValuesReadableAndTheGameRunning) {
+    // Characters that mean something in a SQLite URI must not break the read-only fallback.
+    const fs::path data = dir / "saved 100%?#";
+    const PreferenceStoreDef def{.directory = data};
     {
-        PreferenceStore store(Def());
+        PreferenceStore store(def);
         store.SetInt("level", 12);
         store.SetString("name", "Ada");
     }
-    const fs::path data = dir / "data";
     fs::permissions(data, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
-    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(data / "preferences.db",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                               fs::perms::group_exec | fs::perms::others_read |
                               fs::perms::others_exec);
     AsUnprivileged(dir.Path(), [&] {
         LogCapture log;
-        PreferenceStore store(Def());
+        PreferenceStore store(def);
         EXPECT_FALSE(store.IsPersistent());
         EXPECT_EQ(store.GetInt("level"), 12);
         EXPECT_EQ(store.GetString("name"), "Ada");
@@ -242,7 +245,7 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsSavedValuesReadableAndTheGameRunn
         EXPECT_TRUE(BadFiles(data).empty());
     });
     fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
-    PreferenceStore store(Def());
+    PreferenceStore store(def);
     EXPECT_EQ(store.GetInt("level"), 12);
 }
 
