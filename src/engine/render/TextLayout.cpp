@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Font.h"
-#include "engine/render/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -24,6 +24,24 @@ struct Line {
 
 }  // namespace
 
+std::vector<char32_t> TextLayout::CodePoints(std::string_view text) {
+    std::vector<char32_t> out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t len = Utf8::SequenceLength(text, pos);
+        if (len == 0) {
+            out.push_back(U'\uFFFD');
+            ++pos;  // resynchronise after the stray continuation bytes
+            while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+            continue;
+        }
+        out.push_back(Utf8::Decode(text, pos));
+        pos += len;
+    }
+    return out;
+}
+
 float TextLayout::LineHeight(const Font& font, float fontSize, float lineSpacing) {
     const float s = fontSize / Font::kBasePixels;
     return (font.ascent() - font.descent() + font.lineGap()) * s * lineSpacing;
@@ -33,7 +51,7 @@ Vector2 TextLayout::Measure(Font& font, std::string_view text, float fontSize) {
     const float s = fontSize / Font::kBasePixels;
     float width = 0, best = 0;
     char32_t prev = 0;
-    for (char32_t cp : Utf8::Decode(text)) {
+    for (char32_t cp : CodePoints(text)) {
         if (cp == U'\n') {
             best = std::max(best, width);
             width = 0;
@@ -52,7 +70,7 @@ int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayo
     const float base = p.fontSize / Font::kBasePixels;
     std::vector<Item> items;
     for (const TextRun& run : runs)
-        for (char32_t cp : Utf8::Decode(run.text)) {
+        for (char32_t cp : CodePoints(run.text)) {
             if (cp == U'\r') continue;
             const float s = base * run.sizeScale;
             items.push_back({cp, run.color, run.bold, s, cp == U'\n' ? 0 : font.GetGlyph(cp).advance * s});

@@ -41,6 +41,8 @@ public:
                       std::vector<LaidGlyph>& out);
     // Width and height of one unwrapped line.
     static Vector2 Measure(Font& font, std::string_view text, float fontSize);
+    // Code points of UTF-8 text for drawing; each malformed sequence shows as one U+FFFD.
+    static std::vector<char32_t> CodePoints(std::string_view text);
     // Height of one line at a font size and spacing.
     static float LineHeight(const Font& font, float fontSize, float lineSpacing = 1);
 };

@@ -5,13 +5,12 @@
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
-#include "engine/render/Utf8.h"
 
 namespace {
 
 using engine::Color;
 
-TEST(Utf8Test, MalformedSequencesBecomeOneReplacementEach) {
+TEST(TextCodePointsTest, MalformedSequencesShowAsOneReplacementEach) {
     struct Case {
         const char* text;
         std::u32string expected;
@@ -27,7 +26,7 @@ TEST(Utf8Test, MalformedSequencesBecomeOneReplacementEach) {
         {"\xE2\x82", U"\uFFFD"},          // truncated
     };
     for (const Case& c : cases) {
-        const auto got = engine::Utf8::Decode(c.text);
+        const auto got = engine::TextLayout::CodePoints(c.text);
         EXPECT_EQ(std::u32string(got.begin(), got.end()), c.expected) << c.text;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine::desktop {
@@ -66,6 +67,7 @@ void Window::HandleEvent(Engine& engine, const SDL_Event& e) {
         default:
             break;
     }
+    if (Input* input = engine.FindModule<Input>()) input->Feed(e);
     for (auto& listener : listeners_) listener(e);
 }
 

@@ -14,8 +14,8 @@ namespace engine::desktop {
 // The desktop window as an engine module. BeginFrame pumps SDL events and handles the
 // window's own: a resize updates engine.screen(); losing focus or minimising pauses the
 // application and coming back resumes it; closing asks the engine to quit; F11 and
-// Alt+Enter toggle fullscreen. Every event, those included, then goes to each listener
-// (the input module registers one). EndFrame presents the frame.
+// Alt+Enter toggle fullscreen. Every event, those included, then goes to the Input module
+// when the engine has one, and to each listener. EndFrame presents the frame.
 class Window : public EngineModule {
 public:
     Window(std::shared_ptr<GlContext> context, WindowConfig config);
