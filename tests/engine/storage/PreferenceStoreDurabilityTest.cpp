@@ -22,9 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the writer on `dir`, lets it run for `runFor`, kills it with SIGKILL and answers the
-// last generation it reported as saved (0 when it reported none).
-int RunAndKill(const fs::path& dir, std::chrono::microseconds runFor) {
+// Starts the writer on `dir`, lets it run for `runFor` (counted from its first completed save
+// when `afterFirstSave`, else from its start), kills it with SIGKILL and answers the last
+// generation it reported as saved (0 when it reported none).
+int RunAndKill(const fs::path& dir, std::chrono::microseconds runFor, bool afterFirstSave) {
     int out[2];
     EXPECT_EQ(pipe(out), 0);
     posix_spawn_file_actions_t actions;
@@ -39,22 +40,31 @@ int RunAndKill(const fs::path& dir, std::chrono::microseconds runFor) {
     close(out[1]);
     EXPECT_EQ(spawned, 0) << "cannot start " << exe;
 
+    std::string reported;
+    char buf[4096];
+    const auto readSome = [&] {
+        const ssize_t n = read(out[0], buf, sizeof buf);
+        if (n > 0) reported.append(buf, static_cast<std::size_t>(n));
+        return n > 0;
+    };
+    // Once it has saved, the writer does nothing but save, so these kills land inside saves.
+    while (afterFirstSave && reported.find('\n') == std::string::npos && readSome()) {
+    }
     std::this_thread::sleep_for(runFor);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own, status " << status;
-
-    std::string reported;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        reported.append(buf, static_cast<std::size_t>(n));
+    while (readSome()) {
+    }
     close(out[0]);
+
     // Only whole lines count: a line cut by the kill was never completely reported.
     const std::size_t end = reported.rfind('\n');
     if (end == std::string::npos) return 0;
-    const std::size_t begin = reported.rfind('\n', end - 1);
-    return std::stoi(reported.substr(begin == std::string::npos ? 0 : begin + 1, end));
+    const std::size_t begin = end == 0 ? std::string::npos : reported.rfind('\n', end - 1);
+    const std::size_t start = begin == std::string::npos ? 0 : begin + 1;
+    return std::stoi(reported.substr(start, end - start));
 }
 
 TEST(PreferenceStoreDurabilityTest, KilledWriterLeavesTheLastSaveOrALaterOneWhole) {
@@ -66,31 +76,34 @@ TEST(PreferenceStoreDurabilityTest, KilledWriterLeavesTheLastSaveOrALaterOneWhol
         ASSERT_TRUE(store.Save());
     }
     std::mt19937 rng(20261223);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, 20000);
     std::int32_t previous = 0;
-    int kills = 0, progressed = 0;
-    for (; kills < 60; ++kills) {
-        const int reported = RunAndKill(dir.Path(), std::chrono::microseconds(delayUs(rng)));
+    // Odd rounds count from the writer's start so that some kills hit it while it opens and
+    // recovers the file; even ones count from its first save so that they hit saves in progress.
+    for (int round = 0; round < 60; ++round) {
+        const bool afterFirstSave = round % 2 == 0;
+        const int reported =
+            RunAndKill(dir.Path(), std::chrono::microseconds(delayUs(rng)), afterFirstSave);
+        if (afterFirstSave) {
+            ASSERT_GT(reported, previous) << "the writer never saved in round " << round;
+        }
         LogCapture log;
         PreferenceStore store({.directory = dir.Path()});
         ASSERT_TRUE(store.IsPersistent());
         std::string why;
         const std::int32_t found = test::StoreGeneration::Read(store, why);
-        ASSERT_GE(found, 0) << "after kill " << kills << ": " << why;
+        ASSERT_GE(found, 0) << "after round " << round << ": " << why;
         // The writer may have finished one more save than it managed to report.
-        EXPECT_GE(found, reported) << "after kill " << kills;
-        EXPECT_LE(found, std::max(reported, previous) + 1) << "after kill " << kills;
-        EXPECT_GE(found, previous);
-        EXPECT_EQ(log.Count("", LogLevel::Error), 0) << "after kill " << kills;
-        progressed += found > previous ? 1 : 0;
+        EXPECT_GE(found, reported) << "after round " << round;
+        EXPECT_LE(found, std::max(reported, previous) + 1) << "after round " << round;
+        EXPECT_GE(found, previous) << "after round " << round;
+        EXPECT_EQ(log.Count("", LogLevel::Error), 0) << "after round " << round;
         previous = found;
     }
     for (const auto& entry : fs::directory_iterator(dir.Path())) {
         EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos)
             << entry.path();
     }
-    // The kills must have landed while saves were going on, not only before the first one.
-    EXPECT_GT(progressed, kills / 3);
     Debug::UseStderr();
 }
 
