@@ -51,7 +51,9 @@ protected:
 // Runs one endless routine and one repeating timed call.
 class Ticker : public Component {
 public:
-    explicit Ticker(int index) : index_(index) { RegisterMethod("Tick", [this] { ++ticks_; }); }
+    explicit Ticker(int index) : index_(index) {
+        RegisterMethod("Tick", [this] { ++ticks_; });
+    }
 
     Routine EveryFrame() {
         for (;;) {
@@ -69,7 +71,8 @@ public:
 protected:
     void Start() override {
         StartCoroutine(index_ % 2 == 0 ? EveryFrame() : EverySoOften(), "loop");
-        InvokeRepeating("Tick", 0.01f * static_cast<float>(index_ % 7), 0.02f * static_cast<float>(1 + index_ % 4));
+        InvokeRepeating("Tick", 0.01f * static_cast<float>(index_ % 7),
+                        0.02f * static_cast<float>(1 + index_ % 4));
     }
 
 private:
@@ -87,7 +90,8 @@ constexpr int kTweens = 200;
 void BuildScene(Scene& scene, float& sink) {
     for (int i = 0; i < kObjects; ++i) {
         GameObject& go = scene.CreateGameObject("object" + std::to_string(i));
-        go.transform().SetLocalPosition({static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
+        go.transform().SetLocalPosition(
+            {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
         go.AddComponent<Spinner>();
         go.AddComponent<Bobber>();
         go.AddComponent<Counter>();
@@ -140,7 +144,8 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     engine.Shutdown();
     Debug::UseStderr();
 }
