@@ -1,16 +1,22 @@
 #include <cstdio>
-#include <string_view>
+#include <span>
 
-#include "engine/log/Debug.h"
+#include "app/Application.h"
+#include "app/CommandLine.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--version") {
-            std::printf("splotchly %s\n", SPLOTCHLY_VERSION);
-            return 0;
-        }
+    const auto parsed = app::ParseCommandLine(std::span<const char* const>(argv + 1, argc - 1));
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "splotchly: %s\n", parsed.error.c_str());
+        return 2;
     }
-    engine::Debug::Log("splotchly starting");
-    return 0;
+    if (parsed.options.help) {
+        std::fputs(app::UsageText().data(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("splotchly %s\n", SPLOTCHLY_VERSION);
+        return 0;
+    }
+    return app::RunApplication(parsed.options);
 }

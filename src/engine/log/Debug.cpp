@@ -48,6 +48,13 @@ void Debug::UseStderr() {
     s.enabled = true;
 }
 
+void Debug::UseStdout() {
+    Sink& s = sink();
+    s.file.reset();
+    s.out = stdout;
+    s.enabled = true;
+}
+
 bool Debug::UseFile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) return false;

@@ -33,6 +33,8 @@ public:
 
     // Sends lines to stderr (the default).
     static void UseStderr();
+    // Sends lines to stdout.
+    static void UseStdout();
     // Sends lines to a file (truncated); false, with the sink unchanged, if it cannot be opened.
     static bool UseFile(const std::string& path);
     // Drops lines (captures still see them).

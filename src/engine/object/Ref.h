@@ -17,7 +17,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    // Refers to an object owned by the engine.
+    // Refers to an object owned by the engine (not usable inside the target's constructor,
+    // before the engine owns it).
     Ref(T* target) {
         if (target != nullptr)
             ptr_ = std::static_pointer_cast<T>(

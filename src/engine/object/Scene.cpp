@@ -36,22 +36,23 @@ GameObject& Scene::CreateGameObject(std::string objectName, Transform* parent) {
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
-    GameObject& root = NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
-    root.building_ = true;
-    prefab.Build(root);
-    if (parent != nullptr) root.transform().SetParent(parent, false);
-    root.building_ = false;
-    root.RefreshActive();
-    return root;
+    return InstantiateAt(prefab, parent, nullptr);
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+    const Pose pose{position, rotation};
+    return InstantiateAt(prefab, parent, &pose);
+}
+
+GameObject& Scene::InstantiateAt(const Prefab& prefab, Transform* parent, const Pose* worldPose) {
     GameObject& root = NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
     root.building_ = true;
     prefab.Build(root);
     if (parent != nullptr) root.transform().SetParent(parent, false);
-    root.transform().SetPosition(position);
-    root.transform().SetRotation(rotation);
+    if (worldPose != nullptr) {
+        root.transform().SetPosition(worldPose->position);
+        root.transform().SetRotation(worldPose->rotation);
+    }
     root.building_ = false;
     root.RefreshActive();
     return root;

@@ -128,7 +128,12 @@ private:
         double due;
     };
 
+    struct Pose {
+        Vector3 position;
+        Quaternion rotation;
+    };
     GameObject& NewObject(std::string objectName, Transform* parent);
+    GameObject& InstantiateAt(const Prefab& prefab, Transform* parent, const Pose* worldPose);
     void QueueStart(Component& component) { pendingStarts_.push_back(component.weak_from_this()); }
     // The enable/disable steps of one component on activation changes.
     void Activate(Component& c);

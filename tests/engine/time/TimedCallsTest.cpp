@@ -14,10 +14,11 @@ using testing_support::EngineFixture;
 class Caller : public Component {
 public:
     std::vector<std::int64_t> pings;
-    std::vector<std::int64_t> pongs;
+    // Outlives the component, so a test can look after destroying it.
+    std::shared_ptr<std::vector<std::int64_t>> pongs = std::make_shared<std::vector<std::int64_t>>();
     Caller() {
         RegisterMethod("Ping", [this] { pings.push_back(time().frameCount); });
-        RegisterMethod("Pong", [this] { pongs.push_back(time().frameCount); });
+        RegisterMethod("Pong", [this] { pongs->push_back(time().frameCount); });
     }
 
 protected:
@@ -61,10 +62,11 @@ TEST_F(TimedCallsTest, KeepFiringWhileInactiveAndEndWithTheComponent) {
     caller.gameObject().SetActive(false);
     Frames(6);
     EXPECT_EQ(caller.pings.size(), 1u);
-    EXPECT_EQ(caller.pongs.size(), 1u);
+    auto pongs = caller.pongs;
+    EXPECT_EQ(pongs->size(), 1u);
     scene().Destroy(caller);
     Frames(60);
-    EXPECT_EQ(caller.pongs.size(), 1u);
+    EXPECT_EQ(pongs->size(), 1u);
 }
 
 TEST_F(TimedCallsTest, UnknownNameIsLoggedAndIgnored) {

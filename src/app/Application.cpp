@@ -1,0 +1,58 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/DataManager.h"
+#include "engine/log/Debug.h"
+#include "engine/storage/DataDirectory.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/runtime/Engine.h"
+#include "scenes/SceneRegistry.h"
+
+namespace app {
+namespace {
+
+bool ConfigureLog(const std::string& path) {
+    if (path.empty()) {
+        engine::Debug::UseStderr();
+    } else if (path == "-") {
+        engine::Debug::UseStdout();
+    } else if (!engine::Debug::UseFile(path)) {
+        std::fprintf(stderr, "splotchly: cannot open log file %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::uint64_t ClockSeed() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+int RunApplication(const Options& options) {
+    if (!ConfigureLog(options.logPath)) return 1;
+    // The application owns the one preference store and binds the game to it. Made before the
+    // engine, it closes after it, so what the game writes while quitting is saved.
+    const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
+        .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
+    DataManager::Bind(preferences);
+    const std::uint64_t seed = options.seed.value_or(ClockSeed());
+    engine::Engine engine(engine::EngineConfig{.headless = options.headless, .seed = seed});
+    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+
+    scenes::RegisterScenes(engine.scenes());
+    engine.scenes().LoadScene(0);
+
+    for (long long frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames > 0 && frame >= options.frames) break;
+        engine.Frame();
+    }
+    engine.Shutdown();
+    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
+    engine::Debug::UseStderr();
+    return 0;
+}
+
+}  // namespace app

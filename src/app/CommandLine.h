@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// Everything the command line can say; defaults are what a player gets with no options.
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool autoplay = false;
+    bool idle = false;
+    // Stop after this many frames (0: run until quit).
+    long long frames = 0;
+    // Stop after this many levels (0: no limit).
+    int levels = 0;
+    std::optional<std::uint64_t> seed;
+    // Log destination: empty for stderr, "-" for stdout, else a file path.
+    std::string logPath;
+    std::string dataDir;
+    std::string inputPath;
+    std::string screenshotPath;
+};
+
+// The outcome of parsing: options, or an error message for the user.
+struct ParseResult {
+    Options options;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// Parses argv[1..]; unknown options and bad values are errors, never ignored.
+ParseResult ParseCommandLine(std::span<const char* const> args);
+
+// The text of --help.
+std::string_view UsageText();
+
+}  // namespace app

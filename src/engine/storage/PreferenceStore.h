@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+namespace engine {
+
+// Where a preference store keeps its database file.
+struct PreferenceStoreDef {
+    // Folder of the database; created (with its parents) when missing.
+    std::filesystem::path directory;
+    // Name of the database file inside `directory`.
+    std::string fileName = "preferences.db";
+};
+
+// A persistent map from string keys to 32-bit ints, 32-bit floats or strings, backed by one
+// SQLite database in WAL mode.
+//
+// Values live in memory; `Save()` writes every change since the previous save in one
+// transaction, so a kill at any moment leaves the last completed save on disk and never a
+// part of one. The destructor saves too, which covers a clean exit.
+//
+// The store never fails to open: a file that is not a readable store is renamed aside with a
+// timestamp suffix (never deleted), an error is logged and the store starts empty; a folder
+// that cannot be written leaves the store in memory only, and every save that cannot reach
+// the disk logs one error and answers false. Single-threaded like the rest of the engine.
+class PreferenceStore {
+public:
+    // One stored value; setting a key with another kind replaces the old value.
+    using Value = std::variant<std::int32_t, float, std::string>;
+
+    // Opens the store of `def`, creating the folder and the database file when missing.
+    explicit PreferenceStore(const PreferenceStoreDef& def);
+    // Saves what is unsaved, then closes the database.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // True when the key holds a value of any kind.
+    bool HasKey(std::string_view key) const;
+    // Removes the key; nothing happens when it is missing.
+    void DeleteKey(std::string_view key);
+    // Removes every key.
+    void DeleteAll();
+
+    // Stores an int under the key.
+    void SetInt(std::string_view key, std::int32_t value);
+    // Stores a float under the key; it reads back bit for bit, NaN payloads included.
+    void SetFloat(std::string_view key, float value);
+    // Stores a string (any bytes) under the key.
+    void SetString(std::string_view key, std::string_view value);
+
+    // The int under the key, or `defaultValue` when the key is missing or holds another kind.
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    // The float under the key, or `defaultValue` when missing or of another kind.
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    // The string under the key, or `defaultValue` when missing or of another kind.
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    // The value under the key, or null when it is missing; valid until the next change.
+    const Value* Find(std::string_view key) const;
+    // Number of keys.
+    std::size_t Count() const { return values_.size(); }
+
+    // Writes every change since the last save; true when all of it is on disk. A failure
+    // logs one error and keeps the changes for the next try.
+    bool Save();
+    // False when the store runs in memory only because its folder or file cannot be used.
+    bool IsPersistent() const { return db_ != nullptr; }
+    // Full path of the database file.
+    const std::filesystem::path& FilePath() const { return path_; }
+
+private:
+    struct Database;
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
+    void Open();
+    void MarkDirty(std::string_view key);
+    bool WriteChanges(std::string& error);
+
+    std::filesystem::path path_;
+    std::unordered_map<std::string, Value, StringHash, std::equal_to<>> values_;
+    // Keys set or deleted since the last completed save.
+    std::unordered_set<std::string, StringHash, std::equal_to<>> dirty_;
+    // True when every key was deleted since the last completed save.
+    bool clearAll_ = false;
+    // Why the store runs in memory only (empty while persistent).
+    std::string memoryReason_;
+    std::unique_ptr<Database> db_;
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Identifies a tween within its scene; 0 names no tween.
+using TweenId = int;
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class SceneManager;
+}
+
+namespace scenes {
+
+// Registers every scene of the program with its build index.
+void RegisterScenes(engine::SceneManager& manager);
+
+}  // namespace scenes

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "support/TempDirectory.h"
+
+namespace app {
+namespace {
+
+ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
+
+TEST(CommandLineTest, ParsesEveryOption) {
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
+                          "--input", "in.txt", "--screenshot", "s.png", "--autoplay", "--idle", "--levels", "3"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 600);
+    EXPECT_EQ(r.options.seed, 42u);
+    EXPECT_EQ(r.options.logPath, "-");
+    EXPECT_EQ(r.options.dataDir, "/tmp/x");
+    EXPECT_EQ(r.options.inputPath, "in.txt");
+    EXPECT_EQ(r.options.screenshotPath, "s.png");
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_TRUE(r.options.idle);
+    EXPECT_EQ(r.options.levels, 3);
+}
+
+TEST(CommandLineTest, RejectsBadInput) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--levels", ""}};
+    for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
+}
+
+std::string RunAndCapture(const std::string& command) {
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return out;
+    std::array<char, 4096> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) out += buffer.data();
+    return out;
+}
+
+TEST(CommandLineTest, HeadlessRunIsRepeatable) {
+    test::TempDirectory data;
+    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
+                                data.Path().string() + " ; echo rc=$?";
+    const std::string first = RunAndCapture(command);
+    const std::string second = RunAndCapture(command);
+    EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
+    EXPECT_NE(first.find("exits after 600 frames"), std::string::npos) << first;
+    EXPECT_EQ(first, second);
+}
+
+}  // namespace
+}  // namespace app
