@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DataManager.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
@@ -41,6 +42,15 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     engine::Engine engine(engine::EngineConfig{.headless = options.headless, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+
+    // Input comes first among the modules: it clears last frame's edges before the window
+    // forwards this frame's events.
+    auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) {
+        std::fprintf(stderr, "splotchly: the input script %s was not loaded; the log says why\n",
+                     options.inputPath.c_str());
+        return 1;
+    }
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

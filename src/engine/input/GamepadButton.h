@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+
+// Buttons of a game controller, in SDL's game-controller order.
+enum class GamepadButton : std::uint8_t {
+    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DPadUp, DPadDown, DPadLeft, DPadRight,
+    Count
+};
+
+// Names of gamepad buttons as scripts write them ("A", "Start", "DPadUp").
+class GamepadButtonNames {
+public:
+    // The button of a name (case-insensitive), or Count when unknown.
+    static GamepadButton FromName(std::string_view name);
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/GamepadButton.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/Key.h"
+#include "engine/input/PointerState.h"
+#include "engine/input/TextInputEvent.h"
+#include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
+#include "engine/runtime/EngineModule.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+
+// This frame's player input: pointer (mouse and touch alike), touches with phases, keys,
+// the back key, a game controller and typed text. The window module forwards every SDL
+// event to Feed; BeginFrame (added before the window) clears last frame's edges and
+// replays scripted events. Positions are screen pixels with the origin at the bottom left,
+// like the UI. A press and release inside one frame is spread over two frames, so every
+// press is seen held for at least one frame.
+class Input : public EngineModule {
+public:
+    // Pointer id of the mouse in PointerState.
+    static constexpr int kMousePointerId = -1;
+
+    explicit Input(Engine& engine);
+    ~Input() override;
+
+    // Clears the previous frame's edges and applies this frame's scripted events.
+    void BeginFrame(Engine& engine) override;
+    // Takes one platform event (mouse, touch, keyboard, text, controller, focus).
+    void Feed(const SDL_Event& event);
+
+    // Uses a parsed script for the coming frames (frame numbers are Time::frameCount).
+    void SetScript(InputScript script);
+    // Loads a script file; on error logs it and returns false, keeping no events.
+    bool LoadScript(const std::string& path);
+
+    // --- Pointer: mouse button, first touch, or steering keys/stick ---
+    // Pressed this frame.
+    bool GetPointerDown() const;
+    // Pressed now.
+    bool GetPointer() const;
+    // Released this frame.
+    bool GetPointerUp() const;
+    // Where the pointer is (the mouse, or the first finger while one is down).
+    Vector2 pointerPosition() const;
+
+    // --- Mouse (button 0 left, 1 right, 2 middle) ---
+    bool GetMouseButtonDown(int button) const;
+    bool GetMouseButton(int button) const;
+    bool GetMouseButtonUp(int button) const;
+    Vector2 mousePosition() const { return mousePosition_; }
+
+    // --- Touches ---
+    // Fingers this frame, including those that ended or were cancelled in it.
+    std::span<const Touch> touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Real pointers (mouse and fingers) for the UI event system.
+    std::span<const PointerState> pointers() const;
+
+    // --- Keys ---
+    bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
+    bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
+    bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
+    // The back key (Escape, or the phone's back button) went down this frame.
+    bool GetBackKeyDown() const { return GetKeyDown(Key::Escape); }
+    // Typing this frame, in order (text and editing keys with repeats).
+    std::span<const TextInputEvent> textEvents() const { return textEvents_; }
+    // Asks the platform for text input (on-screen keyboard, IME) while a field is edited.
+    void SetTextInputActive(bool active);
+    bool textInputActive() const { return textInputActive_; }
+
+    // --- Game controller (all connected controllers merged) ---
+    bool GetButtonDown(GamepadButton b) const { return padDown_[Index(b)]; }
+    bool GetButton(GamepadButton b) const { return padHeld_[Index(b)]; }
+    bool GetButtonUp(GamepadButton b) const { return padUp_[Index(b)]; }
+    // Left stick after the dead zone, -1..1 per axis, y up.
+    Vector2 gamepadStick() const;
+
+    // --- Steering: WASD, arrow keys, d-pad and the stick, length at most 1 ---
+    Vector2 steering() const;
+    // True while steering input is held (it counts as a held pointer).
+    bool steeringActive() const { return steering().sqrMagnitude() > 0; }
+    // "Horizontal" or "Vertical" of the steering input; 0 for other names.
+    float GetAxis(std::string_view axis) const;
+
+private:
+    struct TouchSlot {
+        std::int64_t sdlFinger = 0;
+        Touch touch;
+    };
+    struct Controller;
+
+    template <class E>
+    static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+    // Pixels (bottom-left) of an SDL window point (top-left).
+    Vector2 FromWindowPoint(float x, float y) const;
+    // Pixels (bottom-left) of an SDL normalised touch point.
+    Vector2 FromTouchPoint(float x, float y) const;
+    void Apply(const ScriptedInput& scripted);
+    void PressKey(Key key, bool repeat);
+    void ReleaseKey(Key key);
+    void SetButton(GamepadButton b, bool pressed);
+    // Ends every press (focus lost): keys and buttons up, fingers cancelled.
+    void ReleaseAll();
+    bool RealPointerHeld() const;
+    void Defer(const SDL_Event& event);
+
+    Engine& engine_;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
+    std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+    Vector2 mousePosition_;
+    Vector2 mouseDelta_;
+    std::vector<TouchSlot> slots_;
+    std::vector<Touch> touches_;
+    mutable std::vector<PointerState> pointers_;
+    mutable bool pointersDirty_ = true;
+    std::vector<TextInputEvent> textEvents_;
+    std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> padHeld_{}, padDown_{}, padUp_{};
+    Vector2 stickRaw_;
+    std::vector<std::unique_ptr<Controller>> controllers_;
+    bool pointerHeldBefore_ = false;  // GetPointer() at the end of the previous frame
+    Vector2 lastPointerPosition_;
+    std::vector<std::unique_ptr<SDL_Event>> deferred_;
+    std::vector<std::unique_ptr<SDL_Event>> replaying_;
+    InputScript script_;
+    std::size_t scriptCursor_ = 0;
+    bool textInputActive_ = false;
+};
+
+}  // namespace engine

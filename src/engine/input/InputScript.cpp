@@ -1,0 +1,151 @@
+#include "engine/input/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// Splits off the next blank-separated word.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    const std::size_t end = rest.find_first_of(" \t");
+    std::string_view word = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end);
+    return word;
+}
+
+template <class T>
+bool ParseNumber(std::string_view word, T& out) {
+    if (word.empty()) return false;
+    const char* first = word.data();
+    if (word.front() == '+') ++first;
+    auto [ptr, ec] = std::from_chars(first, word.data() + word.size(), out);
+    return ec == std::errc{} && ptr == word.data() + word.size();
+}
+
+struct Verb {
+    std::string_view name;
+    ScriptedInput::Kind kind;
+    bool pair;  // also emits the release in the same frame
+};
+
+constexpr Verb kVerbs[] = {
+    {"down", ScriptedInput::Kind::PointerDown, false},
+    {"move", ScriptedInput::Kind::PointerMove, false},
+    {"up", ScriptedInput::Kind::PointerUp, false},
+    {"click", ScriptedInput::Kind::PointerDown, true},
+    {"touch-down", ScriptedInput::Kind::TouchDown, false},
+    {"touch-move", ScriptedInput::Kind::TouchMove, false},
+    {"touch-up", ScriptedInput::Kind::TouchUp, false},
+    {"key-down", ScriptedInput::Kind::KeyDown, false},
+    {"key-up", ScriptedInput::Kind::KeyUp, false},
+    {"key", ScriptedInput::Kind::KeyDown, true},
+    {"text", ScriptedInput::Kind::Text, false},
+    {"stick", ScriptedInput::Kind::Stick, false},
+    {"button-down", ScriptedInput::Kind::ButtonDown, false},
+    {"button-up", ScriptedInput::Kind::ButtonUp, false},
+    {"button", ScriptedInput::Kind::ButtonDown, true},
+};
+
+}  // namespace
+
+std::optional<InputScript> InputScript::Parse(std::string_view text, std::string_view source,
+                                              std::string& error) {
+    InputScript script;
+    int lineNumber = 0;
+    auto fail = [&](std::string_view what) {
+        error = std::string(source) + ":" + std::to_string(lineNumber) + ": " + std::string(what);
+        return std::nullopt;
+    };
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text = eol == std::string_view::npos ? std::string_view{} : text.substr(eol + 1);
+        std::string_view rest = Trim(line);
+        if (rest.empty() || rest.front() == '#') continue;
+
+        ScriptedInput ev;
+        if (!ParseNumber(NextWord(rest), ev.frame) || ev.frame < 1)
+            return fail("expected a frame number (1 or more) at the start of the line");
+        const std::string_view verbWord = NextWord(rest);
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs)
+            if (v.name == verbWord) verb = &v;
+        if (verb == nullptr) return fail("unknown event '" + std::string(verbWord) + "'");
+        ev.kind = verb->kind;
+
+        using K = ScriptedInput::Kind;
+        switch (ev.kind) {
+            case K::TouchDown: case K::TouchMove: case K::TouchUp:
+                if (!ParseNumber(NextWord(rest), ev.id) || ev.id < 0)
+                    return fail("expected a finger number (0 or more)");
+                [[fallthrough]];
+            case K::PointerDown: case K::PointerMove: case K::PointerUp: case K::Stick:
+                if (!ParseNumber(NextWord(rest), ev.value.x) || !ParseNumber(NextWord(rest), ev.value.y))
+                    return fail("expected two numbers X Y");
+                if (ev.kind == K::Stick && (std::abs(ev.value.x) > 1 || std::abs(ev.value.y) > 1))
+                    return fail("stick values must lie in -1..1");
+                break;
+            case K::KeyDown: case K::KeyUp: {
+                const std::string_view name = NextWord(rest);
+                ev.key = KeyNames::FromName(name);
+                if (ev.key == Key::None) return fail("unknown key '" + std::string(name) + "'");
+                break;
+            }
+            case K::ButtonDown: case K::ButtonUp: {
+                const std::string_view name = NextWord(rest);
+                ev.button = GamepadButtonNames::FromName(name);
+                if (ev.button == GamepadButton::Count)
+                    return fail("unknown gamepad button '" + std::string(name) + "'");
+                break;
+            }
+            case K::Text:
+                // The rest of the line after one blank, kept as written.
+                rest = rest.empty() ? rest : rest.substr(1);
+                while (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+                if (rest.empty()) return fail("expected text after 'text'");
+                ev.text = std::string(rest);
+                rest = {};
+                break;
+        }
+        // What follows the arguments may only be a comment.
+        if (!Trim(rest).empty() && Trim(rest).front() != '#')
+            return fail("unexpected '" + std::string(Trim(rest)) + "' at the end");
+        script.events_.push_back(ev);
+        if (verb->pair) {
+            ScriptedInput release = ev;
+            release.kind = ev.kind == K::PointerDown ? K::PointerUp
+                         : ev.kind == K::KeyDown     ? K::KeyUp
+                                                     : K::ButtonUp;
+            script.events_.push_back(release);
+        }
+    }
+    std::stable_sort(script.events_.begin(), script.events_.end(),
+                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
+    return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open the input script (check the path given to --input)";
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+}  // namespace engine

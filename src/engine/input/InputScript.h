@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/GamepadButton.h"
+#include "engine/input/Key.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+// One frame-stamped input event of a script (see the README's "Scripted input").
+struct ScriptedInput {
+    enum class Kind {
+        PointerDown, PointerMove, PointerUp,
+        TouchDown, TouchMove, TouchUp,
+        KeyDown, KeyUp, Text, Stick, ButtonDown, ButtonUp
+    };
+    std::int64_t frame = 0;
+    Kind kind = Kind::PointerDown;
+    // Finger number for touch events.
+    int id = 0;
+    // Pixels (origin bottom-left) for pointer and touch events; -1..1 for the stick.
+    Vector2 value;
+    Key key = Key::None;
+    GamepadButton button = GamepadButton::Count;
+    std::string text;
+};
+
+// A parsed input script: the events in frame order (stable for one frame).
+class InputScript {
+public:
+    // Parses script text; on the first bad line returns nothing and sets `error` to
+    // "<source>:<line>: <what is wrong>".
+    static std::optional<InputScript> Parse(std::string_view text, std::string_view source,
+                                            std::string& error);
+    // Reads and parses a file; errors as for Parse (including an unreadable file).
+    static std::optional<InputScript> Load(const std::string& path, std::string& error);
+
+    const std::vector<ScriptedInput>& events() const { return events_; }
+
+private:
+    std::vector<ScriptedInput> events_;
+};
+
+}  // namespace engine

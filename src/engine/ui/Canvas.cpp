@@ -1,0 +1,27 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+float Canvas::ScaleFactor() const {
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    const Screen& screen = engine().screen();
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0)
+        return 1;
+    const float logW = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
+    const float logH = std::log2(static_cast<float>(screen.height) / referenceResolution.y);
+    return std::exp2(Mathf::Lerp(logW, logH, matchWidthOrHeight));
+}
+
+UiSpace Canvas::RootSpace() const {
+    const Screen& screen = engine().screen();
+    const float s = ScaleFactor();
+    return {Rect{0, 0, static_cast<float>(screen.width) / s, static_cast<float>(screen.height) / s},
+            Affine2::Scale({s, s})};
+}
+
+}  // namespace engine

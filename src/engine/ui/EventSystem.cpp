@@ -1,0 +1,135 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/UiTree.h"
+
+namespace engine {
+
+namespace {
+
+class RaycastVisitor : public UiTree::Visitor {
+public:
+    explicit RaycastVisitor(Vector2 point) : point_(point) {}
+    void Enter(const UiTree::Node& node) override {
+        ++depth_;
+        if (node.clip != nullptr && !node.clip->Contains(point_)) return;
+        for (const auto& c : node.object.components()) {
+            const auto* g = dynamic_cast<const Graphic*>(c.get());
+            if (g == nullptr || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
+            if (!node.space.Contains(point_)) break;
+            hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_});
+            break;
+        }
+    }
+    std::vector<RaycastResult> hits;
+
+private:
+    Vector2 point_;
+    int depth_ = 0;
+};
+
+PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, GameObject* hit) {
+    return {.pointerId = p.id, .position = p.position, .delta = p.delta, .pressPosition = pressPosition,
+            .hit = Ref<GameObject>(hit)};
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current(const Scene& scene) { return scene.FindObjectOfType<EventSystem>(); }
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
+    RaycastVisitor visitor(screenPoint);
+    UiTree::Walk(scene(), visitor);
+    // The walk goes bottom to top; later canvases and later objects are drawn over earlier ones.
+    std::reverse(visitor.hits.begin(), visitor.hits.end());
+    return std::move(visitor.hits);
+}
+
+bool EventSystem::IsPointerOverUi(Vector2 screenPoint) const {
+    const auto hits = RaycastAll(screenPoint);
+    return std::any_of(hits.begin(), hits.end(), [](const RaycastResult& r) { return r.layer == Layers::UI; });
+}
+
+GameObject* EventSystem::selected() const {
+    Component* c = selected_.Get();
+    return c != nullptr ? &c->gameObject() : nullptr;
+}
+
+void EventSystem::SetSelected(Component* handler) {
+    Component* previous = selected_.Get();
+    if (previous == handler) return;
+    selected_ = Ref<Component>(handler);
+    if (previous != nullptr)
+        if (auto* h = dynamic_cast<PointerHandler*>(previous)) h->OnDeselect();
+}
+
+Component* EventSystem::FindHandler(GameObject* hit) {
+    for (Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->parent())
+        for (const auto& c : t->gameObject().components())
+            if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->isActiveAndEnabled() && !c->IsDestroyPending())
+                return c.get();
+    return nullptr;
+}
+
+void EventSystem::Update() {
+    const Input* input = engine().FindModule<Input>();
+    if (input == nullptr) return;
+    // Copy: a handler may change what the input reports (for instance by starting text input).
+    const std::vector<PointerState> pointers(input->pointers().begin(), input->pointers().end());
+    for (const PointerState& p : pointers) {
+        if (!enabled()) return;  // a handler switched UI input off
+        Process(p);
+    }
+}
+
+void EventSystem::Process(const PointerState& p) {
+    if (p.down) {
+        const auto hits = RaycastAll(p.position);
+        GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        Component* handler = FindHandler(hit);
+        SetSelected(handler);
+        std::erase_if(presses_, [&](const Press& press) { return press.pointerId == p.id; });
+        if (handler != nullptr) {
+            presses_.push_back({p.id, Ref<Component>(handler), p.position});
+            dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, hit));
+        }
+    }
+    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& pr) { return pr.pointerId == p.id; });
+    if (press == presses_.end()) return;
+    Component* handler = press->handler.Get();
+    if (handler == nullptr || !handler->isActiveAndEnabled()) {
+        presses_.erase(press);
+        return;
+    }
+    auto* h = dynamic_cast<PointerHandler*>(handler);
+    const Vector2 pressPosition = press->pressPosition;
+    if (p.held && !p.down && p.delta.sqrMagnitude() > 0) h->OnDrag(MakeData(p, pressPosition, nullptr));
+    if (!p.up) return;
+    presses_.erase(press);
+    const auto hits = RaycastAll(p.position);
+    GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    const PointerEventData data = MakeData(p, pressPosition, hit);
+    h->OnPointerUp(data);
+    if (FindHandler(hit) == handler && handler->isActiveAndEnabled() && enabled()) h->OnPointerClick(data);
+}
+
+void EventSystem::OnDisable() {
+    // Presses under way end without a click; whatever was selected lets go.
+    std::vector<Press> ending;
+    ending.swap(presses_);
+    for (const Press& press : ending)
+        if (Component* c = press.handler.Get())
+            if (auto* h = dynamic_cast<PointerHandler*>(c))
+                h->OnPointerUp({.pointerId = press.pointerId, .position = press.pressPosition,
+                                .delta = {}, .pressPosition = press.pressPosition, .hit = {}});
+    SetSelected(nullptr);
+}
+
+}  // namespace engine

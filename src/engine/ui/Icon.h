@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// The pictures IconFactory draws. The *Off forms carry a slash for a switched-off setting.
+enum class Icon : std::uint8_t {
+    Gear, Sound, SoundOff, Music, MusicOff, Haptics, HapticsOff, Share, Privacy, Close, Gems, Cells,
+    Count
+};
+
+}  // namespace engine

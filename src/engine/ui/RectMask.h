@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/object/Component.h"
+
+namespace engine {
+
+// Clips the object's children to its rectangle, for drawing and for pointer raycasts
+// (scrolling banners, fill bars). Clipping uses the rectangle's screen bounds.
+class RectMask : public Component {};
+
+}  // namespace engine

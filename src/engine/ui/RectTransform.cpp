@@ -1,0 +1,56 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+
+namespace engine {
+
+Vector3 RectTransform::localScale() const { return transform().localScale(); }
+void RectTransform::SetLocalScale(Vector3 s) { transform().SetLocalScale(s); }
+
+void RectTransform::Stretch(float inset) {
+    anchorMin_ = {0, 0};
+    anchorMax_ = {1, 1};
+    sizeDelta_ = {-2 * inset, -2 * inset};
+    anchoredPosition_ = {};
+}
+
+void RectTransform::Place(Vector2 anchor, Vector2 size, Vector2 position, Vector2 pivot) {
+    anchorMin_ = anchorMax_ = anchor;
+    sizeDelta_ = size;
+    anchoredPosition_ = position;
+    pivot_ = pivot;
+}
+
+Rect RectTransform::LayoutIn(const Rect& p) const {
+    const Vector2 a0{p.x + anchorMin_.x * p.width, p.y + anchorMin_.y * p.height};
+    const Vector2 a1{p.x + anchorMax_.x * p.width, p.y + anchorMax_.y * p.height};
+    const Vector2 size = (a1 - a0) + sizeDelta_;
+    const Vector3 local = transform().localPosition();
+    const Vector2 pivotPoint{a0.x + (a1.x - a0.x) * pivot_.x + anchoredPosition_.x + local.x,
+                             a0.y + (a1.y - a0.y) * pivot_.y + anchoredPosition_.y + local.y};
+    return {pivotPoint.x - size.x * pivot_.x, pivotPoint.y - size.y * pivot_.y, size.x, size.y};
+}
+
+UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object) {
+    const Transform& t = object.transform();
+    UiSpace space;
+    Vector2 pivotPoint;
+    if (const auto* rt = object.GetComponent<RectTransform>()) {
+        space.rect = rt->LayoutIn(parent.rect);
+        pivotPoint = {space.rect.x + space.rect.width * rt->pivot_.x, space.rect.y + space.rect.height * rt->pivot_.y};
+    } else {
+        const Vector3 local = t.localPosition();
+        space.rect = {parent.rect.x + local.x, parent.rect.y + local.y, parent.rect.width, parent.rect.height};
+        pivotPoint = space.rect.center();
+    }
+    const Vector3 s = t.localScale();
+    const float turn = t.localEulerAngles().z;
+    Affine2 local = Affine2::Translate(pivotPoint);
+    if (turn != 0) local = local * Affine2::Rotate(turn);
+    local = local * Affine2::Scale({s.x, s.y}) * Affine2::Translate(-pivotPoint);
+    space.toScreen = parent.toScreen * local;
+    return space;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+// Base of interactive UI elements: the interactable switch and press feedback. While
+// pressed, the target graphic is tinted with `pressedColor`; while not interactable,
+// with `disabledColor`.
+class Selectable : public Component, public PointerHandler {
+public:
+    // The graphic tinted to show the state (the object's own Graphic when left empty).
+    Ref<Graphic> targetGraphic;
+    Color normalColor = Color::white();
+    Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1);
+    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+
+    bool interactable() const { return interactable_; }
+    // Turns reactions to pointers on or off (a press under way is let go).
+    void SetInteractable(bool value);
+    // Interactable, enabled and on an active object.
+    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    // True between a press on it and the release.
+    bool isPressed() const { return pressed_; }
+
+    void OnPointerDown(const PointerEventData& data) override;
+    void OnPointerUp(const PointerEventData& data) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Applies the state tint to the target graphic.
+    void RefreshTint();
+
+private:
+    bool interactable_ = true;
+    bool pressed_ = false;
+};
+
+}  // namespace engine

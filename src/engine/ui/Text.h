@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/UiPainter.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A block of UI text laid out in the element's rectangle: UTF-8 with "\n" line breaks,
+// wrapped at the rectangle's width when `wrap` is on.
+class Text : public Graphic {
+public:
+    Text() { color = Color::black(); }
+
+    std::string text;
+    // Size in layout units (scaled with the canvas).
+    float fontSize = 36;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1;
+    bool bold = false;
+
+    void Paint(UiPainter& painter, const UiSpace& space) override;
+    // The text block the painter gets for a space (for fields that place a caret).
+    UiText Layout(const UiSpace& space) const;
+};
+
+}  // namespace engine

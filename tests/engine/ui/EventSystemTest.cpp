@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "support/UiFixture.h"
+
+namespace engine {
+namespace {
+
+using testing_support::SdlEvents;
+using testing_support::UiFixture;
+
+class EventSystemTest : public UiFixture {
+protected:
+    EventSystemTest() {
+        auto& go = Widget("Play", {270, 480}, {200, 80});
+        image = &go.AddComponent<Image>();
+        button = &go.AddComponent<Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+    }
+    std::vector<std::string> NamesAt(Vector2 p) {
+        std::vector<std::string> names;
+        for (const RaycastResult& r : eventSystem->RaycastAll(p)) names.push_back(r.gameObject->name);
+        return names;
+    }
+
+    Image* image = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(EventSystemTest, AClickRunsTheListenerOnceAndShowsThePress) {
+    Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+    Frames(1);
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(image->tint(), button->pressedColor);
+    EXPECT_EQ(clicks, 0) << "the click comes on release";
+    Queue(SdlEvents::MouseButton(false, 280, WinY(470)));
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(image->tint(), Color::white());
+    Frames(5);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ATapByTouchClicksToo) {
+    Queue(SdlEvents::Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    Queue(SdlEvents::Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+    Frames(2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, NothingRunsWhileTheEventSystemIsOff) {
+    eventSystem->SetEnabled(false);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    eventSystem->SetEnabled(true);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, SwitchingOffDuringAPressLetsGoWithoutAClick) {
+    Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+    Frames(1);
+    eventSystem->SetEnabled(false);
+    EXPECT_FALSE(button->isPressed());
+    Queue(SdlEvents::MouseButton(false, 270, WinY(480)));
+    Frames(1);
+    eventSystem->SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, NoClickWhenReleasedElsewhereOrNotInteractableOrHidden) {
+    Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+    Frames(1);
+    Queue(SdlEvents::MouseButton(false, 10, WinY(10)));
+    Frames(1);
+    EXPECT_EQ(clicks, 0);
+
+    button->SetInteractable(false);
+    EXPECT_EQ(image->tint(), button->disabledColor);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    button->SetInteractable(true);
+
+    button->gameObject().SetActive(false);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    button->gameObject().SetActive(true);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AGraphicOnTopBlocksTheButtonUnlessItIsNoRaycastTarget) {
+    auto& cover = Widget("Cover", {270, 480}, {540, 960});
+    auto& coverImage = cover.AddComponent<Image>();
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    coverImage.raycastTarget = false;
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, AClickOnAChildLabelReachesTheButton) {
+    Widget("Label", {100, 40}, {100, 40}, &button->gameObject()).AddComponent<Text>().text = "Play";
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, RemoveAllListenersKeepsSceneBindings) {
+    int bound = 0;
+    button->onClick.AddPersistentListener([&] { ++bound; });
+    button->onClick.RemoveAllListeners();
+    int fresh = 0;
+    button->onClick.AddListener([&] { ++fresh; });
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(bound, 1);
+    EXPECT_EQ(fresh, 1);
+}
+
+TEST_F(EventSystemTest, AListenerThatRebindsDuringTheClickRunsOnce) {
+    // The screens' pattern: a click handler clears the handlers and binds new ones.
+    int second = 0;
+    button->onClick.AddListener([&] {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([&] { ++second; });
+    });
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(second, 0);
+    Click({270, 480});
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(EventSystemTest, RaycastsListTheElementsUnderAPointTopMostFirst) {
+    auto& label = Widget("Label", {100, 40}, {100, 40}, &button->gameObject());
+    label.AddComponent<Text>().text = "Play";
+    auto& ghost = Widget("Ghost", {270, 480}, {50, 50});
+    ghost.AddComponent<Image>().raycastTarget = false;
+    auto& world = Widget("NotUi", {270, 480}, {20, 20});
+    world.layer = 0;
+    world.AddComponent<Image>();
+    auto& hidden = Widget("Hidden", {270, 480}, {20, 20});
+    hidden.AddComponent<Image>();
+    hidden.SetActive(false);
+    auto& topObject = Make("Overlay");
+    auto& overlay = topObject.AddComponent<Canvas>();
+    overlay.referenceResolution = {540, 960};
+    overlay.sortingOrder = 5;
+    auto& popup = Widget("Popup", {270, 480}, {300, 300}, &topObject);
+    popup.AddComponent<Image>();
+
+    EXPECT_EQ(NamesAt({270, 480}), (std::vector<std::string>{"Popup", "NotUi", "Label", "Play"}));
+    EXPECT_EQ(NamesAt({360, 480}), (std::vector<std::string>{"Popup", "Play"}));
+    EXPECT_EQ(NamesAt({10, 10}), std::vector<std::string>{});
+    const auto hits = eventSystem->RaycastAll({270, 480});
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_EQ(hits[0].sortingOrder, 5);
+    EXPECT_EQ(hits[1].layer, 0);
+    EXPECT_EQ(hits[3].layer, Layers::UI);
+    EXPECT_TRUE(eventSystem->IsPointerOverUi({360, 480}));
+    EXPECT_FALSE(eventSystem->IsPointerOverUi({10, 10}));
+    // Raycasts answer while input is switched off.
+    eventSystem->SetEnabled(false);
+    EXPECT_EQ(NamesAt({360, 480}).size(), 2u);
+}
+
+TEST_F(EventSystemTest, RaycastsRespectMasksAndTurnedElements) {
+    auto& mask = Widget("Mask", {100, 100}, {40, 40});
+    mask.AddComponent<RectMask>();
+    Widget("Wide", {20, 20}, {400, 20}, &mask).AddComponent<Image>();
+    EXPECT_EQ(NamesAt({110, 100}), std::vector<std::string>{"Wide"});
+    EXPECT_TRUE(NamesAt({200, 100}).empty()) << "outside the mask";
+
+    button->transform().SetLocalEulerAngles({0, 0, 90});  // 200x80 stands up as 80x200
+    EXPECT_TRUE(NamesAt({350, 480}).empty());
+    EXPECT_EQ(NamesAt({270, 570}), std::vector<std::string>{"Play"});
+}
+
+}  // namespace
+}  // namespace engine
