@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,9 @@
 #include "core/GameData.h"
 #include "core/WallClock.h"
 #include "engine/object/Component.h"
+#include "idle/CellValidation.h"
 #include "idle/IdleCurrency.h"
+#include "idle/NutritionValidation.h"
 
 // The scene component that owns the saved player record, the idle layer's cell totals, the
 // last-save time and the facts shown on the idle screen. It reaches the preference store
@@ -20,6 +23,9 @@ public:
     IdleCurrency cellEarningPerSecond;
     // The player record; holds the record defaults until LoadGameData runs.
     GameData gameData;
+    // The two economy table assets, shared with the scene that made them.
+    std::shared_ptr<CellValidation> cellValidation;
+    std::shared_ptr<NutritionValidation> nutritionValidation;
     // The text of the facts resource, one fact per line; filled by the scene.
     std::string m_factsData;
     CircularArray<std::string> factAboutGame;

@@ -127,6 +127,20 @@ TEST_F(GameDatabaseTest, CellTotalUsesTheSaveStringAndFallsBackToTheDefault) {
     EXPECT_FALSE(DataManager::HasKey("user_total_cell"));
 }
 
+TEST_F(GameDatabaseTest, EconomyTablesAreReachedThroughTheDatabase) {
+    GameDatabase& db = Database();
+    db.cellValidation = std::make_shared<CellValidation>();
+    db.nutritionValidation = std::make_shared<NutritionValidation>();
+    db.cellValidation->cellLevelNumber = 4;
+    db.cellValidation->SaveData();
+    db.nutritionValidation->SaveData();
+    store.Reopen();
+    CellValidation loaded;
+    loaded.LoadData();
+    EXPECT_EQ(loaded.cellLevelNumber, 4);
+    EXPECT_TRUE(DataManager::HasKey("CellData-CellLevelNumber"));
+}
+
 TEST_F(GameDatabaseTest, FactsAreTheNonEmptyLinesAsARing) {
     GameDatabase& db = Database();
     db.m_factsData = "A\n\nB\n";
