@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/DataManager.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/storage/DataDirectory.h"
@@ -51,6 +52,9 @@ int RunApplication(const Options& options) {
                      options.inputPath.c_str());
         return 1;
     }
+
+    // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless}));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

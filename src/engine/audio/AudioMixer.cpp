@@ -1,0 +1,90 @@
+#include "engine/audio/AudioMixer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+AudioMixer::AudioMixer(AudioMixerDef def) : def_(def) {
+    if (def_.sampleRate <= 0) def_.sampleRate = 48000;
+    if (def_.openDevice) OpenDevice();
+}
+
+AudioMixer::~AudioMixer() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+void AudioMixer::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("no audio: SDL audio could not start (") + SDL_GetError() +
+                          "); the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
+        return;
+    }
+    SDL_AudioSpec want{};
+    want.freq = def_.sampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the hardware wants.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (device_ == 0) {
+        Debug::LogWarning(std::string("no audio: no output device could be opened (") + SDL_GetError() +
+                          "); the game runs silent.");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+void AudioMixer::Add(AudioSource& source) {
+    const Ref<AudioSource> ref(source);
+    if (std::find(voices_.begin(), voices_.end(), ref) == voices_.end()) voices_.push_back(ref);
+}
+
+std::size_t AudioMixer::voiceCount() const {
+    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Ref<AudioSource>& v) {
+        return v && v->isPlaying();
+    }));
+}
+
+void AudioMixer::Render(std::span<float> stereo) {
+    std::fill(stereo.begin(), stereo.end(), 0.0f);
+    std::erase_if(voices_, [](const Ref<AudioSource>& v) { return !v || !v->isPlaying(); });
+    // Index loop: a source that ends never removes itself while being mixed.
+    for (std::size_t i = 0; i < voices_.size(); ++i)
+        if (AudioSource* s = voices_[i].Get()) s->MixInto(stereo, def_.sampleRate);
+    const float gain = std::clamp(masterVolume, 0.0f, 1.0f);
+    for (float& v : stereo) v = std::clamp(v * gain, -1.0f, 1.0f);
+}
+
+void AudioMixer::EndFrame(Engine& engine) {
+    std::size_t frames = 0;
+    if (device_ != 0) {
+        // Keep the device's queue topped up to the latency target; the device sets the pace.
+        const auto queued = static_cast<double>(SDL_GetQueuedAudioSize(device_)) / (2 * sizeof(float));
+        const double target = def_.latencySeconds * def_.sampleRate;
+        frames = queued < target ? static_cast<std::size_t>(target - queued) : 0;
+    } else {
+        pendingFrames_ += static_cast<double>(engine.time().unscaledDeltaTime) * def_.sampleRate;
+        frames = static_cast<std::size_t>(pendingFrames_);
+        pendingFrames_ -= static_cast<double>(frames);
+    }
+    if (frames == 0) return;
+    scratch_.resize(frames * 2);
+    Render(scratch_);
+    if (device_ != 0 &&
+        SDL_QueueAudio(device_, scratch_.data(), static_cast<Uint32>(scratch_.size() * sizeof(float))) != 0)
+        Debug::LogWarning(std::string("audio queue refused the mix: ") + SDL_GetError());
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/audio/AudioSource.h"
+
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/math/Mathf.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+void AudioSource::SetVolume(float v) { volume_ = Mathf::Clamp01(v); }
+
+void AudioSource::Play() {
+    position_ = 0;
+    playing_ = clip != nullptr && !clip->samples.empty();
+    if (playing_)
+        if (auto* mixer = engine().FindModule<AudioMixer>()) mixer->Add(*this);
+}
+
+void AudioSource::Stop() {
+    playing_ = false;
+    position_ = 0;
+}
+
+double AudioSource::time() const {
+    return clip != nullptr && clip->sampleRate > 0 ? position_ / clip->sampleRate : 0;
+}
+
+void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
+    if (!playing_ || clip == nullptr || clip->samples.empty() || sampleRate <= 0) return;
+    const std::vector<float>& s = clip->samples;
+    const double size = static_cast<double>(s.size());
+    const double step = static_cast<double>(clip->sampleRate) / sampleRate;
+    const float gain = mute ? 0.0f : volume_;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        if (position_ >= size) {
+            if (!loop) {
+                Stop();
+                return;
+            }
+            position_ = std::fmod(position_, size);
+        }
+        if (gain > 0) {
+            const auto k = static_cast<std::size_t>(position_);
+            const float frac = static_cast<float>(position_ - static_cast<double>(k));
+            const float next = k + 1 < s.size() ? s[k + 1] : (loop ? s[0] : 0.0f);
+            const float v = (s[k] + (next - s[k]) * frac) * gain;
+            stereo[i] += v;
+            stereo[i + 1] += v;
+        }
+        position_ += step;
+    }
+    if (position_ >= size && !loop) Stop();
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+}  // namespace engine
