@@ -327,6 +327,19 @@ TEST_F(TweenTest, AZeroDurationTweenAskedToLoopForEverRunsOnceWithAWarning) {
     EXPECT_EQ(journal, (std::vector<std::string>{"done@1"}));
 }
 
+TEST_F(TweenTest, AVanishinglyShortEndlessLoopStaysInRange) {
+    // Far more passes per frame than any counter holds.
+    std::vector<float> values;
+    Tween::Value(scene(), 2.0f, 4.0f, 1e-30f, [&](float v) { values.push_back(v); })
+        .SetLoops(-1, LoopType::PingPong);
+    Frames(3);
+    ASSERT_EQ(values.size(), 3u);
+    for (float v : values) {
+        EXPECT_GE(v, 2.0f);
+        EXPECT_LE(v, 4.0f);
+    }
+}
+
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
     engine.time().timeScale = 0;
     float scaled = 0, unscaled = 0;
