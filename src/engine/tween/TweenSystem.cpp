@@ -331,10 +331,10 @@ void TweenSystem::Begin(TweenSlot& s) {
             s.from = FromVector(transform->localEulerAngles());
             break;
         case Kind::Alpha:
-            s.from[0] = s.colorTarget->color().a;
+            s.from[0] = s.colorTarget->GetColor().a;
             break;
         case Kind::Tint:
-            s.from = FromColor(s.colorTarget->color());
+            s.from = FromColor(s.colorTarget->GetColor());
             break;
         case Kind::ShakePosition:
             s.from = FromVector(transform->localPosition());
@@ -373,7 +373,7 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
             transform->SetLocalEulerAngles(ToVector(Lerp(s.from, s.to, e)));
             break;
         case Kind::Alpha: {
-            Color c = s.colorTarget->color();
+            Color c = s.colorTarget->GetColor();
             c.a = Mix(s.from[0], s.to[0], e);
             s.colorTarget->SetColor(c);
             break;

@@ -21,7 +21,7 @@ using testing_support::EngineFixture;
 // A component that shows a colour, standing in for a UI image or label.
 class Swatch : public Component, public ColorTarget {
 public:
-    Color color() const override { return color_; }
+    Color GetColor() const override { return color_; }
     void SetColor(Color value) override { color_ = value; }
 
 private:
@@ -76,14 +76,14 @@ TEST_F(TweenTest, EachTargetKindDrivesOnlyWhatItNames) {
     EXPECT_EQ(t.localPosition(), Vector3(5, 2, 3));  // y and z untouched
     EXPECT_EQ(t.localScale(), Vector3(2, 3, 4));
     EXPECT_NEAR(t.localEulerAngles().z, 90, 1e-3f);
-    EXPECT_EQ(swatch.color(), Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(swatch.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.25f));
 
     Tween::MoveY(t, 7, 0.5f);  // world axis, under a moved parent
     Tween::ColorTo(swatch, Color::red(), 0.5f);
     Frames(30);
     EXPECT_NEAR(t.position().x, 15, 1e-5f);
     EXPECT_NEAR(t.position().y, 7, 1e-5f);
-    EXPECT_EQ(swatch.color(), Color::red());
+    EXPECT_EQ(swatch.GetColor(), Color::red());
 }
 
 TEST_F(TweenTest, RotateInterpolatesAnglesSoHalfTurnToFullTurnPassesThreeQuarters) {
