@@ -54,9 +54,7 @@ struct Wide {
         return w;
     }
     bool Fits96() const { return (limb[3] | limb[4] | limb[5] | limb[6]) == 0; }
-    u128 Low96() const {
-        return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64);
-    }
+    u128 Low96() const { return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64); }
     void MulSmall(std::uint32_t m) {
         std::uint64_t carry = 0;
         for (auto& l : limb) {
@@ -317,9 +315,10 @@ std::int32_t Decimal::GetHashCode() const {
         --scale;
     }
     const auto low = static_cast<std::uint64_t>(c);
-    const std::uint32_t h = static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
-                            static_cast<std::uint32_t>(c >> 64) * 31u ^
-                            (static_cast<std::uint32_t>(scale) << 24) ^ (negative_ ? 0x80000000u : 0u);
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
+        static_cast<std::uint32_t>(c >> 64) * 31u ^ (static_cast<std::uint32_t>(scale) << 24) ^
+        (negative_ ? 0x80000000u : 0u);
     return static_cast<std::int32_t>(h);
 }
 
