@@ -425,6 +425,16 @@ TEST_F(IdleCurrencyProperties, ArithmeticResultsAreNormal) {
     }
 }
 
+TEST_F(IdleCurrencyProperties, ScalarsFromOneUpScaleIntoNormalForm) {
+    std::uniform_real_distribution<double> power(0.0, 300.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double d = i < 30 ? std::pow(10.0, i) : std::pow(10.0, power(rng_));
+        const IdleCurrency c(d);
+        ASSERT_TRUE(c.Value >= 0.1 && c.Value < 1.0) << d;
+        ASSERT_NEAR(c.RealValue() / d, 1.0, 1e-14) << d;
+    }
+}
+
 TEST_F(IdleCurrencyProperties, CompareAgreesWithRealValue) {
     for (int i = 0; i < 20000; ++i) {
         IdleCurrency a = Normal();
