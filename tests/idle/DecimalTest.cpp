@@ -29,6 +29,8 @@ TEST(DecimalTest, ArithmeticKeepsTheScaleOfAnExactDecimal) {
         {"1.5", "0.25", "1.75"},
         {"1.50", "-1.50", "0.00"},
         {"-3", "1.5", "-1.5"},
+        {"1", "0.0000000001", "1.0000000001"},  // scales 10 apart take the wide path
+        {"-1", "0.000000000001", "-0.999999999999"},
         {"0.1", "0.2", "0.3"},
         {"79228162514264337593543950334", "1", "79228162514264337593543950335"},
         // More than 96 bits at scale 1: one decimal goes, rounding half to even.
@@ -114,6 +116,8 @@ TEST(DecimalTest, CompareAndHashIgnoreTheScale) {
     EXPECT_GT(D("0.0000000000000000000000000001"), Decimal());
     EXPECT_GT(Decimal::MaxValue(), D("7922816251426433759354395033.5"));
     EXPECT_EQ(Decimal::Compare(D("2"), D("1.9999999999999999999999999999")), 1);
+    EXPECT_EQ(Decimal::Compare(D("1.9999999999999999999999999999"), D("2")), -1);
+    EXPECT_EQ(Decimal::Compare(D("0.5"), D("0.50000000000")), 0);
     EXPECT_EQ(-Decimal(), Decimal());
 }
 
