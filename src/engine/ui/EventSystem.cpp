@@ -81,9 +81,10 @@ Component* EventSystem::FindHandler(GameObject* hit) {
 void EventSystem::Update() {
     const Input* input = engine().FindModule<Input>();
     if (input == nullptr) return;
-    // Copy: a handler may change what the input reports (for instance by starting text input).
-    const std::vector<PointerState> pointers(input->pointers().begin(), input->pointers().end());
-    for (const PointerState& p : pointers) {
+    // A copy (into a kept buffer): a handler may change what the input reports.
+    const auto now = input->pointers();
+    pointers_.assign(now.begin(), now.end());
+    for (const PointerState& p : pointers_) {
         if (!enabled()) return;  // a handler switched UI input off
         Process(p);
     }

@@ -2,29 +2,33 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
+#include "engine/tween/ColorTarget.h"
 #include "engine/ui/UiPaintable.h"
 
 namespace engine {
 
 // Base of the visible UI elements (Image, Text): a colour, an alpha, and whether pointer
 // raycasts stop on it. A selectable (button, field) tints its target graphic to show its
-// state without touching `color`.
-class Graphic : public Component, public UiPaintable {
+// state without touching its colour. Colour and alpha tweens drive it as a ColorTarget.
+class Graphic : public Component, public UiPaintable, public ColorTarget {
 public:
-    Color color = Color::white();
     // When false, pointers pass through to what lies below.
     bool raycastTarget = true;
 
-    float alpha() const { return color.a; }
-    // Sets the alpha of `color` (alpha tweens write it).
-    void SetAlpha(float a) { color.a = a; }
+    // The element's own colour (white by default; labels start black).
+    Color color() const override { return color_; }
+    void SetColor(Color value) override { color_ = value; }
+    float alpha() const { return color_.a; }
+    // Sets the alpha of the colour.
+    void SetAlpha(float a) { color_.a = a; }
     // State colour applied on top of `color` (white: none).
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
     // The colour drawn: colour times tint.
-    Color DrawColor() const { return color * tint_; }
+    Color DrawColor() const { return color_ * tint_; }
 
 private:
+    Color color_ = Color::white();
     Color tint_ = Color::white();
 };
 

@@ -45,9 +45,14 @@ UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& objec
         pivotPoint = space.rect.center();
     }
     const Vector3 s = t.localScale();
-    const float turn = t.localEulerAngles().z;
+    const Quaternion q = t.localRotation();
+    const bool turned = q.x != 0 || q.y != 0 || q.z != 0;
+    if (!turned && s.x == 1 && s.y == 1) {
+        space.toScreen = parent.toScreen;  // the common case: no own scale or turn
+        return space;
+    }
     Affine2 local = Affine2::Translate(pivotPoint);
-    if (turn != 0) local = local * Affine2::Rotate(turn);
+    if (turned) local = local * Affine2::Rotate(t.localEulerAngles().z);
     local = local * Affine2::Scale({s.x, s.y}) * Affine2::Translate(-pivotPoint);
     space.toScreen = parent.toScreen * local;
     return space;
