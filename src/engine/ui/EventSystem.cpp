@@ -19,10 +19,10 @@ public:
     explicit RaycastVisitor(Vector2 point) : point_(point) {}
     void Enter(const UiTree::Node& node) override {
         ++depth_;
-        if (node.clip != nullptr && !node.clip->Contains(point_)) return;
-        for (const auto& c : node.object.components()) {
-            const auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g == nullptr || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
+        if (node.ui == nullptr || (node.clip != nullptr && !node.clip->Contains(point_))) return;
+        for (const UiRegistry::Paint& p : node.ui->paints) {
+            const Graphic* g = p.graphic;
+            if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
             if (!node.space.Contains(point_)) break;
             hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_});
             break;

@@ -27,6 +27,11 @@ public:
     // The colour drawn: colour times tint.
     Color DrawColor() const { return color_ * tint_; }
 
+protected:
+    // Subclasses that wake or end must call these (they register the graphic for painting).
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
     Color color_ = Color::white();
     Color tint_ = Color::white();

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -32,11 +33,18 @@ Rect RectTransform::LayoutIn(const Rect& p) const {
     return {pivotPoint.x - size.x * pivot_.x, pivotPoint.y - size.y * pivot_.y, size.x, size.y};
 }
 
+void RectTransform::Awake() { UiRegistry::Of(scene()).Add(*this); }
+void RectTransform::OnDestroy() { UiRegistry::RemoveFromScene(*this); }
+
 UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object) {
+    return ChildSpace(parent, object, object.GetComponent<RectTransform>());
+}
+
+UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object, const RectTransform* rt) {
     const Transform& t = object.transform();
     UiSpace space;
     Vector2 pivotPoint;
-    if (const auto* rt = object.GetComponent<RectTransform>()) {
+    if (rt != nullptr) {
         space.rect = rt->LayoutIn(parent.rect);
         pivotPoint = {space.rect.x + space.rect.width * rt->pivot_.x, space.rect.y + space.rect.height * rt->pivot_.y};
     } else {

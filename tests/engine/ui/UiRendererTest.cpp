@@ -123,6 +123,26 @@ TEST_F(UiRendererTest, AlphaScaleAndMoveTweensDriveWidgets) {
     EXPECT_EQ(quads[0].rect, (Rect{60, 110, 80, 40}));
 }
 
+TEST_F(UiRendererTest, DestroyedPartsVanishAndLateOnesAppear) {
+    auto& a = Widget("a", {100, 100}, {10, 10});
+    a.AddComponent<Image>().SetColor(Color::red());
+    auto& b = Widget("b", {200, 100}, {10, 10});
+    auto& bImage = b.AddComponent<Image>();
+    Frames(1);
+    scene().Destroy(bImage);
+    a.AddComponent<Text>().text = "late";
+    Frames(1);
+    auto p = Draw();
+    ASSERT_EQ(p.calls.size(), 2u);
+    EXPECT_EQ(p.calls[0].quad.color, Color::red());
+    EXPECT_EQ(p.calls[1].ownedText, "late");
+    scene().Destroy(a);
+    scene().Destroy(canvas->gameObject());
+    Frames(1);
+    EXPECT_TRUE(Draw().calls.empty());
+    EXPECT_TRUE(eventSystem->RaycastAll({100, 100}).empty());
+}
+
 TEST_F(UiRendererTest, MasksClipTheirChildren) {
     auto& mask = Widget("mask", {100, 100}, {50, 20});
     mask.AddComponent<RectMask>();
