@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "idle/IdleDivideByZeroError.h"
@@ -329,6 +330,13 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
     const u128 cb = DecimalAccess::Coefficient(b);
     if (a.scale_ == b.scale_) {
         magnitude = ca < cb ? -1 : (ca > cb ? 1 : 0);
+    } else if (std::abs(a.scale_ - b.scale_) <= 9) {
+        // A 96-bit coefficient times 10^9 still fits 128 bits.
+        const bool raiseA = a.scale_ < b.scale_;
+        const u128 p = kPow10Small[static_cast<std::size_t>(std::abs(a.scale_ - b.scale_))];
+        const u128 x = raiseA ? ca * p : ca;
+        const u128 y = raiseA ? cb : cb * p;
+        magnitude = x < y ? -1 : (x > y ? 1 : 0);
     } else {
         Wide wa = Wide::From(ca);
         Wide wb = Wide::From(cb);
@@ -393,9 +401,25 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     int scale = a.scale_ - b.scale_;
     u128 q = n / d;
     u128 r = n % d;
-    // One decimal digit at a time: up to scale 0 always, then while the quotient is inexact and
-    // there is room for another digit.
+    // More decimal digits: up to scale 0 always, then while the quotient is inexact and there
+    // is room. Up to nine digits come from one division (r < d < 2^96, so r * 10^9 still fits
+    // 128 bits); near the 96-bit limit they come one at a time.
     while (scale < 0 || (r != 0 && scale < Decimal::kMaxScale)) {
+        const int k = std::min(9, scale < 0 ? -scale : Decimal::kMaxScale - scale);
+        const u128 p = kPow10Small[static_cast<std::size_t>(k)];
+        if (q < kLimit / p) {
+            const u128 rp = r * p;
+            q = q * p + rp / d;
+            r = rp % d;
+            scale += k;
+            // An exact quotient ends where its remainder first became zero; digits past
+            // that point are trailing zeros a digit-by-digit division would not have made.
+            for (int added = k; r == 0 && added > 0 && scale > 0 && q % 10 == 0; --added) {
+                q /= 10;
+                --scale;
+            }
+            continue;
+        }
         const u128 r10 = r * 10;
         const u128 next = q * 10 + r10 / d;
         if (next >= kLimit) {

@@ -438,6 +438,43 @@ TEST_F(IdleCurrencyProperties, CompareAgreesWithRealValue) {
     }
 }
 
+// The display form step by step, loops and all, to hold the shortcuts of Format to it.
+IdleCurrency ReferenceFormat(double v, std::int64_t e) {
+    double m = 0.0;
+    if (v < 1 && e <= 3) {
+        m = std::pow(10.0, static_cast<double>(e)) * v;
+    } else {
+        while (v < 100 && e > 3) {
+            v *= 10;
+            --e;
+        }
+        if (e <= 2) {
+            m = v * std::pow(10.0, static_cast<double>(e));
+        } else {
+            const std::int64_t r = e % 3;
+            if (r != 0) {
+                v *= std::pow(10.0, static_cast<double>(r));
+                e -= r;
+            }
+            if (v >= 1000) return {v / 1000, static_cast<std::int32_t>(e + 3)};
+            return {v, static_cast<std::int32_t>(e)};
+        }
+    }
+    if (m >= 1000) return {m / 1000, 3};
+    return {m, 0};
+}
+
+TEST_F(IdleCurrencyProperties, FormatFollowsTheDisplayFormSteps) {
+    std::uniform_real_distribution<double> scalar(-5000.0, 5000.0);
+    for (int i = 0; i < 20000; ++i) {
+        IdleCurrency a = Normal();
+        if (i % 4 == 1) a = IdleCurrency(scalar(rng_), a.Exp);
+        if (i % 4 == 2) a.Exp += 250;
+        const IdleCurrency expected = ReferenceFormat(a.Value, a.Exp);
+        ASSERT_TRUE(IdleCurrency::Format(a).Equals(expected)) << a.Value << "e" << a.Exp;
+    }
+}
+
 TEST_F(IdleCurrencyProperties, SaveStringRestoresBothFieldsExactly) {
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {

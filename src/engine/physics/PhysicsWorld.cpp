@@ -1,0 +1,249 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
+#include "engine/physics/detail/ShapeBuilder.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : impl_(std::make_unique<Impl>(scene)) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components that outlive the world (never, in a normal teardown) must not point into it.
+    for (auto& r : impl_->colliders)
+        if (Collider* c = r.ref.Get()) c->physicsId_ = 0;
+    for (auto& r : impl_->bodies)
+        if (Rigidbody* rb = r.ref.Get()) {
+            rb->physicsId_ = 0;
+            rb->slot_ = -1;
+        }
+    for (auto& r : impl_->joints)
+        if (CharacterJoint* j = r.ref.Get()) j->physicsId_ = 0;
+}
+
+Vector3 PhysicsWorld::gravity() const { return impl_->gravity; }
+
+void PhysicsWorld::SetGravity(Vector3 value) {
+    impl_->gravity = value;
+    impl_->world.setGravity(ToBt(value));
+    for (auto& e : impl_->bodySlots) {
+        if (!e || !e->body) continue;
+        Rigidbody* rb = e->rigidbody.Get();
+        if (rb != nullptr && rb->useGravity() && !rb->isKinematic()) {
+            e->body->setGravity(ToBt(value));
+            e->body->activate(true);
+        }
+    }
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    const int a = layerA & 31, b = layerB & 31;
+    auto set = [&](int x, int y) {
+        if (ignore)
+            impl_->ignoredLayers[x] |= 1u << y;
+        else
+            impl_->ignoredLayers[x] &= ~(1u << y);
+    };
+    set(a, b);
+    set(b, a);
+    // Existing pairs were admitted under the old rule: rebuild everything on those layers.
+    for (auto& e : impl_->bodySlots)
+        if (e && (e->info.layer == a || e->info.layer == b)) e->flagsDirty = true;
+    for (auto& s : impl_->solos)
+        if (s && (s->info.layer == a || s->info.layer == b)) s->info.layer = -1;  // forces a rebuild
+    impl_->dirty = true;
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    return ((impl_->ignoredLayers[layerA & 31] >> (layerB & 31)) & 1u) != 0;
+}
+
+std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
+
+// --- Registration ---------------------------------------------------------------------------
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.physicsId_ != 0) return;
+    collider.physicsId_ = impl_->nextId++;
+    impl_->colliders.push_back({Ref<Collider>(collider), collider.physicsId_});
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (collider.physicsId_ == 0) return;
+    const std::uint64_t id = std::exchange(collider.physicsId_, 0);
+    std::erase_if(impl_->colliders, [&](const auto& r) { return r.id == id; });
+    impl_->DepartCollider(id);
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    if (collider.physicsId_ != 0) impl_->dirty = true;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body.physicsId_ != 0) return;
+    body.physicsId_ = impl_->nextId++;
+    impl_->bodies.push_back({Ref<Rigidbody>(body), body.physicsId_});
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.physicsId_ == 0) return;
+    // Keep what the body was doing, in case it comes back.
+    if (BodyEntry* e = impl_->EntryOf(body); e != nullptr && e->body) {
+        body.pendingVelocity_ = FromBt(e->body->getLinearVelocity());
+        body.pendingAngularVelocity_ = FromBt(e->body->getAngularVelocity());
+        body.pendingSet_ = true;
+    }
+    const std::uint64_t id = std::exchange(body.physicsId_, 0);
+    std::erase_if(impl_->bodies, [&](const auto& r) { return r.id == id; });
+    body.slot_ = -1;
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody& body) {
+    if (BodyEntry* e = impl_->EntryOf(body)) e->flagsDirty = true;
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Register(CharacterJoint& joint) {
+    if (joint.physicsId_ != 0) return;
+    joint.physicsId_ = impl_->nextId++;
+    impl_->joints.push_back({Ref<CharacterJoint>(joint), joint.physicsId_});
+    impl_->dirty = true;
+}
+
+void PhysicsWorld::Unregister(CharacterJoint& joint) {
+    if (joint.physicsId_ == 0) return;
+    const std::uint64_t id = std::exchange(joint.physicsId_, 0);
+    std::erase_if(impl_->joints, [&](const auto& r) { return r.id == id; });
+    impl_->dirty = true;
+}
+
+// --- Stepping -------------------------------------------------------------------------------
+
+void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    if (fixedDeltaTime <= 0) return;
+    impl_->fixedDeltaTime = fixedDeltaTime;
+    impl_->PreStep();
+    // One internal step of exactly the fixed time: no interpolation, no wall clock.
+    impl_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    ++impl_->steps;
+    impl_->PostStep();
+    impl_->CollectTouches();
+    impl_->DeliverEvents();
+}
+
+void PhysicsWorld::Impl::PreStep() {
+    Refresh();
+    for (auto& e : bodySlots) {
+        if (!e) continue;
+        Rigidbody* rb = e->rigidbody.Get();
+        if (rb == nullptr) continue;
+        btRigidBody& body = *e->body;
+        const Transform& t = rb->transform();
+        const std::uint64_t version = t.poseVersion();
+        const bool kinematic = e->info.motion == Motion::Kinematic;
+        if (version != e->poseVersion) {
+            // A script or tween moved the object: the body follows. A kinematic body keeps
+            // its last pose as the interpolation start, so Bullet derives its velocity.
+            const btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
+            if (kinematic) {
+                body.setWorldTransform(pose);
+            } else {
+                body.setWorldTransform(pose);
+                body.setInterpolationWorldTransform(pose);
+                body.activate(true);
+            }
+            e->poseVersion = version;
+        }
+        if (!kinematic) {
+            // Bullet integrates set velocities on frozen axes too; hold them at zero.
+            body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+            body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+            e->preStepVelocity = FromBt(body.getLinearVelocity());
+        }
+    }
+    for (auto& s : solos) {
+        Collider* c = s->info.colliders.front().collider.Get();
+        if (c == nullptr) continue;
+        const std::uint64_t version = c->transform().poseVersion();
+        if (version == s->poseVersion) continue;
+        s->object->setWorldTransform(StandalonePose(*c));
+        s->poseVersion = version;
+    }
+}
+
+void PhysicsWorld::Impl::PostStep() {
+    // Parents first, so that a child body's write is not undone by its parent's.
+    for (int slot : writeOrder) {
+        BodyEntry& e = *bodySlots[static_cast<std::size_t>(slot)];
+        Rigidbody* rb = e.rigidbody.Get();
+        if (rb == nullptr) continue;
+        Transform& t = rb->transform();
+        if (e.info.motion == Motion::Dynamic && (e.body->isActive() || t.poseVersion() != e.poseVersion)) {
+            const btTransform& pose = e.body->getWorldTransform();
+            t.SetPosition(FromBt(pose.getOrigin()));
+            t.SetRotation(FromBt(pose.getRotation()));
+        }
+        e.poseVersion = t.poseVersion();
+        // Bullet derived this step's velocity of a kinematic body from its motion.
+        if (e.info.motion == Motion::Kinematic) e.preStepVelocity = FromBt(e.body->getLinearVelocity());
+    }
+}
+
+// --- Queries --------------------------------------------------------------------------------
+
+namespace {
+
+struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
+    RayCallback(const btVector3& from, const btVector3& to, RaycastQuery q)
+        : ClosestRayResultCallback(from, to), query(q) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const auto* info = static_cast<const ObjectInfo*>(object->getUserPointer());
+        if (info == nullptr || info->colliders.empty()) return false;
+        if (info->trigger && !query.hitTriggers) return false;
+        if (query.staticOnly && info->motion != Motion::Static) return false;
+        return ((query.layerMask >> (info->layer & 31)) & 1u) != 0;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
+    }
+
+    RaycastQuery query;
+    int child = -1;
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                RaycastQuery query) {
+    const Vector3 dir = direction.normalized();
+    if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
+    impl_->PreStep();  // components and poses changed since the last step count for the query
+    const btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
+    RayCallback callback(from, to, query);
+    impl_->world.updateAabbs();
+    impl_->world.rayTest(from, to, callback);
+    if (!callback.hasHit()) return std::nullopt;
+    const auto* info = static_cast<const ObjectInfo*>(callback.m_collisionObject->getUserPointer());
+    const std::size_t index =
+        info->colliders.size() == 1 ? 0 : static_cast<std::size_t>(std::max(callback.child, 0));
+    RaycastHit hit;
+    hit.point = FromBt(callback.m_hitPointWorld);
+    hit.normal = FromBt(callback.m_hitNormalWorld).normalized();
+    hit.distance = callback.m_closestHitFraction * maxDistance;
+    if (index < info->colliders.size()) hit.collider = info->colliders[index].collider;
+    return hit;
+}
+
+}  // namespace engine

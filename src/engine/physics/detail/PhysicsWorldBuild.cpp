@@ -1,0 +1,392 @@
+// Building and rebuilding the Bullet side of the world from the registered components.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log/Debug.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
+#include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+bool Live(const Component* c) {
+    return c != nullptr && !c->IsDestroyPending() && !c->gameObject().IsDestroyPending() && c->isActiveAndEnabled();
+}
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) ++d;
+    return d;
+}
+
+btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {HasAll(c, x) ? 0.0f : 1.0f, HasAll(c, y) ? 0.0f : 1.0f, HasAll(c, z) ? 0.0f : 1.0f};
+}
+
+}  // namespace
+
+PhysicsWorld::Impl::Impl(Scene& s) : scene(s) {
+    filter.impl = this;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    world.setGravity(ToBt(gravity));
+    fixedDeltaTime = scene.engine().time().fixedDeltaTime;
+}
+
+PhysicsWorld::Impl::~Impl() {
+    for (auto& j : jointEntries)
+        if (j->inWorld) world.removeConstraint(j->constraint.get());
+    for (auto& s : solos)
+        if (s->inWorld) world.removeCollisionObject(s->object.get());
+    for (auto& e : bodySlots)
+        if (e && e->inWorld) world.removeRigidBody(e->body.get());
+}
+
+bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+    const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+    const auto* ia = static_cast<const ObjectInfo*>(a->getUserPointer());
+    const auto* ib = static_cast<const ObjectInfo*>(b->getUserPointer());
+    return ia != nullptr && ib != nullptr && impl->ShouldCollide(*ia, *ib);
+}
+
+bool PhysicsWorld::Impl::ShouldCollide(const ObjectInfo& a, const ObjectInfo& b) const {
+    if (a.colliders.empty() || b.colliders.empty()) return false;
+    if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // a body's own triggers
+    if ((ignoredLayers[a.layer & 31] >> (b.layer & 31)) & 1u) return false;
+    // Solid contacts need a simulated body; overlaps need anything that moves.
+    if (!a.trigger && !b.trigger) return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
+    return a.motion != Motion::Static || b.motion != Motion::Static;
+}
+
+float PhysicsWorld::Impl::DampingFor(float drag) const {
+    // Bullet scales velocity by (1 - d)^dt per step; we want 1 / (1 + drag * dt).
+    if (drag <= 0 || fixedDeltaTime <= 0) return 0;
+    const float perStep = 1.0f / (1.0f + drag * fixedDeltaTime);
+    return std::clamp(1.0f - std::pow(perStep, 1.0f / fixedDeltaTime), 0.0f, 1.0f);
+}
+
+BodyEntry* PhysicsWorld::Impl::EntryOf(const Rigidbody& rb) const {
+    if (rb.slot_ < 0 || rb.slot_ >= static_cast<int>(bodySlots.size())) return nullptr;
+    return bodySlots[static_cast<std::size_t>(rb.slot_)].get();
+}
+
+void PhysicsWorld::Impl::RemoveBodyEntry(int slot) {
+    auto& e = bodySlots[static_cast<std::size_t>(slot)];
+    if (!e) return;
+    // Constraints hold the body by address: they go first.
+    for (auto& j : jointEntries) {
+        if (j->constraint && (j->bodyA == e->id || j->bodyB == e->id)) {
+            if (j->inWorld) world.removeConstraint(j->constraint.get());
+            j->inWorld = false;
+            j->constraint.reset();
+        }
+    }
+    if (e->inWorld) world.removeRigidBody(e->body.get());
+    if (Rigidbody* rb = e->rigidbody.Get(); rb != nullptr && rb->slot_ == slot) rb->slot_ = -1;
+    e.reset();
+}
+
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<ShapeKey> keys,
+                                     std::vector<ColliderSlot> slots) {
+    if (e.inWorld) {
+        world.removeRigidBody(e.body.get());
+        e.inWorld = false;
+    }
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> children;
+    if (keys.empty()) {
+        shape = std::make_unique<btEmptyShape>();
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(keys.size()));
+        for (const ShapeKey& key : keys) {
+            children.push_back(MakeShape(key));
+            compound->addChildShape(btTransform(ToBt(key.rotation), ToBt(key.position)), children.back().get());
+        }
+        shape = std::move(compound);
+    }
+    if (!e.body) {
+        btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
+        e.body = std::make_unique<btRigidBody>(info);
+        const Transform& t = rb.transform();
+        const btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
+        e.body->setWorldTransform(pose);
+        e.body->setInterpolationWorldTransform(pose);
+        e.body->setUserPointer(&e.info);
+        e.poseVersion = t.poseVersion();
+    } else {
+        e.body->setCollisionShape(shape.get());
+    }
+    e.shape = std::move(shape);  // the old shapes go only now that the body no longer uses them
+    e.childShapes = std::move(children);
+    e.keys = std::move(keys);
+    e.info.colliders = std::move(slots);
+    ApplyBodyFlags(e, rb);
+}
+
+void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
+    if (e.inWorld) {
+        world.removeRigidBody(e.body.get());
+        e.inWorld = false;
+    }
+    btRigidBody& body = *e.body;
+    const bool kinematic = rb.isKinematic_;
+    e.info.motion = kinematic ? Motion::Kinematic : Motion::Dynamic;
+    e.info.layer = rb.gameObject().layer;
+    e.info.bodyId = e.id;
+    e.info.bodySlot = rb.slot_;
+    e.info.body = Ref<Rigidbody>(rb);
+
+    const float mass = kinematic ? 0.0f : rb.mass_;
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic && !e.keys.empty()) e.shape->calculateLocalInertia(mass, inertia);
+    body.setMassProps(mass, inertia);
+    body.updateInertiaTensor();
+    int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT;
+    body.setCollisionFlags(flags);
+
+    const RigidbodyConstraints c = rb.constraints_;
+    using RC = RigidbodyConstraints;
+    body.setLinearFactor(Factor(c, RC::FreezePositionX, RC::FreezePositionY, RC::FreezePositionZ));
+    body.setAngularFactor(Factor(c, RC::FreezeRotationX, RC::FreezeRotationY, RC::FreezeRotationZ));
+    body.setDamping(DampingFor(rb.drag_), DampingFor(rb.angularDrag_));
+    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    if (kinematic)
+        body.forceActivationState(DISABLE_DEACTIVATION);
+    else if (body.getActivationState() == DISABLE_DEACTIVATION)
+        body.forceActivationState(ACTIVE_TAG);
+
+    world.addRigidBody(&body);
+    e.inWorld = true;
+    body.setGravity(rb.useGravity_ && !kinematic ? ToBt(gravity) : btVector3(0, 0, 0));
+
+    if (kinematic) {
+        body.setLinearVelocity(btVector3(0, 0, 0));
+        body.setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        btVector3 v = body.getLinearVelocity();
+        btVector3 w = body.getAngularVelocity();
+        if (rb.pendingSet_) {
+            v = ToBt(rb.pendingVelocity_);
+            w = ToBt(rb.pendingAngularVelocity_);
+            rb.pendingSet_ = false;
+        }
+        body.setLinearVelocity(v * body.getLinearFactor());
+        body.setAngularVelocity(w * body.getAngularFactor());
+        body.activate(true);
+    }
+    e.flagsDirty = false;
+}
+
+void PhysicsWorld::Impl::Refresh() {
+    // Components that went away without telling us (destroy queued, object switched off
+    // between steps) leave first, exactly as if they had been disabled.
+    for (std::size_t i = 0; i < colliders.size();) {
+        Collider* c = colliders[i].ref.Get();
+        if (Live(c)) {
+            ++i;
+            continue;
+        }
+        if (c != nullptr) c->physicsId_ = 0;
+        DepartCollider(colliders[i].id);
+        colliders.erase(colliders.begin() + static_cast<std::ptrdiff_t>(i));
+        dirty = true;
+    }
+    for (std::size_t i = 0; i < bodies.size();) {
+        Rigidbody* rb = bodies[i].ref.Get();
+        if (Live(rb)) {
+            ++i;
+            continue;
+        }
+        if (rb != nullptr) {
+            rb->physicsId_ = 0;
+            rb->slot_ = -1;
+        }
+        bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
+        dirty = true;
+    }
+    for (std::size_t i = 0; i < joints.size();) {
+        CharacterJoint* j = joints[i].ref.Get();
+        if (Live(j)) {
+            ++i;
+            continue;
+        }
+        if (j != nullptr) j->physicsId_ = 0;
+        joints.erase(joints.begin() + static_cast<std::ptrdiff_t>(i));
+        dirty = true;
+    }
+    if (!dirty) return;
+    dirty = false;
+
+    // Constraints leave the world while bodies are rebuilt under them.
+    for (auto& j : jointEntries) {
+        if (j->inWorld) world.removeConstraint(j->constraint.get());
+        j->inWorld = false;
+    }
+    // Body entries whose component left.
+    for (std::size_t s = 0; s < bodySlots.size(); ++s) {
+        auto& e = bodySlots[s];
+        if (!e) continue;
+        const bool registered = std::any_of(bodies.begin(), bodies.end(), [&](const BodyRecord& r) { return r.id == e->id; });
+        if (!registered) RemoveBodyEntry(static_cast<int>(s));
+    }
+
+    // Which colliders move with which body.
+    struct Wanted {
+        std::vector<ShapeKey> keys;
+        std::vector<ColliderSlot> slots;
+    };
+    std::vector<Wanted> wanted(bodies.size());
+    struct SoloWanted {
+        Collider* collider;
+        std::uint64_t id;
+        Rigidbody* owner;
+    };
+    std::vector<SoloWanted> soloWanted;
+    // The nearest registered body on the collider's object or an ancestor.
+    auto ownerOf = [](const Collider& c) -> Rigidbody* {
+        for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
+            Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
+            if (rb != nullptr && rb->physicsId_ != 0) return rb;
+        }
+        return nullptr;
+    };
+    for (const ColliderRecord& rec : colliders) {
+        Collider* c = rec.ref.Get();
+        Rigidbody* owner = ownerOf(*c);
+        if (owner != nullptr && !c->isTrigger()) {
+            auto it = std::find_if(bodies.begin(), bodies.end(), [&](const BodyRecord& r) { return r.id == owner->physicsId_; });
+            Wanted& w = wanted[static_cast<std::size_t>(it - bodies.begin())];
+            w.keys.push_back(ChildKey(*c, owner->transform(), rec.id));
+            w.slots.push_back({rec.ref, rec.id});
+        } else {
+            soloWanted.push_back({c, rec.id, owner});
+        }
+    }
+
+    // Bodies.
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        Rigidbody& rb = *bodies[i].ref.Get();
+        BodyEntry* e = EntryOf(rb);
+        if (e == nullptr) {
+            auto hole = std::find_if(bodySlots.begin(), bodySlots.end(), [](const auto& p) { return !p; });
+            if (hole == bodySlots.end()) hole = bodySlots.insert(bodySlots.end(), nullptr);
+            *hole = std::make_unique<BodyEntry>();
+            rb.slot_ = static_cast<int>(hole - bodySlots.begin());
+            e = hole->get();
+            e->rigidbody = Ref<Rigidbody>(rb);
+            e->id = bodies[i].id;
+        }
+        e->depth = Depth(rb.transform());
+        if (!e->body || e->keys != wanted[i].keys)
+            RebuildBody(*e, rb, std::move(wanted[i].keys), std::move(wanted[i].slots));
+        else if (e->flagsDirty || e->info.layer != rb.gameObject().layer)
+            ApplyBodyFlags(*e, rb);
+    }
+
+    // Standalone colliders: statics and triggers.
+    std::vector<std::unique_ptr<SoloEntry>> kept;
+    for (const SoloWanted& w : soloWanted) {
+        ObjectInfo info;
+        info.trigger = w.collider->isTrigger();
+        info.layer = w.collider->gameObject().layer;
+        if (w.owner != nullptr) {
+            const BodyEntry* owner = EntryOf(*w.owner);
+            info.motion = w.owner->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+            info.bodyId = owner->id;
+            info.bodySlot = w.owner->slot_;
+            info.body = Ref<Rigidbody>(*w.owner);
+        }
+        info.colliders.push_back({Ref<Collider>(*w.collider), w.id});
+        const ShapeKey key = StandaloneKey(*w.collider, w.id);
+        auto it = std::find_if(solos.begin(), solos.end(),
+                               [&](const auto& s) { return s && s->key.id == w.id; });
+        std::unique_ptr<SoloEntry> s;
+        if (it != solos.end()) s = std::move(*it);
+        const bool same = s && s->key == key && s->info.motion == info.motion && s->info.trigger == info.trigger &&
+                          s->info.layer == info.layer && s->info.bodyId == info.bodyId;
+        if (same) {
+            s->info.bodySlot = info.bodySlot;
+            kept.push_back(std::move(s));
+            continue;
+        }
+        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
+        s = std::make_unique<SoloEntry>();
+        s->key = key;
+        s->info = std::move(info);
+        s->shape = MakeShape(key);
+        s->object = std::make_unique<btCollisionObject>();
+        s->object->setCollisionShape(s->shape.get());
+        s->object->setWorldTransform(StandalonePose(*w.collider));
+        s->object->setUserPointer(&s->info);
+        int flags = s->info.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                                      : btCollisionObject::CF_KINEMATIC_OBJECT;
+        if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        s->object->setCollisionFlags(flags);
+        if (s->info.motion != Motion::Static) s->object->forceActivationState(DISABLE_DEACTIVATION);
+        s->poseVersion = w.collider->transform().poseVersion();
+        world.addCollisionObject(s->object.get());
+        s->inWorld = true;
+        kept.push_back(std::move(s));
+    }
+    for (auto& s : solos)
+        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
+    solos = std::move(kept);
+
+    // Joints, made from the bodies' poses when first built.
+    std::vector<std::unique_ptr<JointEntry>> keptJoints;
+    for (const JointRecord& rec : joints) {
+        CharacterJoint& joint = *rec.ref.Get();
+        auto it = std::find_if(jointEntries.begin(), jointEntries.end(), [&](const auto& j) { return j && j->id == rec.id; });
+        std::unique_ptr<JointEntry> j;
+        if (it != jointEntries.end()) j = std::move(*it);
+        if (!j) {
+            j = std::make_unique<JointEntry>();
+            j->joint = Ref<CharacterJoint>(joint);
+            j->id = rec.id;
+        }
+        Rigidbody* self = joint.gameObject().GetComponent<Rigidbody>();
+        Rigidbody* other = joint.settings().connectedBody.Get();
+        BodyEntry* ea = self != nullptr ? EntryOf(*self) : nullptr;
+        BodyEntry* eb = other != nullptr ? EntryOf(*other) : nullptr;
+        if (ea == nullptr || eb == nullptr || ea == eb) {
+            j->constraint.reset();
+            keptJoints.push_back(std::move(j));
+            continue;
+        }
+        if (!j->constraint || j->bodyA != ea->id || j->bodyB != eb->id) {
+            const CharacterJointDef& def = joint.settings();
+            // Frame A: pivot at the anchor, x along the twist axis (Bullet's convention).
+            const Vector3 axis = def.axis.normalized().sqrMagnitude() > 0 ? def.axis.normalized() : Vector3::up();
+            const btQuaternion turn = shortestArcQuat(btVector3(1, 0, 0), ToBt(axis));
+            const btTransform frameA(turn, ToBt(Vector3::Scale(def.anchor, self->transform().lossyScale())));
+            const btTransform frameB = eb->body->getWorldTransform().inverse() * ea->body->getWorldTransform() * frameA;
+            j->constraint = std::make_unique<btConeTwistConstraint>(*ea->body, *eb->body, frameA, frameB);
+            const float swing = std::max(def.swingLimit, 0.0f) * Mathf::Deg2Rad;
+            j->constraint->setLimit(swing, swing, std::max(def.twistLimit, 0.0f) * Mathf::Deg2Rad);
+            j->bodyA = ea->id;
+            j->bodyB = eb->id;
+        }
+        world.addConstraint(j->constraint.get(), true);
+        j->inWorld = true;
+        keptJoints.push_back(std::move(j));
+    }
+    jointEntries = std::move(keptJoints);
+
+    writeOrder.clear();
+    for (std::size_t s = 0; s < bodySlots.size(); ++s)
+        if (bodySlots[s]) writeOrder.push_back(static_cast<int>(s));
+    std::stable_sort(writeOrder.begin(), writeOrder.end(), [&](int a, int b) {
+        return bodySlots[static_cast<std::size_t>(a)]->depth < bodySlots[static_cast<std::size_t>(b)]->depth;
+    });
+}
+
+}  // namespace engine

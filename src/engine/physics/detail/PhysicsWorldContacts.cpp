@@ -1,0 +1,190 @@
+// Contact and trigger events: touching pairs after each step, compared with the step before.
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsEvents.h"
+#include "engine/physics/detail/PhysicsWorldImpl.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+
+// A pair starts touching within this distance; it stays touching while Bullet keeps any
+// contact point for it (up to its breaking threshold), which keeps a resting contact from
+// flickering between enter and exit.
+constexpr float kTouchDistance = 0.01f;
+
+bool KeyLess(const Touch& x, const Touch& y) { return std::tie(x.a.id, x.b.id) < std::tie(y.a.id, y.b.id); }
+bool SameKey(const Touch& x, const Touch& y) { return x.a.id == y.a.id && x.b.id == y.b.id; }
+
+bool SideLive(const ColliderSlot& s) {
+    const Collider* c = s.collider.Get();
+    return c != nullptr && PhysicsEvents::Receives(c->gameObject());
+}
+
+// Sends one side's event to the collider's object and, when the collider sits on a child
+// of its body, to the body's object as well.
+template <class Send>
+void ToSide(const ColliderSlot& self, const Ref<Rigidbody>& selfBody, Send&& send) {
+    Collider* c = self.collider.Get();
+    if (c == nullptr) return;
+    GameObject& object = c->gameObject();
+    send(object);
+    Rigidbody* rb = selfBody.Get();
+    if (rb != nullptr && &rb->gameObject() != &object) send(rb->gameObject());
+}
+
+Collision ForA(const Touch& t) { return {t.b.collider, t.bodyB, t.point, t.normalOnB, t.velocityB - t.velocityA}; }
+Collision ForB(const Touch& t) { return {t.a.collider, t.bodyA, t.point, -t.normalOnB, t.velocityA - t.velocityB}; }
+
+}  // namespace
+
+void PhysicsWorld::Impl::CollectTouches() {
+    current.clear();
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int points = m->getNumContacts();
+        if (points == 0) continue;
+        const auto* ia = static_cast<const ObjectInfo*>(m->getBody0()->getUserPointer());
+        const auto* ib = static_cast<const ObjectInfo*>(m->getBody1()->getUserPointer());
+        if (ia == nullptr || ib == nullptr) continue;
+        auto velocityOf = [&](const ObjectInfo& info) {
+            if (info.bodySlot < 0 || info.bodySlot >= static_cast<int>(bodySlots.size())) return Vector3{};
+            const auto& e = bodySlots[static_cast<std::size_t>(info.bodySlot)];
+            return e ? e->preStepVelocity : Vector3{};
+        };
+        for (int j = 0; j < points; ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            // A compound reports which child touched; a single shape is child 0.
+            const int ka = ia->colliders.size() == 1 ? 0 : p.m_index0;
+            const int kb = ib->colliders.size() == 1 ? 0 : p.m_index1;
+            if (ka < 0 || kb < 0 || ka >= static_cast<int>(ia->colliders.size()) ||
+                kb >= static_cast<int>(ib->colliders.size()))
+                continue;
+            Touch t;
+            t.a = ia->colliders[static_cast<std::size_t>(ka)];
+            t.b = ib->colliders[static_cast<std::size_t>(kb)];
+            t.bodyA = ia->body;
+            t.bodyB = ib->body;
+            t.velocityA = velocityOf(*ia);
+            t.velocityB = velocityOf(*ib);
+            t.normalOnB = FromBt(p.m_normalWorldOnB);
+            t.point = FromBt((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
+            t.distance = p.getDistance();
+            t.trigger = ia->trigger || ib->trigger;
+            if (t.b.id < t.a.id) {
+                std::swap(t.a, t.b);
+                std::swap(t.bodyA, t.bodyB);
+                std::swap(t.velocityA, t.velocityB);
+                t.normalOnB = -t.normalOnB;
+            }
+            current.push_back(std::move(t));
+        }
+    }
+    // One entry per pair: its deepest point.
+    std::sort(current.begin(), current.end(), [](const Touch& x, const Touch& y) {
+        return std::tie(x.a.id, x.b.id, x.distance) < std::tie(y.a.id, y.b.id, y.distance);
+    });
+    current.erase(std::unique(current.begin(), current.end(), SameKey), current.end());
+    std::erase_if(current, [&](const Touch& t) {
+        if (t.distance < kTouchDistance) return false;
+        return !std::binary_search(touching.begin(), touching.end(), t, KeyLess);
+    });
+}
+
+void PhysicsWorld::Impl::DepartCollider(std::uint64_t id) {
+    // Only contacts between two colliders that both left are forgotten entirely.
+    std::erase_if(pendingExits, [&](const Touch& t) {
+        return (t.departed == 1 && t.b.id == id) || (t.departed == 2 && t.a.id == id);
+    });
+    for (auto it = touching.begin(); it != touching.end();) {
+        if (it->a.id != id && it->b.id != id) {
+            ++it;
+            continue;
+        }
+        if (!it->trigger) {
+            Touch t = *it;
+            t.departed = t.a.id == id ? 1 : 2;
+            pendingExits.push_back(std::move(t));
+        }
+        it = touching.erase(it);
+    }
+}
+
+void PhysicsWorld::Impl::MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA) {
+    auto mark = [&](Touch& t) { (sideA ? t.enteredA : t.enteredB) = true; };
+    Touch key;
+    key.a.id = a;
+    key.b.id = b;
+    auto it = std::lower_bound(touching.begin(), touching.end(), key, KeyLess);
+    if (it != touching.end() && SameKey(*it, key)) return mark(*it);
+    for (Touch& t : pendingExits)
+        if (SameKey(t, key)) return mark(t);
+}
+
+void PhysicsWorld::Impl::DeliverEvents() {
+    // Carry the enter marks of continuing contacts over, then split into exits and enters.
+    enters.clear();
+    exits.clear();
+    auto prev = touching.begin();
+    for (Touch& t : current) {
+        while (prev != touching.end() && KeyLess(*prev, t)) exits.push_back(*prev++);
+        if (prev != touching.end() && SameKey(*prev, t)) {
+            t.enteredA = prev->enteredA;
+            t.enteredB = prev->enteredB;
+            ++prev;
+        } else {
+            enters.push_back(t);
+        }
+    }
+    exits.insert(exits.end(), prev, touching.end());
+    std::swap(touching, current);
+    std::vector<Touch> departures = std::move(pendingExits);
+    pendingExits.clear();
+
+    // Callbacks may destroy, deactivate or move anything; every side is re-checked before
+    // its turn, and only a side that saw the enter of a contact sees its exit.
+    for (const Touch& t : departures) {
+        if (t.departed == 2 && t.enteredA && SideLive(t.a))
+            ToSide(t.a, t.bodyA, [&](GameObject& o) { PhysicsEvents::CollisionExit(o, ForA(t)); });
+        if (t.departed == 1 && t.enteredB && SideLive(t.b))
+            ToSide(t.b, t.bodyB, [&](GameObject& o) { PhysicsEvents::CollisionExit(o, ForB(t)); });
+    }
+    for (const Touch& t : exits) {
+        if (t.trigger) continue;
+        if (t.enteredA && SideLive(t.a))
+            ToSide(t.a, t.bodyA, [&](GameObject& o) { PhysicsEvents::CollisionExit(o, ForA(t)); });
+        if (t.enteredB && SideLive(t.b))
+            ToSide(t.b, t.bodyB, [&](GameObject& o) { PhysicsEvents::CollisionExit(o, ForB(t)); });
+    }
+    // An enter goes out only while both sides are live, so that nothing hears of a contact
+    // with an object that is already gone.
+    for (const Touch& t : enters) {
+        if (!SideLive(t.a) || !SideLive(t.b)) continue;
+        MarkEntered(t.a.id, t.b.id, true);
+        if (t.trigger) {
+            ToSide(t.a, t.bodyA, [&](GameObject& o) {
+                if (Collider* other = t.b.collider.Get()) PhysicsEvents::TriggerEnter(o, *other);
+            });
+        } else {
+            ToSide(t.a, t.bodyA, [&](GameObject& o) { PhysicsEvents::CollisionEnter(o, ForA(t)); });
+        }
+        if (!SideLive(t.a) || !SideLive(t.b)) continue;
+        MarkEntered(t.a.id, t.b.id, false);
+        if (t.trigger) {
+            ToSide(t.b, t.bodyB, [&](GameObject& o) {
+                if (Collider* other = t.a.collider.Get()) PhysicsEvents::TriggerEnter(o, *other);
+            });
+        } else {
+            ToSide(t.b, t.bodyB, [&](GameObject& o) { PhysicsEvents::CollisionEnter(o, ForB(t)); });
+        }
+    }
+}
+
+}  // namespace engine

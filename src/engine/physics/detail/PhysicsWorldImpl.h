@@ -1,0 +1,177 @@
+#pragma once
+
+// Private to the physics module: the Bullet side of PhysicsWorld. Nothing outside
+// src/engine/physics includes this header, so Bullet stays out of the game's view.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/CharacterJoint.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace physics_detail {
+
+inline btVector3 ToBt(Vector3 v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
+
+// What a shape is made of; a change of any field rebuilds it.
+struct ShapeKey {
+    Collider::Shape kind = Collider::Shape::Box;
+    Vector3 dims;      // box half extents; sphere (r); capsule (r, full height, axis)
+    Vector3 position;  // child offset in the body (zero for a standalone collider)
+    Quaternion rotation;
+    std::uint64_t id = 0;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+// One collider as the world holds it.
+struct ColliderSlot {
+    Ref<Collider> collider;
+    std::uint64_t id = 0;
+};
+
+// Hung on every Bullet collision object through its user pointer.
+struct ObjectInfo {
+    Motion motion = Motion::Static;
+    bool trigger = false;
+    int layer = 0;
+    std::uint64_t bodyId = 0;  // the owning body's registration id, 0 when static
+    int bodySlot = -1;
+    Ref<Rigidbody> body;
+    std::vector<ColliderSlot> colliders;  // compound children in order, or the one collider
+};
+
+// A Rigidbody with the solid colliders that move with it.
+struct BodyEntry {
+    Ref<Rigidbody> rigidbody;
+    std::uint64_t id = 0;
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btRigidBody> body;
+    ObjectInfo info;
+    std::vector<ShapeKey> keys;
+    std::uint64_t poseVersion = 0;
+    Vector3 preStepVelocity;
+    int depth = 0;
+    bool inWorld = false;
+    bool flagsDirty = true;  // kinematic, mass, constraints, gravity
+};
+
+// A static solid collider, or any trigger: a collision object of its own.
+struct SoloEntry {
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    ObjectInfo info;
+    ShapeKey key;
+    std::uint64_t poseVersion = 0;
+    bool inWorld = false;
+};
+
+struct JointEntry {
+    Ref<CharacterJoint> joint;
+    std::uint64_t id = 0;
+    std::unique_ptr<btConeTwistConstraint> constraint;
+    std::uint64_t bodyA = 0, bodyB = 0;  // registration ids the constraint was made for
+    bool inWorld = false;
+};
+
+// A touching collider pair after a step, ordered so that a.id < b.id.
+struct Touch {
+    ColliderSlot a, b;
+    Ref<Rigidbody> bodyA, bodyB;
+    Vector3 point;
+    Vector3 normalOnB;  // from b towards a
+    Vector3 velocityA, velocityB;
+    float distance = 0;
+    bool trigger = false;
+    // Which sides received the enter; only they receive the matching exit.
+    bool enteredA = false, enteredB = false;
+    int departed = 0;  // for a contact ended by a departure: 1 = a left, 2 = b left
+};
+
+}  // namespace physics_detail
+
+struct PhysicsWorld::Impl {
+    explicit Impl(Scene& scene);
+    ~Impl();
+
+    // Takes departed components out, then rebuilds what changed.
+    void Refresh();
+    void PreStep();
+    void PostStep();
+    void CollectTouches();
+    void DeliverEvents();
+
+    void DepartCollider(std::uint64_t id);
+    void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
+    void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb, std::vector<physics_detail::ShapeKey> keys,
+                     std::vector<physics_detail::ColliderSlot> slots);
+    void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
+    void RemoveBodyEntry(int slot);
+    physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
+    bool ShouldCollide(const physics_detail::ObjectInfo& a, const physics_detail::ObjectInfo& b) const;
+    float DampingFor(float drag) const;
+
+    struct Filter : btOverlapFilterCallback {
+        const Impl* impl = nullptr;
+        bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+    };
+
+    Scene& scene;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    Filter filter;
+    Vector3 gravity{0, -9.81f, 0};
+    std::array<std::uint32_t, 32> ignoredLayers{};  // bit b of entry a: layers a and b do not touch
+
+    struct ColliderRecord {
+        Ref<Collider> ref;
+        std::uint64_t id;
+    };
+    struct BodyRecord {
+        Ref<Rigidbody> ref;
+        std::uint64_t id;
+    };
+    struct JointRecord {
+        Ref<CharacterJoint> ref;
+        std::uint64_t id;
+    };
+    std::vector<ColliderRecord> colliders;
+    std::vector<BodyRecord> bodies;
+    std::vector<JointRecord> joints;
+
+    std::vector<std::unique_ptr<physics_detail::BodyEntry>> bodySlots;  // holes are null
+    std::vector<std::unique_ptr<physics_detail::SoloEntry>> solos;
+    std::vector<std::unique_ptr<physics_detail::JointEntry>> jointEntries;
+    std::vector<int> writeOrder;  // body slots, parents before children
+
+    std::vector<physics_detail::Touch> touching;  // sorted by (a.id, b.id)
+    std::vector<physics_detail::Touch> current;
+    std::vector<physics_detail::Touch> pendingExits;
+    std::vector<physics_detail::Touch> enters, exits;
+
+    std::uint64_t nextId = 1;
+    std::uint64_t steps = 0;
+    float fixedDeltaTime = 0.02f;
+    bool dirty = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsFixture.h"
+
+namespace engine {
+namespace {
+
+using physics_test::ContactLog;
+using physics_test::Lines;
+using physics_test::PhysicsFixture;
+using physics_test::Pusher;
+
+class ContactEventsTest : public PhysicsFixture {};
+
+TEST_F(ContactEventsTest, BodyPushedIntoStaticBoxEntersOnceOnBothSidesAndExitsOnceWhenMovedAway) {
+    auto& house = Make("HousePlayer", {0, 0, 0});
+    auto& box = StaticBox("House-Collider", {0, 0, 0}, {1, 1, 1}, &house.transform());
+    box.tag = "House";
+    box.AddComponent<ContactLog>(&log);
+    auto& ball = Ball("ball", {-2, 0, 0});
+    auto& seen = ball.AddComponent<ContactLog>(&log);
+    Vector3 normal;
+    std::string otherParent, otherTag;
+    seen.onEnter = [&](ContactLog&, const Collision& c) {
+        normal = c.normal();
+        otherTag = c.gameObject()->tag;
+        otherParent = c.transform()->parent()->gameObject().name;
+    };
+    auto& push = ball.AddComponent<Pusher>();
+    push.velocity = {2, 0, 0};
+
+    Steps(100);  // runs in, then keeps pressing against the box for well over a second
+    Lines pressed = Take();
+    std::sort(pressed.begin(), pressed.end());
+    EXPECT_EQ(pressed, (Lines{"House-Collider:enter:ball", "ball:enter:House-Collider"}));
+    EXPECT_LT(ball.transform().position().x, -0.9f);  // blocked, not through
+    EXPECT_LT(normal.x, -0.9f);                         // from the box towards the ball
+    EXPECT_EQ(otherTag, "House");
+    EXPECT_EQ(otherParent, "HousePlayer");
+
+    push.velocity = {-2, 0, 0};
+    Steps(50);
+    Lines left = Take();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (Lines{"House-Collider:exit:ball", "ball:exit:House-Collider"}));
+}
+
+TEST_F(ContactEventsTest, BodyPassingThroughTriggerRaisesOneTriggerEnterPerEntryAndNoCollision) {
+    auto& bucket = Make("bucket", {0, 0, 0});
+    bucket.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}, .isTrigger = true});
+    bucket.AddComponent<ContactLog>(&log);
+    auto& runner = Ball("runner", {-3, 0, 0});
+    runner.AddComponent<ContactLog>(&log);
+    auto& push = runner.AddComponent<Pusher>();
+
+    for (float vx : {3.0f, -3.0f}) {  // through, then back through
+        push.velocity = {vx, 0, 0};
+        Steps(100);
+        EXPECT_EQ(Take(), (Lines{"bucket:trigger:runner", "runner:trigger:bucket"})) << vx;
+        EXPECT_GT(std::abs(runner.transform().position().x), 2.0f);  // passed clean through
+    }
+}
+
+TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThenExit) {
+    auto& runner = Make("runner", {0, 0, 0});
+    runner.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.3f, .height = 1.8f});
+    runner.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
+    runner.AddComponent<ContactLog>(&log);
+    auto& car = StaticBox("car", {-4, 0, 0}, {1.5f, 1, 1});
+    car.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});
+    car.AddComponent<ContactLog>(&log);
+    const Vector3 before = runner.transform().position();
+
+    // A linear tween of the car's x from -4 to 4 over 2 s, stepped like a tween, per frame.
+    for (int frame = 1; frame <= 120; ++frame) {
+        car.transform().SetPosition({-4 + 8 * std::min(frame * 0.02f / 2.0f, 1.0f), 0, 0});
+        Steps(1);
+    }
+    EXPECT_EQ(Take(), (Lines{"runner:enter:car", "car:enter:runner", "runner:exit:car", "car:exit:runner"}));
+    EXPECT_EQ(runner.transform().position(), before);
+}
+
+struct ConstraintCase {
+    const char* name;
+    RigidbodyConstraints constraints;
+    bool moves;
+    bool turns;
+};
+
+class ConstraintsTest : public PhysicsFixture, public ::testing::WithParamInterface<ConstraintCase> {};
+
+TEST_P(ConstraintsTest, OffCentreHitMovesAndTurnsOnlyTheFreeAxes) {
+    const ConstraintCase& c = GetParam();
+    auto& target = Make("target", {0, 0, 0});
+    target.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 2, 1}});
+    auto& body = target.AddComponent<Rigidbody>(RigidbodyDef{.constraints = c.constraints});
+    auto& ball = Ball("ball", {-3, 0.8f, 0}, {.mass = 5});
+    ball.GetComponent<Rigidbody>()->SetVelocity({6, 0, 0});
+    const Vector3 p0 = target.transform().position();
+    const Quaternion r0 = target.transform().rotation();
+
+    Steps(60);
+    EXPECT_EQ(target.transform().position() != p0, c.moves) << c.name;
+    EXPECT_EQ(Quaternion::Angle(target.transform().rotation(), r0) > 1.0f, c.turns) << c.name;
+    if (!c.moves) {
+        EXPECT_EQ(body.velocity(), Vector3::zero()) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constraints, ConstraintsTest,
+    ::testing::Values(ConstraintCase{"freeze all", RigidbodyConstraints::FreezeAll, false, false},
+                      ConstraintCase{"freeze rotation", RigidbodyConstraints::FreezeRotation, true, false},
+                      ConstraintCase{"none", RigidbodyConstraints::None, true, true}),
+    [](const auto& info) {
+        std::string n = info.param.name;
+        std::replace(n.begin(), n.end(), ' ', '_');
+        return n;
+    });
+
+TEST_F(ContactEventsTest, RemovingAllConstraintsFreesAFrozenBodyAgain) {
+    auto& target = Make("target", {0, 0, 0});
+    target.AddComponent<BoxCollider>();
+    auto& body = target.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
+    world().SetGravity({0, -9.81f, 0});
+    Steps(30);
+    EXPECT_EQ(target.transform().position(), Vector3::zero());
+
+    body.SetConstraints(RigidbodyConstraints::None);
+    Steps(30);
+    EXPECT_LT(target.transform().position().y, -1.0f);  // falling freely
+}
+
+TEST_F(ContactEventsTest, DestroyingAnObjectDuringItsOwnEnterCallbackIsSafe) {
+    StaticBox("wall", {0, 0, 0}, {1, 4, 4}).AddComponent<ContactLog>(&log);
+    auto& ball = Ball("ball", {-2, 0, 0});
+    auto& first = ball.AddComponent<ContactLog>(&log);
+    first.onEnter = [](ContactLog& self, const Collision&) { self.scene().Destroy(self.gameObject()); };
+    ball.AddComponent<ContactLog>(&log);  // must hear nothing once its object is going
+    ball.GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
+
+    Steps(40);
+    Lines seen = Take();
+    std::sort(seen.begin(), seen.end());
+    // The wall hears the enter and, once the ball is gone, the exit (the ball no longer exists).
+    EXPECT_EQ(seen, (Lines{"ball:enter:wall", "wall:enter:ball", "wall:exit:(gone)"}));
+}
+
+// The rule for objects that leave mid-contact: the side that left hears nothing; the other
+// side hears one exit at the next step (only if it heard the enter); coming back while
+// still touching is a new contact with a new enter on both sides.
+TEST_F(ContactEventsTest, DeactivatedObjectEndsItsContactsForTheOtherSideOnly) {
+    StaticBox("house", {0, 0, 0}, {1, 4, 4}).AddComponent<ContactLog>(&log);
+    auto& runner = Ball("runner", {-1.5f, 0, 0});
+    runner.AddComponent<ContactLog>(&log);
+    auto& push = runner.AddComponent<Pusher>();
+    push.velocity = {2, 0, 0};
+    Steps(40);
+    Take();
+
+    runner.SetActive(false);
+    Steps(5);
+    EXPECT_EQ(Take(), (Lines{"house:exit:runner"}));
+
+    runner.SetActive(true);
+    Steps(5);
+    Lines back = Take();
+    std::sort(back.begin(), back.end());
+    EXPECT_EQ(back, (Lines{"house:enter:runner", "runner:enter:house"}));
+}
+
+TEST_F(ContactEventsTest, ObjectHiddenByAnEarlierCallbackOfTheSameStepIsNotReported) {
+    // Two runners reach one bucket in the same step; the first one's pickup hides it.
+    auto& bucket = Make("bucket", {0, 0, 0});
+    bucket.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.5f, .isTrigger = true});
+    int pickups = 0;
+    struct Picker : Component {
+        int* count = nullptr;
+        void OnTriggerEnter(Collider& other) override {
+            ++*count;
+            other.gameObject().SetActive(false);
+        }
+    };
+    for (float x : {-2.0f, 2.0f}) {
+        auto& r = Ball(x < 0 ? "left" : "right", {x, 0, 0});
+        r.AddComponent<Picker>().count = &pickups;
+        r.GetComponent<Rigidbody>()->SetVelocity({-x, 0, 0});
+    }
+    Steps(60);
+    EXPECT_EQ(pickups, 1);
+}
+
+}  // namespace
+}  // namespace engine
