@@ -12,20 +12,23 @@ namespace engine {
 // state without touching its colour. Colour and alpha tweens drive it as a ColorTarget.
 class Graphic : public Component, public UiPaintable, public ColorTarget {
 public:
+    // The element's own colour (white by default; labels start black).
+    Color color = Color::white();
     // When false, pointers pass through to what lies below.
     bool raycastTarget = true;
 
-    // The element's own colour (white by default; labels start black).
-    Color color() const override { return color_; }
-    void SetColor(Color value) override { color_ = value; }
-    float alpha() const { return color_.a; }
+    // The colour, for colour and alpha tweens.
+    Color GetColor() const override { return color; }
+    // Replaces the colour.
+    void SetColor(Color value) override { color = value; }
+    float alpha() const { return color.a; }
     // Sets the alpha of the colour.
-    void SetAlpha(float a) { color_.a = a; }
+    void SetAlpha(float a) { color.a = a; }
     // State colour applied on top of `color` (white: none).
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
     // The colour drawn: colour times tint.
-    Color DrawColor() const { return color_ * tint_; }
+    Color DrawColor() const { return color * tint_; }
 
 protected:
     // Subclasses that wake or end must call these (they register the graphic for painting).
@@ -33,7 +36,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Color color_ = Color::white();
     Color tint_ = Color::white();
 };
 
