@@ -282,14 +282,17 @@ bool TweenSystem::Step(TweenSlot& s, double dt) {
     }
     s.elapsed += dt;
     const double duration = s.duration;
-    const auto passes = static_cast<long long>(std::floor((s.elapsed + kSlack) / duration));
-    if (passes > 0) {
-        if (s.loops >= 0 && s.pass + passes >= s.loops) {
+    const double passes = std::floor((s.elapsed + kSlack) / duration);
+    if (passes >= 1) {
+        if (s.loops >= 0 && static_cast<double>(s.pass) + passes >= static_cast<double>(s.loops)) {
             Finish(s);
             return false;
         }
-        s.pass += passes;
-        s.elapsed = std::max(0.0, s.elapsed - static_cast<double>(passes) * duration);
+        // A finite count stays below the loop count; an endless loop needs only the parity
+        // (a tiny duration may pass more passes in one frame than a counter holds).
+        s.pass = s.loops >= 0 ? s.pass + static_cast<long long>(passes)
+                              : (s.pass + static_cast<long long>(std::fmod(passes, 2.0))) % 2;
+        s.elapsed = std::max(0.0, s.elapsed - passes * duration);
     }
     const float u = static_cast<float>(s.elapsed / duration);
     const bool forward = s.loopType == LoopType::Restart || s.pass % 2 == 0;
@@ -328,10 +331,10 @@ void TweenSystem::Begin(TweenSlot& s) {
             s.from = FromVector(transform->localEulerAngles());
             break;
         case Kind::Alpha:
-            s.from[0] = s.colorTarget->color().a;
+            s.from[0] = s.colorTarget->GetColor().a;
             break;
         case Kind::Tint:
-            s.from = FromColor(s.colorTarget->color());
+            s.from = FromColor(s.colorTarget->GetColor());
             break;
         case Kind::ShakePosition:
             s.from = FromVector(transform->localPosition());
@@ -370,7 +373,7 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
             transform->SetLocalEulerAngles(ToVector(Lerp(s.from, s.to, e)));
             break;
         case Kind::Alpha: {
-            Color c = s.colorTarget->color();
+            Color c = s.colorTarget->GetColor();
             c.a = Mix(s.from[0], s.to[0], e);
             s.colorTarget->SetColor(c);
             break;

@@ -59,6 +59,7 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // The value cleaned of invalid UTF-8 and control characters, cut to the limit.

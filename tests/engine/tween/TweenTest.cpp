@@ -21,7 +21,7 @@ using testing_support::EngineFixture;
 // A component that shows a colour, standing in for a UI image or label.
 class Swatch : public Component, public ColorTarget {
 public:
-    Color color() const override { return color_; }
+    Color GetColor() const override { return color_; }
     void SetColor(Color value) override { color_ = value; }
 
 private:
@@ -76,14 +76,14 @@ TEST_F(TweenTest, EachTargetKindDrivesOnlyWhatItNames) {
     EXPECT_EQ(t.localPosition(), Vector3(5, 2, 3));  // y and z untouched
     EXPECT_EQ(t.localScale(), Vector3(2, 3, 4));
     EXPECT_NEAR(t.localEulerAngles().z, 90, 1e-3f);
-    EXPECT_EQ(swatch.color(), Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(swatch.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.25f));
 
     Tween::MoveY(t, 7, 0.5f);  // world axis, under a moved parent
     Tween::ColorTo(swatch, Color::red(), 0.5f);
     Frames(30);
     EXPECT_NEAR(t.position().x, 15, 1e-5f);
     EXPECT_NEAR(t.position().y, 7, 1e-5f);
-    EXPECT_EQ(swatch.color(), Color::red());
+    EXPECT_EQ(swatch.GetColor(), Color::red());
 }
 
 TEST_F(TweenTest, RotateInterpolatesAnglesSoHalfTurnToFullTurnPassesThreeQuarters) {
@@ -325,6 +325,19 @@ TEST_F(TweenTest, AZeroDurationTweenAskedToLoopForEverRunsOnceWithAWarning) {
     EXPECT_EQ(log.Count("zero duration cannot loop for ever", LogLevel::Warning), 1);
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(journal, (std::vector<std::string>{"done@1"}));
+}
+
+TEST_F(TweenTest, AVanishinglyShortEndlessLoopStaysInRange) {
+    // Far more passes per frame than any counter holds.
+    std::vector<float> values;
+    Tween::Value(scene(), 2.0f, 4.0f, 1e-30f, [&](float v) { values.push_back(v); })
+        .SetLoops(-1, LoopType::PingPong);
+    Frames(3);
+    ASSERT_EQ(values.size(), 3u);
+    for (float v : values) {
+        EXPECT_GE(v, 2.0f);
+        EXPECT_LE(v, 4.0f);
+    }
 }
 
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {

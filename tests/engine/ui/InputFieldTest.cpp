@@ -29,6 +29,8 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
         Frames(1);
     }
+    // The field reports the end of an edit when it is torn down, into the members below.
+    ~InputFieldTest() override { engine.Shutdown(); }
     void Focus() { Click({270, 600}); }
 
     InputField* field = nullptr;
