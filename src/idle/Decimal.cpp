@@ -54,9 +54,7 @@ struct Wide {
         return w;
     }
     bool Fits96() const { return (limb[3] | limb[4] | limb[5] | limb[6]) == 0; }
-    u128 Low96() const {
-        return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64);
-    }
+    u128 Low96() const { return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64); }
     void MulSmall(std::uint32_t m) {
         std::uint64_t carry = 0;
         for (auto& l : limb) {
@@ -317,9 +315,10 @@ std::int32_t Decimal::GetHashCode() const {
         --scale;
     }
     const auto low = static_cast<std::uint64_t>(c);
-    const std::uint32_t h = static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
-                            static_cast<std::uint32_t>(c >> 64) * 31u ^
-                            (static_cast<std::uint32_t>(scale) << 24) ^ (negative_ ? 0x80000000u : 0u);
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
+        static_cast<std::uint32_t>(c >> 64) * 31u ^ (static_cast<std::uint32_t>(scale) << 24) ^
+        (negative_ ? 0x80000000u : 0u);
     return static_cast<std::int32_t>(h);
 }
 
@@ -363,6 +362,22 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
         }
     }
     const int scale = std::max(a.scale_, b.scale_);
+    if (std::abs(a.scale_ - b.scale_) <= 9) {
+        // Aligned in 128 bits (a coefficient times 10^9 stays below 2^126); only a result
+        // wider than 96 bits needs the long path.
+        const u128 x = ca * kPow10Small[static_cast<std::size_t>(scale - a.scale_)];
+        const u128 y = cb * kPow10Small[static_cast<std::size_t>(scale - b.scale_)];
+        if (a.negative_ != b.negative_) {
+            const bool aLarger = x >= y;
+            const u128 difference = aLarger ? x - y : y - x;
+            const bool negative = aLarger ? a.negative_ : b.negative_;
+            if (difference < kLimit) return DecimalAccess::Make(difference, negative, scale);
+            return DecimalAccess::Reduce(Wide::From(difference), scale, negative);
+        }
+        const u128 sum = x + y;
+        if (sum < kLimit) return DecimalAccess::Make(sum, a.negative_, scale);
+        return DecimalAccess::Reduce(Wide::From(sum), scale, a.negative_);
+    }
     Wide wa = Wide::From(ca);
     Wide wb = Wide::From(cb);
     wa.MulPow10(scale - a.scale_);

@@ -99,44 +99,82 @@ constexpr std::array<std::string_view, 4> kShortNames = {"K", "M", "B", "T"};
 constexpr std::array<std::string_view, 4> kLongNamesLow = {"Thousand", "Million", "Billion",
                                                            "Trillion"};
 constexpr std::array<std::string_view, 76> kLongNames = {
-    "Quadrillion",          "Quintillion",
-    "Sextillion",           "Septillion",
-    "Octillion",            "Nonillion",
-    "Decillion",            "Undecillion",
-    "Duodecillion",         "Tredecillion",
-    "Quattuordecillion",    "Quindecillion",
-    "Sexdecillion",         "Septendecillion",
-    "Octodecillion",        "Novemdecillion",
-    "Vigintillion",         "Unvigintillion",
-    "Duovigintillion",      "Trevigintillion",
-    "Quattuorvigintillion", "Quinvigintillion",
-    "Sexvigintillion",      "Septenvigintillion",
-    "Octovigintillion",     "Novemvigintillion",
-    "Trigintillion",        "Untrigintillion",
-    "Duotrigintillion",     "Tretrigintillion",
-    "Quattuortrigintillion", "Quintrigintillion",
-    "Sextrigintillion",     "Septentrigintillion",
-    "Octotrigintillion",    "Novemtrigintillion",
-    "Quadragintillion",     "Unquadragintillion",
-    "Duoquadragintillion",  "Trequadragintillion",
-    "Quattuorquadragintillion", "Quinquadragintillion",
-    "Sexquadragintillion",  "Septenquadragintillion",
-    "Octaquadragintillion", "Novemquadragintillion",
-    "Quinragintillion",     "Unquinquagintillion",
-    "Duoquinquagintillion", "Trequinquagintillion",
-    "Quattuorquinquagintillion", "Quinquinquagintillion",
-    "Sexquinquagintillion", "Septenquinquagintillion",
-    "Octoquinquagintillion", "Novemquinquagintillion",
-    "Sexagintillion",       "Unsexagintillion",
-    "Duosexagintillion",    "Tresexagintillion",
-    "Quattuorsexagintillion", "Quinsexagintillion",
-    "Sexsexagintillion",    "Septsexagintillion",
-    "Octosexagintillion",   "Novemsexagintillion",
-    "Septuagintillion",     "Unseptuagintillion",
-    "Duoseptuagintillion",  "Treseptuagintillion",
-    "Quattuorseptuagintillion", "Quinseptuagintillion",
-    "Sexseptuagintillion",  "Septseptuagintillion",
-    "Octoseptuagintillion", "Novemseptuagintillion",
+    "Quadrillion",
+    "Quintillion",
+    "Sextillion",
+    "Septillion",
+    "Octillion",
+    "Nonillion",
+    "Decillion",
+    "Undecillion",
+    "Duodecillion",
+    "Tredecillion",
+    "Quattuordecillion",
+    "Quindecillion",
+    "Sexdecillion",
+    "Septendecillion",
+    "Octodecillion",
+    "Novemdecillion",
+    "Vigintillion",
+    "Unvigintillion",
+    "Duovigintillion",
+    "Trevigintillion",
+    "Quattuorvigintillion",
+    "Quinvigintillion",
+    "Sexvigintillion",
+    "Septenvigintillion",
+    "Octovigintillion",
+    "Novemvigintillion",
+    "Trigintillion",
+    "Untrigintillion",
+    "Duotrigintillion",
+    "Tretrigintillion",
+    "Quattuortrigintillion",
+    "Quintrigintillion",
+    "Sextrigintillion",
+    "Septentrigintillion",
+    "Octotrigintillion",
+    "Novemtrigintillion",
+    "Quadragintillion",
+    "Unquadragintillion",
+    "Duoquadragintillion",
+    "Trequadragintillion",
+    "Quattuorquadragintillion",
+    "Quinquadragintillion",
+    "Sexquadragintillion",
+    "Septenquadragintillion",
+    "Octaquadragintillion",
+    "Novemquadragintillion",
+    "Quinragintillion",
+    "Unquinquagintillion",
+    "Duoquinquagintillion",
+    "Trequinquagintillion",
+    "Quattuorquinquagintillion",
+    "Quinquinquagintillion",
+    "Sexquinquagintillion",
+    "Septenquinquagintillion",
+    "Octoquinquagintillion",
+    "Novemquinquagintillion",
+    "Sexagintillion",
+    "Unsexagintillion",
+    "Duosexagintillion",
+    "Tresexagintillion",
+    "Quattuorsexagintillion",
+    "Quinsexagintillion",
+    "Sexsexagintillion",
+    "Septsexagintillion",
+    "Octosexagintillion",
+    "Novemsexagintillion",
+    "Septuagintillion",
+    "Unseptuagintillion",
+    "Duoseptuagintillion",
+    "Treseptuagintillion",
+    "Quattuorseptuagintillion",
+    "Quinseptuagintillion",
+    "Sexseptuagintillion",
+    "Septseptuagintillion",
+    "Octoseptuagintillion",
+    "Novemseptuagintillion",
 };
 
 void AppendInt(std::string& out, std::int64_t value) {
@@ -180,11 +218,11 @@ double ParseDouble(std::string_view text) {
     if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
     // from_chars alone would also take "inf", "nan" and hexadecimal-free forms such as "1e5";
     // only plain decimal numbers are written by this type, so only those are read.
-    const bool plain = !s.empty() && (std::isdigit(static_cast<unsigned char>(s.front())) ||
-                                      s.front() == '.');
+    const bool plain =
+        !s.empty() && (std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.');
     double value = 0.0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (!plain || result.ec != std::errc() || result.ptr != s.data() + s.size()) {
         throw IdleFormatError("not a number: \"" + std::string(text) + "\"");
     }
@@ -383,8 +421,7 @@ int IdleCurrency::Compare(const IdleCurrency& left, const IdleOperand& right) {
 }
 
 bool IdleCurrency::Equals(const IdleCurrency& other) const {
-    const bool sameValue =
-        Value == other.Value || (std::isnan(Value) && std::isnan(other.Value));
+    const bool sameValue = Value == other.Value || (std::isnan(Value) && std::isnan(other.Value));
     return sameValue && Exp == other.Exp;
 }
 
@@ -395,7 +432,8 @@ bool IdleCurrency::Equals(const IdleOperand& other) const {
 
 std::int32_t IdleCurrency::GetHashCode() const {
     const auto bits = std::bit_cast<std::uint64_t>(Value);
-    const auto mantissaHash = static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32);
+    const auto mantissaHash =
+        static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32);
     return static_cast<std::int32_t>(mantissaHash ^ static_cast<std::uint32_t>(Exp));
 }
 
@@ -508,30 +546,78 @@ IdleCurrency::operator double() const {
 }
 
 // Scalar operands are converted by the rule of their own type, then the core operation runs.
-IdleCurrency operator+(const IdleCurrency& a, float b) { return IdleCurrency::Add(a, IdleCurrency(b)); }
-IdleCurrency operator+(float a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(double a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Add(a, IdleCurrency(b)); }
-IdleCurrency operator+(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
+IdleCurrency operator+(const IdleCurrency& a, float b) {
+    return IdleCurrency::Add(a, IdleCurrency(b));
+}
+IdleCurrency operator+(float a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(double a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Add(a, IdleCurrency(b));
+}
+IdleCurrency operator+(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
 
-IdleCurrency operator-(const IdleCurrency& a, float b) { return IdleCurrency::Subtract(a, IdleCurrency(b)); }
-IdleCurrency operator-(float a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(double a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Subtract(a, IdleCurrency(b)); }
-IdleCurrency operator-(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
+IdleCurrency operator-(const IdleCurrency& a, float b) {
+    return IdleCurrency::Subtract(a, IdleCurrency(b));
+}
+IdleCurrency operator-(float a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(double a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Subtract(a, IdleCurrency(b));
+}
+IdleCurrency operator-(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
 
-IdleCurrency operator*(const IdleCurrency& a, float b) { return IdleCurrency::Multiply(a, IdleCurrency(b)); }
-IdleCurrency operator*(float a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(double a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Multiply(a, IdleCurrency(b)); }
-IdleCurrency operator*(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
+IdleCurrency operator*(const IdleCurrency& a, float b) {
+    return IdleCurrency::Multiply(a, IdleCurrency(b));
+}
+IdleCurrency operator*(float a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(double a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Multiply(a, IdleCurrency(b));
+}
+IdleCurrency operator*(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
 
-IdleCurrency operator/(const IdleCurrency& a, float b) { return IdleCurrency::Divide(a, IdleCurrency(b)); }
-IdleCurrency operator/(float a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(double a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Divide(a, IdleCurrency(b)); }
-IdleCurrency operator/(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
+IdleCurrency operator/(const IdleCurrency& a, float b) {
+    return IdleCurrency::Divide(a, IdleCurrency(b));
+}
+IdleCurrency operator/(float a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(double a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Divide(a, IdleCurrency(b));
+}
+IdleCurrency operator/(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}

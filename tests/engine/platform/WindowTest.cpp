@@ -10,6 +10,7 @@
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/runtime/Engine.h"
+#include "support/GraphicsDrivers.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ protected:
         std::string error;
         context = engine::desktop::GlContext::Create({.width = 120, .height = 200, .offscreen = true}, error);
         if (!context) GTEST_SKIP() << "no offscreen window: " << error;
+        testing_support::PinGraphicsDrivers();
         input = &engine.AddModule(std::make_unique<engine::Input>(engine));
         window = &engine.AddModule(std::make_unique<engine::desktop::Window>(context, engine::desktop::WindowConfig{}));
         engine.scenes().CreateScene("w");

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "support/GraphicsDrivers.h"
 
 namespace testing_support {
 
@@ -28,6 +29,7 @@ protected:
         std::shared_ptr<engine::desktop::GlContext> context =
             engine::desktop::GlContext::Create({.width = kWidth, .height = kHeight, .offscreen = true}, error);
         if (!context) GTEST_SKIP() << "no offscreen GL ES 3 context: " << error;
+        PinGraphicsDrivers();
         auto gl = std::make_unique<engine::gl::GlRenderer>(context);
         if (!gl->ok()) GTEST_SKIP() << "GL programs did not build on this driver";
         renderer = &engine.AddModule<engine::Renderer>(std::move(gl));
