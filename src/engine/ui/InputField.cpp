@@ -37,7 +37,7 @@ std::string InputField::Clean(std::string_view value) const {
 
 void InputField::SetTextWithoutNotify(std::string_view value) {
     text_ = Clean(value);
-    if (caret_ > text_.size() || !focused_) caret_ = text_.size();
+    caret_ = text_.size();
     UpdateLabel();
 }
 

@@ -63,6 +63,7 @@ TEST_F(InputFieldTest, TheCharacterLimitCountsCodePoints) {
     EXPECT_EQ(changes.size(), 2u) << "no change event when nothing entered";
     field->SetText("abcdefgh");
     EXPECT_EQ(field->text(), "abcde");
+    EXPECT_EQ(field->caretPosition(), 5u);
 }
 
 TEST_F(InputFieldTest, InvalidUtf8AndControlCharactersNeverEnter) {
