@@ -25,6 +25,14 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/object/Layers.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/IconFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 
 using namespace engine;
 
@@ -344,6 +352,58 @@ void TownUi(Scene&, UiPainter& p) {
     p.DrawQuad({.rect = {85, 85, 50, 50}, .color = Color(1, 1, 1, 0.6f), .cornerRadius = 25});
 }
 
+// The UI toolkit's own widgets (canvas, images, icons, texts, a button) painted through
+// the GL painter by the toolkit's UI pass.
+GameObject& UiObject(Scene& s, Transform& parent, const char* name, Vector2 centre, Vector2 size) {
+    GameObject& go = s.CreateGameObject(name, &parent);
+    go.layer = Layers::UI;
+    go.AddComponent<RectTransform>().Place({0, 0}, size, centre);
+    return go;
+}
+
+void Toolkit(Scene& s) {
+    GameObject& root = s.CreateGameObject("Canvas");
+    root.layer = Layers::UI;
+    root.AddComponent<Canvas>().referenceResolution = {540, 960};
+    Transform& c = root.transform();
+    auto& bg = UiObject(s, c, "Background", {270, 480}, {540, 960}).AddComponent<Image>();
+    bg.color = Color(0.93f, 0.9f, 0.85f);
+    auto& title = UiObject(s, c, "Title", {270, 900}, {500, 70}).AddComponent<Text>();
+    title.text = "Level 7";
+    title.fontSize = 48;
+    title.bold = true;
+    title.alignment = TextAnchor::MiddleCenter;
+    for (int i = 0; i < static_cast<int>(Icon::Count); ++i) {
+        const Icon icon = static_cast<Icon>(i);
+        const Vector2 at{70 + static_cast<float>(i % 4) * 133, 760 - static_cast<float>(i / 4) * 150};
+        auto& tile = UiObject(s, c, "Tile", at, {110, 110}).AddComponent<Image>();
+        tile.sprite = IconFactory::RoundedRectSprite(110, 110, 24);
+        tile.color = Color(0.25f, 0.45f, 0.8f);
+        auto& img = UiObject(s, tile.transform(), "Icon", {55, 55}, {80, 80}).AddComponent<Image>();
+        img.sprite = IconFactory::IconSprite(icon);
+        auto& name = UiObject(s, c, "Name", {at.x, at.y - 68}, {130, 24}).AddComponent<Text>();
+        name.text = std::string(IconFactory::Name(icon));
+        name.fontSize = 18;
+        name.alignment = TextAnchor::MiddleCenter;
+    }
+    GameObject& button = UiObject(s, c, "Button", {270, 200}, {320, 90});
+    auto& face = button.AddComponent<Image>();
+    face.sprite = IconFactory::RoundedRectSprite(320, 90, 40);
+    face.color = Color(0.2f, 0.7f, 0.35f);
+    button.AddComponent<Button>();
+    auto& label = UiObject(s, button.transform(), "Label", {160, 45}, {320, 90}).AddComponent<Text>();
+    label.text = "TAP TO START";
+    label.fontSize = 34;
+    label.bold = true;
+    label.color = Color::white();
+    label.alignment = TextAnchor::MiddleCenter;
+    auto& ring = UiObject(s, c, "Progress", {270, 80}, {90, 90}).AddComponent<Image>();
+    ring.sprite = IconFactory::CircleSprite();
+    ring.color = Color(0.95f, 0.5f, 0.2f);
+    ring.fillMethod = FillMethod::Radial360;
+    ring.SetFillAmount(0.7f);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -364,6 +424,7 @@ int main(int argc, char** argv) {
         {"labels", 700, 560, 2, Labels, nullptr},
         {"widgets", 540, 720, 2, Widgets, WidgetsUi},
         {"town", 540, 960, 24, Town, TownUi},
+        {"toolkit", 540, 960, 2, Toolkit, [](Scene& s, UiPainter& p) { UiRenderer::Draw(s, p); }},
     };
     int failures = 0;
     for (const Shot& shot : shots) {

@@ -70,15 +70,14 @@ bool ApplyTag(std::string_view tag, State& s, float baseSize) {
 
 }  // namespace
 
-std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, bool baseBold,
-                                     float baseFontSize) {
+void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, float baseFontSize,
+                     std::vector<TextRun>& out) {
+    out.clear();
     State s{{baseColor}, {baseBold}, {1.0f}};
-    std::vector<TextRun> runs;
-    std::string pending;
-    auto flush = [&] {
-        if (pending.empty()) return;
-        runs.push_back({std::move(pending), s.colors.back(), s.bolds.back(), s.sizes.back()});
-        pending.clear();
+    std::size_t runStart = 0;
+    auto flush = [&](std::size_t end) {
+        if (end > runStart)
+            out.push_back({text.substr(runStart, end - runStart), s.colors.back(), s.bolds.back(), s.sizes.back()});
     };
     std::size_t i = 0;
     while (i < text.size()) {
@@ -87,22 +86,24 @@ std::vector<TextRun> RichText::Parse(std::string_view text, Color baseColor, boo
             if (close != std::string_view::npos) {
                 State trial = s;
                 if (ApplyTag(text.substr(i + 1, close - i - 1), trial, baseFontSize)) {
-                    flush();
+                    flush(i);
                     s = std::move(trial);
                     i = close + 1;
+                    runStart = i;
                     continue;
                 }
             }
         }
-        pending.push_back(text[i++]);
+        ++i;
     }
-    flush();
-    return runs;
+    flush(text.size());
 }
 
 std::string RichText::StripTags(std::string_view text) {
+    std::vector<TextRun> runs;
+    Parse(text, Color::white(), false, 1, runs);
     std::string out;
-    for (const TextRun& r : Parse(text, Color::white(), false, 1)) out += r.text;
+    for (const TextRun& r : runs) out += r.text;
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace engine {
 // <size=N> or <size=N%>, </size>. Anything else, including malformed tags, stays as text.
 class RichText {
 public:
-    // Runs of `text`, starting from the base colour, weight and font size.
-    static std::vector<TextRun> Parse(std::string_view text, Color baseColor, bool baseBold,
-                                      float baseFontSize);
+    // Replaces `out` with the runs of `text`, starting from the base colour, weight and font
+    // size. The runs view `text`, which must outlive them.
+    static void Parse(std::string_view text, Color baseColor, bool baseBold, float baseFontSize,
+                      std::vector<TextRun>& out);
     // The text with every known tag removed.
     static std::string StripTags(std::string_view text);
 };

@@ -6,39 +6,21 @@
 #include "engine/text/Utf8.h"
 
 namespace engine {
-namespace {
-
-struct Item {
-    char32_t cp;
-    Color color;
-    bool bold;
-    float scale;  // pixels per base pixel
-    float advance;
-};
-
-struct Line {
-    std::size_t begin, end;
-    float width;
-    float scale;  // largest item scale on the line
-};
-
-}  // namespace
+char32_t TextLayout::NextCodePoint(std::string_view text, std::size_t& pos) {
+    const std::size_t len = Utf8::SequenceLength(text, pos);
+    if (len == 0) {
+        ++pos;
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+        return U'\uFFFD';
+    }
+    const char32_t cp = Utf8::Decode(text, pos);
+    pos += len;
+    return cp;
+}
 
 std::vector<char32_t> TextLayout::CodePoints(std::string_view text) {
     std::vector<char32_t> out;
-    out.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t len = Utf8::SequenceLength(text, pos);
-        if (len == 0) {
-            out.push_back(U'\uFFFD');
-            ++pos;  // resynchronise after the stray continuation bytes
-            while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
-            continue;
-        }
-        out.push_back(Utf8::Decode(text, pos));
-        pos += len;
-    }
+    for (std::size_t pos = 0; pos < text.size();) out.push_back(NextCodePoint(text, pos));
     return out;
 }
 
@@ -51,7 +33,8 @@ Vector2 TextLayout::Measure(Font& font, std::string_view text, float fontSize) {
     const float s = fontSize / Font::kBasePixels;
     float width = 0, best = 0;
     char32_t prev = 0;
-    for (char32_t cp : CodePoints(text)) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t cp = NextCodePoint(text, pos);
         if (cp == U'\n') {
             best = std::max(best, width);
             width = 0;
@@ -68,16 +51,19 @@ Vector2 TextLayout::Measure(Font& font, std::string_view text, float fontSize) {
 int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayoutParams& p,
                        std::vector<LaidGlyph>& out) {
     const float base = p.fontSize / Font::kBasePixels;
-    std::vector<Item> items;
+    std::vector<Item>& items = items_;
+    items.clear();
     for (const TextRun& run : runs)
-        for (char32_t cp : CodePoints(run.text)) {
+        for (std::size_t pos = 0; pos < run.text.size();) {
+            const char32_t cp = NextCodePoint(run.text, pos);
             if (cp == U'\r') continue;
             const float s = base * run.sizeScale;
             items.push_back({cp, run.color, run.bold, s, cp == U'\n' ? 0 : font.GetGlyph(cp).advance * s});
         }
 
     // Break into lines.
-    std::vector<Line> lines;
+    std::vector<Line>& lines = lines_;
+    lines.clear();
     std::size_t start = 0;
     while (start <= items.size()) {
         float x = 0;

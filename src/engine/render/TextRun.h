@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/math/Color.h"
 
@@ -8,7 +8,8 @@ namespace engine {
 
 // A stretch of text drawn in one style.
 struct TextRun {
-    std::string text;  // UTF-8
+    // UTF-8; a view of text that outlives the layout call (runs are built per draw).
+    std::string_view text;
     Color color = Color::black();
     bool bold = false;
     // Multiplier of the block's font size.

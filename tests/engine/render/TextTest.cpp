@@ -32,8 +32,8 @@ TEST(TextCodePointsTest, MalformedSequencesShowAsOneReplacementEach) {
 }
 
 TEST(RichTextTest, TagsStyleRunsAndUnknownOnesStayText) {
-    const auto runs = engine::RichText::Parse("A<color=#FF0000>B<b>C</b></color><size=50%>D</size><i>E", Color::white(),
-                                              false, 1);
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse("A<color=#FF0000>B<b>C</b></color><size=50%>D</size><i>E", Color::white(), false, 1, runs);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "A");
     EXPECT_EQ(runs[1].text, "B");
@@ -55,13 +55,14 @@ protected:
         if (!font) GTEST_SKIP() << "no font installed (fonts-dejavu-core)";
     }
     std::unique_ptr<engine::Font> font;
+    engine::TextLayout layout;
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheRectangleAndBreaksLines) {
     std::vector<engine::LaidGlyph> glyphs;
     const std::vector<engine::TextRun> runs{{"alpha beta gamma delta\nepsilon", Color::black(), false, 1}};
     const engine::Rect rect{10, 0, 90, 200};
-    const int lines = engine::TextLayout::Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs);
+    const int lines = layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs);
     EXPECT_GE(lines, 4);
     for (const auto& g : glyphs) {
         EXPECT_GE(g.quad.x, rect.x - 8);
@@ -69,11 +70,11 @@ TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheRectangleAndBreaksLines) {
         EXPECT_LE(g.quad.y + g.quad.height, rect.y + rect.height + 8);
     }
     glyphs.clear();
-    EXPECT_EQ(engine::TextLayout::Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, false, 1}, glyphs), 2);
+    EXPECT_EQ(layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, false, 1}, glyphs), 2);
     // A single word wider than the line is broken between characters, not lost.
     glyphs.clear();
     const std::vector<engine::TextRun> word{{"WWWWWWWWWWWW", Color::black(), false, 1}};
-    EXPECT_GT(engine::TextLayout::Layout(*font, word, {{0, 0, 40, 100}, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs), 1);
+    EXPECT_GT(layout.Layout(*font, word, {{0, 0, 40, 100}, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs), 1);
     EXPECT_EQ(glyphs.size(), 12u);
 }
 
@@ -85,7 +86,7 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockAndMeasureMatchesLayout) {
     const engine::Rect rect{0, 0, 200, 100};
     auto extent = [&](engine::TextAnchor a) {
         std::vector<engine::LaidGlyph> g;
-        engine::TextLayout::Layout(*font, runs, {rect, 20, a, true, 1}, g);
+        layout.Layout(*font, runs, {rect, 20, a, true, 1}, g);
         float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
         for (const auto& q : g) {
             x0 = std::min(x0, q.quad.x), x1 = std::max(x1, q.quad.x + q.quad.width);

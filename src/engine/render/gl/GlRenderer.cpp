@@ -338,11 +338,11 @@ void GlRenderer::BuildItems() {
             const Transform& t = tl->transform();
             runs_.clear();
             if (tl->richText)
-                runs_ = RichText::Parse(tl->text, tl->color, tl->bold, tl->fontSize);
+                RichText::Parse(tl->text, tl->color, tl->bold, tl->fontSize, runs_);
             else
                 runs_.push_back({tl->text, tl->color, tl->bold, 1});
             glyphs_.clear();
-            TextLayout::Layout(*font_, runs_, {{0, 0, 0, 0}, tl->fontSize, tl->alignment, false, 1}, glyphs_);
+            layout_.Layout(*font_, runs_, {{0, 0, 0, 0}, tl->fontSize, tl->alignment, false, 1}, glyphs_);
             const Vector3 s = t.lossyScale();
             Vector3 right, up, fwd;
             if (tl->faceCamera) {
@@ -372,7 +372,7 @@ void GlRenderer::BuildItems() {
 void GlRenderer::AddGroups(std::vector<Item>& items, GLuint texture, int pass, bool sortByMesh) {
     if (items.empty()) return;
     if (sortByMesh)
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     std::size_t i = 0;
     while (i < items.size()) {
         std::size_t j = i;
@@ -466,9 +466,9 @@ void GlRenderer::Render(Scene& scene) {
         draws_.clear();
         AddGroups(opaque_, textures_.white(), 0, true);
         AddGroups(shadowItems_, textures_.white(), 1, false);
-        std::stable_sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         AddGroups(blended_, textures_.white(), 1, false);
-        std::stable_sort(spriteItems_.begin(), spriteItems_.end(),
+        std::sort(spriteItems_.begin(), spriteItems_.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < spriteItems_.size();) {
             std::size_t j = i;

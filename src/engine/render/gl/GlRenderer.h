@@ -109,6 +109,7 @@ private:
     std::vector<Draw> draws_;
     std::vector<TextRun> runs_;
     std::vector<LaidGlyph> glyphs_;
+    TextLayout layout_;
     Vector3 cameraPos_, cameraRight_, cameraUp_, cameraForward_;
 };
 

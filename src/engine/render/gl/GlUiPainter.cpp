@@ -196,9 +196,9 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
 void GlUiPainter::DrawText(const UiText& t) {
     if (font_ == nullptr || t.text.empty() || t.color.a <= 0 || t.fontSize <= 0) return;
     runs_.clear();
-    runs_.push_back({std::string(t.text), t.color, t.bold, 1});
+    runs_.push_back({t.text, t.color, t.bold, 1});
     glyphs_.clear();
-    TextLayout::Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing}, glyphs_);
+    layout_.Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing}, glyphs_);
     SetTexture(textures_.Get(font_->atlas()));
     for (const LaidGlyph& g : glyphs_) {
         const Rect& r = g.quad;

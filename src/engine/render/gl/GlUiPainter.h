@@ -59,6 +59,7 @@ private:
     std::vector<Rect> clips_;
     std::vector<TextRun> runs_;
     std::vector<LaidGlyph> glyphs_;
+    TextLayout layout_;
     GLuint texture_ = 0;
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
