@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace engine {
@@ -74,11 +75,9 @@ TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThen
     car.AddComponent<ContactLog>(&log);
     const Vector3 before = runner.transform().position();
 
-    // A linear tween of the car's x from -4 to 4 over 2 s, stepped like a tween, per frame.
-    for (int frame = 1; frame <= 120; ++frame) {
-        car.transform().SetPosition({-4 + 8 * std::min(frame * 0.02f / 2.0f, 1.0f), 0, 0});
-        Steps(1);
-    }
+    Tween::MoveX(car.transform(), 4, 2.0f);  // the cars' linear run
+    Steps(120);
+    EXPECT_EQ(car.transform().position().x, 4.0f);
     EXPECT_EQ(Take(), (Lines{"runner:enter:car", "car:enter:runner", "runner:exit:car", "car:exit:runner"}));
     EXPECT_EQ(runner.transform().position(), before);
 }

@@ -113,6 +113,8 @@ struct PhysicsWorld::Impl {
     // Takes departed components out, then rebuilds what changed.
     void Refresh();
     void PreStep();
+    // Scripted moves of transforms reach their bodies and standalone colliders.
+    void SyncPoses();
     void PostStep();
     void CollectTouches();
     void DeliverEvents();
@@ -172,6 +174,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t steps = 0;
     float fixedDeltaTime = 0.02f;
     bool dirty = true;
+    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine
