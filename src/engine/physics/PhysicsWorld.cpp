@@ -181,6 +181,7 @@ void PhysicsWorld::Impl::SyncPoses() {
         if (version == s->poseVersion) continue;
         s->object->setWorldTransform(StandalonePose(*c));
         s->poseVersion = version;
+        if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
         aabbsStale = true;
     }
 }

@@ -52,6 +52,8 @@ struct ObjectInfo {
     int layer = 0;
     std::uint64_t bodyId = 0;  // the owning body's registration id, 0 when static
     int bodySlot = -1;
+    // Bodies of one ragdoll share a non-zero group and pass through each other.
+    std::uintptr_t group = 0;
     Ref<Rigidbody> body;
     std::vector<ColliderSlot> colliders;  // compound children in order, or the one collider
 };
