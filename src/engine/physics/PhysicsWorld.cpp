@@ -181,6 +181,8 @@ void PhysicsWorld::Impl::SyncPoses() {
         if (version == s->poseVersion) continue;
         s->object->setWorldTransform(StandalonePose(*c));
         s->poseVersion = version;
+        // A scale tween (a bucket's pop) changes the shape: rebuilt before the next step.
+        if (StandaloneKey(*c, s->key.id).dims != s->key.dims) dirty = true;
         if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
         aabbsStale = true;
     }

@@ -194,3 +194,44 @@ TEST_F(ContactEventsTest, ObjectHiddenByAnEarlierCallbackOfTheSameStepIsNotRepor
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class BodiesTest : public physics_test::PhysicsFixture {};
+
+TEST_F(BodiesTest, ChildColliderWithOffsetMovesWithItsBodyAndReportsToBothObjects) {
+    world().SetGravity({0, -9.81f, 0});
+    StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& runner = Make("runner", {0, 3, 0});
+    runner.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
+    runner.AddComponent<physics_test::ContactLog>(&log);
+    auto& feet = Make("feet", {0, 3, 0}, &runner.transform());
+    feet.transform().SetLocalPosition({0, -0.25f, 0});
+    feet.AddComponent<BoxCollider>(BoxColliderDef{.size = {0.5f, 1, 0.5f}, .center = {0, -0.25f, 0}});
+    feet.AddComponent<physics_test::ContactLog>(&log);
+
+    Steps(150);
+    // The box spans the metre below the runner's origin, which comes to rest 1 m up.
+    EXPECT_NEAR(runner.transform().position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(feet.transform().position().y, runner.transform().position().y - 0.25f, 1e-5f);
+    Lines seen = Take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Lines{"feet:enter:floor", "runner:enter:floor"}));
+}
+
+TEST_F(BodiesTest, IgnoredLayersPassThroughEachOther) {
+    auto& wall = StaticBox("wall", {0, 0, 0}, {1, 4, 4});
+    wall.layer = 6;
+    auto& ball = Ball("ball", {-2, 0, 0});
+    ball.layer = 7;
+    ball.AddComponent<physics_test::ContactLog>(&log);
+    world().IgnoreLayerCollision(6, 7);
+    ball.GetComponent<Rigidbody>()->SetVelocity({4, 0, 0});
+    Steps(60);
+    EXPECT_GT(ball.transform().position().x, 2.0f);
+    EXPECT_TRUE(Take().empty());
+}
+
+}  // namespace
+}  // namespace engine
