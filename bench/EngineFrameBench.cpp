@@ -11,6 +11,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace {
 
@@ -50,7 +51,9 @@ protected:
 // Runs one endless routine and one repeating timed call.
 class Ticker : public Component {
 public:
-    explicit Ticker(int index) : index_(index) { RegisterMethod("Tick", [this] { ++ticks_; }); }
+    explicit Ticker(int index) : index_(index) {
+        RegisterMethod("Tick", [this] { ++ticks_; });
+    }
 
     Routine EveryFrame() {
         for (;;) {
@@ -68,7 +71,8 @@ public:
 protected:
     void Start() override {
         StartCoroutine(index_ % 2 == 0 ? EveryFrame() : EverySoOften(), "loop");
-        InvokeRepeating("Tick", 0.01f * static_cast<float>(index_ % 7), 0.02f * static_cast<float>(1 + index_ % 4));
+        InvokeRepeating("Tick", 0.01f * static_cast<float>(index_ % 7),
+                        0.02f * static_cast<float>(1 + index_ % 4));
     }
 
 private:
@@ -86,7 +90,8 @@ constexpr int kTweens = 200;
 void BuildScene(Scene& scene, float& sink) {
     for (int i = 0; i < kObjects; ++i) {
         GameObject& go = scene.CreateGameObject("object" + std::to_string(i));
-        go.transform().SetLocalPosition({static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
+        go.transform().SetLocalPosition(
+            {static_cast<float>(i % 40), 0, static_cast<float>(i / 40)});
         go.AddComponent<Spinner>();
         go.AddComponent<Bobber>();
         go.AddComponent<Counter>();
@@ -139,10 +144,47 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sink);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
     engine.Shutdown();
     Debug::UseStderr();
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// Short tweens started and finished all the time (button pops, floating texts): 20 new ones
+// a frame, each living 0.1 s, so about 120 run at once. Finished tweens hand their slots
+// back, so once the pool has grown to its peak, starting a tween allocates nothing either
+// (as long as its callbacks capture no more than the function's small buffer holds).
+void BM_TweenChurn(benchmark::State& state) {
+    Debug::UseNoSink();
+    Engine engine(EngineConfig{.headless = true, .seed = 1});
+    Scene& scene = engine.scenes().CreateScene("churn");
+    GameObject& button = scene.CreateGameObject("button");
+    int completed = 0;
+    auto frame = [&] {
+        for (int i = 0; i < 20; ++i) {
+            Tween::Scale(button.transform(), Vector3::one(), 0.1f)
+                .SetEase(Ease::InOutBack)
+                .OnComplete([&completed] { ++completed; });
+        }
+        engine.Frame();
+    };
+    for (int i = 0; i < 120; ++i) frame();
+
+    std::uint64_t allocations = 0;
+    std::uint64_t frames = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCount();
+        frame();
+        allocations += bench::AllocationCount() - before;
+        ++frames;
+    }
+    benchmark::DoNotOptimize(completed);
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    state.counters["pool"] = static_cast<double>(scene.System<TweenSystem>().PoolSize());
+    engine.Shutdown();
+    Debug::UseStderr();
+}
+BENCHMARK(BM_TweenChurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
 
 namespace app {
@@ -41,7 +45,9 @@ int RunApplication(const Options& options) {
         .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless, .seed = seed});
+    // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
+    const bool screenshot = !options.screenshotPath.empty();
+    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
 
     // Input comes first among the modules: it clears last frame's edges before the window
@@ -54,18 +60,38 @@ int RunApplication(const Options& options) {
     }
 
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless}));
+    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+
+    engine::Renderer* renderer = nullptr;
+    if (!options.headless || screenshot) {
+        renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
+        if (renderer == nullptr) {
+            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
+            return 1;
+        }
+        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
+    }
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);
 
+    const long long frames = screenshot && options.frames == 0 ? 1 : options.frames;
+    bool shotWritten = false;
     for (long long frame = 0; !engine.quitRequested(); ++frame) {
-        if (options.frames > 0 && frame >= options.frames) break;
+        if (frames > 0 && frame >= frames) break;
+        if (screenshot && frame + 1 == frames)
+            renderer->RequestCapture([&](const engine::Texture& image) {
+                shotWritten = engine::PngWriter::Write(options.screenshotPath, image);
+            });
         engine.Frame();
     }
     engine.Shutdown();
     engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
     engine::Debug::UseStderr();
+    if (screenshot && !shotWritten) {
+        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n", options.screenshotPath.c_str());
+        return 1;
+    }
     return 0;
 }
 

@@ -66,9 +66,8 @@ Coin CurrencyConvertor::CurrencyFrom(CurrencyDigits currencyDigits, float value)
         coin.Multiplay(kWhole[static_cast<std::size_t>(unit - 2)]);
     } else if (unit >= 5 && unit <= 24) {
         // MILLION .. UNDECILLION as floats; the units above have no finite factor at all.
-        static constexpr std::array<float, 11> kFactors = {1e6f,  1e9f,  1e12f, 1e15f,
-                                                           1e18f, 1e21f, 1e24f, 1e27f,
-                                                           1e30f, 1e33f, 1e36f};
+        static constexpr std::array<float, 11> kFactors = {1e6f,  1e9f,  1e12f, 1e15f, 1e18f, 1e21f,
+                                                           1e24f, 1e27f, 1e30f, 1e33f, 1e36f};
         const float factor = unit <= 15 ? kFactors[static_cast<std::size_t>(unit - 5)]
                                         : std::numeric_limits<float>::infinity();
         coin.Multiplay(factor);

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "idle/IdleDivideByZeroError.h"
@@ -53,9 +54,7 @@ struct Wide {
         return w;
     }
     bool Fits96() const { return (limb[3] | limb[4] | limb[5] | limb[6]) == 0; }
-    u128 Low96() const {
-        return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64);
-    }
+    u128 Low96() const { return u128{limb[0]} | (u128{limb[1]} << 32) | (u128{limb[2]} << 64); }
     void MulSmall(std::uint32_t m) {
         std::uint64_t carry = 0;
         for (auto& l : limb) {
@@ -316,9 +315,10 @@ std::int32_t Decimal::GetHashCode() const {
         --scale;
     }
     const auto low = static_cast<std::uint64_t>(c);
-    const std::uint32_t h = static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
-                            static_cast<std::uint32_t>(c >> 64) * 31u ^
-                            (static_cast<std::uint32_t>(scale) << 24) ^ (negative_ ? 0x80000000u : 0u);
+    const std::uint32_t h =
+        static_cast<std::uint32_t>(low) ^ static_cast<std::uint32_t>(low >> 32) ^
+        static_cast<std::uint32_t>(c >> 64) * 31u ^ (static_cast<std::uint32_t>(scale) << 24) ^
+        (negative_ ? 0x80000000u : 0u);
     return static_cast<std::int32_t>(h);
 }
 
@@ -329,6 +329,13 @@ int Decimal::Compare(const Decimal& a, const Decimal& b) {
     const u128 cb = DecimalAccess::Coefficient(b);
     if (a.scale_ == b.scale_) {
         magnitude = ca < cb ? -1 : (ca > cb ? 1 : 0);
+    } else if (std::abs(a.scale_ - b.scale_) <= 9) {
+        // A 96-bit coefficient times 10^9 still fits 128 bits.
+        const bool raiseA = a.scale_ < b.scale_;
+        const u128 p = kPow10Small[static_cast<std::size_t>(std::abs(a.scale_ - b.scale_))];
+        const u128 x = raiseA ? ca * p : ca;
+        const u128 y = raiseA ? cb : cb * p;
+        magnitude = x < y ? -1 : (x > y ? 1 : 0);
     } else {
         Wide wa = Wide::From(ca);
         Wide wb = Wide::From(cb);
@@ -355,6 +362,22 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
         }
     }
     const int scale = std::max(a.scale_, b.scale_);
+    if (std::abs(a.scale_ - b.scale_) <= 9) {
+        // Aligned in 128 bits (a coefficient times 10^9 stays below 2^126); only a result
+        // wider than 96 bits needs the long path.
+        const u128 x = ca * kPow10Small[static_cast<std::size_t>(scale - a.scale_)];
+        const u128 y = cb * kPow10Small[static_cast<std::size_t>(scale - b.scale_)];
+        if (a.negative_ != b.negative_) {
+            const bool aLarger = x >= y;
+            const u128 difference = aLarger ? x - y : y - x;
+            const bool negative = aLarger ? a.negative_ : b.negative_;
+            if (difference < kLimit) return DecimalAccess::Make(difference, negative, scale);
+            return DecimalAccess::Reduce(Wide::From(difference), scale, negative);
+        }
+        const u128 sum = x + y;
+        if (sum < kLimit) return DecimalAccess::Make(sum, a.negative_, scale);
+        return DecimalAccess::Reduce(Wide::From(sum), scale, a.negative_);
+    }
     Wide wa = Wide::From(ca);
     Wide wb = Wide::From(cb);
     wa.MulPow10(scale - a.scale_);
@@ -393,9 +416,25 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     int scale = a.scale_ - b.scale_;
     u128 q = n / d;
     u128 r = n % d;
-    // One decimal digit at a time: up to scale 0 always, then while the quotient is inexact and
-    // there is room for another digit.
+    // More decimal digits: up to scale 0 always, then while the quotient is inexact and there
+    // is room. Up to nine digits come from one division (r < d < 2^96, so r * 10^9 still fits
+    // 128 bits); near the 96-bit limit they come one at a time.
     while (scale < 0 || (r != 0 && scale < Decimal::kMaxScale)) {
+        const int k = std::min(9, scale < 0 ? -scale : Decimal::kMaxScale - scale);
+        const u128 p = kPow10Small[static_cast<std::size_t>(k)];
+        if (q < kLimit / p) {
+            const u128 rp = r * p;
+            q = q * p + rp / d;
+            r = rp % d;
+            scale += k;
+            // An exact quotient ends where its remainder first became zero; digits past
+            // that point are trailing zeros a digit-by-digit division would not have made.
+            for (int added = k; r == 0 && added > 0 && scale > 0 && q % 10 == 0; --added) {
+                q /= 10;
+                --scale;
+            }
+            continue;
+        }
         const u128 r10 = r * 10;
         const u128 next = q * 10 + r10 / d;
         if (next >= kLimit) {

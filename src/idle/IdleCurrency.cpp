@@ -18,9 +18,17 @@ namespace {
 
 constexpr int kPowRange = 400;
 
-// 10^e as std::pow gives it, looked up: the hot paths (gaps of addition, display form) must not
+// 10^-22 .. 10^22 as literals: each is the double nearest the power, as a double pow gives it.
+constexpr std::array<double, 45> kNearPowers = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
+    1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,
+    1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+    1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+
+// 10^e as a double power, looked up: the hot paths (gaps of addition, display form) must not
 // pay for a pow call.
 double Pow10(std::int64_t e) {
+    if (e >= -22 && e <= 22) return kNearPowers[static_cast<std::size_t>(e + 22)];
     static const std::array<double, 2 * kPowRange + 1> table = [] {
         std::array<double, 2 * kPowRange + 1> t{};
         for (int i = -kPowRange; i <= kPowRange; ++i) t[i + kPowRange] = std::pow(10.0, i);
@@ -47,9 +55,12 @@ void ScaleBelowOne(double& s, std::int64_t& e) {
         ++e;
         return;
     }
-    int k = 2;
-    while (k < 22 && s >= Pow10(k)) ++k;
-    if (s < Pow10(k)) {
+    if (s < 1e22) {
+        // k with 10^(k-1) <= s < 10^k, from the binary exponent: floor(log10 s) is either
+        // floor((b + 1) log10 2) or one less.
+        const int b = static_cast<int>((std::bit_cast<std::uint64_t>(s) >> 52) & 0x7ff) - 1023;
+        int k = ((b + 1) * 1233) >> 12;
+        if (s >= Pow10(k)) ++k;
         s /= Pow10(k);
         e += k;
     }
@@ -88,44 +99,82 @@ constexpr std::array<std::string_view, 4> kShortNames = {"K", "M", "B", "T"};
 constexpr std::array<std::string_view, 4> kLongNamesLow = {"Thousand", "Million", "Billion",
                                                            "Trillion"};
 constexpr std::array<std::string_view, 76> kLongNames = {
-    "Quadrillion",          "Quintillion",
-    "Sextillion",           "Septillion",
-    "Octillion",            "Nonillion",
-    "Decillion",            "Undecillion",
-    "Duodecillion",         "Tredecillion",
-    "Quattuordecillion",    "Quindecillion",
-    "Sexdecillion",         "Septendecillion",
-    "Octodecillion",        "Novemdecillion",
-    "Vigintillion",         "Unvigintillion",
-    "Duovigintillion",      "Trevigintillion",
-    "Quattuorvigintillion", "Quinvigintillion",
-    "Sexvigintillion",      "Septenvigintillion",
-    "Octovigintillion",     "Novemvigintillion",
-    "Trigintillion",        "Untrigintillion",
-    "Duotrigintillion",     "Tretrigintillion",
-    "Quattuortrigintillion", "Quintrigintillion",
-    "Sextrigintillion",     "Septentrigintillion",
-    "Octotrigintillion",    "Novemtrigintillion",
-    "Quadragintillion",     "Unquadragintillion",
-    "Duoquadragintillion",  "Trequadragintillion",
-    "Quattuorquadragintillion", "Quinquadragintillion",
-    "Sexquadragintillion",  "Septenquadragintillion",
-    "Octaquadragintillion", "Novemquadragintillion",
-    "Quinragintillion",     "Unquinquagintillion",
-    "Duoquinquagintillion", "Trequinquagintillion",
-    "Quattuorquinquagintillion", "Quinquinquagintillion",
-    "Sexquinquagintillion", "Septenquinquagintillion",
-    "Octoquinquagintillion", "Novemquinquagintillion",
-    "Sexagintillion",       "Unsexagintillion",
-    "Duosexagintillion",    "Tresexagintillion",
-    "Quattuorsexagintillion", "Quinsexagintillion",
-    "Sexsexagintillion",    "Septsexagintillion",
-    "Octosexagintillion",   "Novemsexagintillion",
-    "Septuagintillion",     "Unseptuagintillion",
-    "Duoseptuagintillion",  "Treseptuagintillion",
-    "Quattuorseptuagintillion", "Quinseptuagintillion",
-    "Sexseptuagintillion",  "Septseptuagintillion",
-    "Octoseptuagintillion", "Novemseptuagintillion",
+    "Quadrillion",
+    "Quintillion",
+    "Sextillion",
+    "Septillion",
+    "Octillion",
+    "Nonillion",
+    "Decillion",
+    "Undecillion",
+    "Duodecillion",
+    "Tredecillion",
+    "Quattuordecillion",
+    "Quindecillion",
+    "Sexdecillion",
+    "Septendecillion",
+    "Octodecillion",
+    "Novemdecillion",
+    "Vigintillion",
+    "Unvigintillion",
+    "Duovigintillion",
+    "Trevigintillion",
+    "Quattuorvigintillion",
+    "Quinvigintillion",
+    "Sexvigintillion",
+    "Septenvigintillion",
+    "Octovigintillion",
+    "Novemvigintillion",
+    "Trigintillion",
+    "Untrigintillion",
+    "Duotrigintillion",
+    "Tretrigintillion",
+    "Quattuortrigintillion",
+    "Quintrigintillion",
+    "Sextrigintillion",
+    "Septentrigintillion",
+    "Octotrigintillion",
+    "Novemtrigintillion",
+    "Quadragintillion",
+    "Unquadragintillion",
+    "Duoquadragintillion",
+    "Trequadragintillion",
+    "Quattuorquadragintillion",
+    "Quinquadragintillion",
+    "Sexquadragintillion",
+    "Septenquadragintillion",
+    "Octaquadragintillion",
+    "Novemquadragintillion",
+    "Quinragintillion",
+    "Unquinquagintillion",
+    "Duoquinquagintillion",
+    "Trequinquagintillion",
+    "Quattuorquinquagintillion",
+    "Quinquinquagintillion",
+    "Sexquinquagintillion",
+    "Septenquinquagintillion",
+    "Octoquinquagintillion",
+    "Novemquinquagintillion",
+    "Sexagintillion",
+    "Unsexagintillion",
+    "Duosexagintillion",
+    "Tresexagintillion",
+    "Quattuorsexagintillion",
+    "Quinsexagintillion",
+    "Sexsexagintillion",
+    "Septsexagintillion",
+    "Octosexagintillion",
+    "Novemsexagintillion",
+    "Septuagintillion",
+    "Unseptuagintillion",
+    "Duoseptuagintillion",
+    "Treseptuagintillion",
+    "Quattuorseptuagintillion",
+    "Quinseptuagintillion",
+    "Sexseptuagintillion",
+    "Septseptuagintillion",
+    "Octoseptuagintillion",
+    "Novemseptuagintillion",
 };
 
 void AppendInt(std::string& out, std::int64_t value) {
@@ -169,11 +218,11 @@ double ParseDouble(std::string_view text) {
     if (s == "NaN") return std::numeric_limits<double>::quiet_NaN();
     // from_chars alone would also take "inf", "nan" and hexadecimal-free forms such as "1e5";
     // only plain decimal numbers are written by this type, so only those are read.
-    const bool plain = !s.empty() && (std::isdigit(static_cast<unsigned char>(s.front())) ||
-                                      s.front() == '.');
+    const bool plain =
+        !s.empty() && (std::isdigit(static_cast<unsigned char>(s.front())) || s.front() == '.');
     double value = 0.0;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
     if (!plain || result.ec != std::errc() || result.ptr != s.data() + s.size()) {
         throw IdleFormatError("not a number: \"" + std::string(text) + "\"");
     }
@@ -281,6 +330,21 @@ IdleCurrency IdleCurrency::Format() {
 IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
     double v = a.Value;
     std::int64_t e = a.Exp;
+    if (v >= 0.1 && v < 1.0 && e >= 6) {
+        // Normal form: the loop below always runs exactly three times (two steps stay below
+        // 100, the third reaches it), so it is unrolled for the common case.
+        static constexpr std::array<double, 3> kStep = {1.0, 10.0, 100.0};
+        v = v * 10.0 * 10.0 * 10.0;
+        std::int32_t exp = a.Exp - 3;
+        const std::int32_t r = exp % 3;
+        v *= kStep[static_cast<std::size_t>(r)];
+        exp -= r;
+        if (v >= 1000.0) {
+            v /= 1000.0;
+            exp += 3;  // exp is at most a.Exp here, so this cannot overflow
+        }
+        return {v, exp};
+    }
     double m = 0.0;
     if (v < 1.0 && e <= 3) {
         m = Pow10(e) * v;
@@ -298,11 +362,10 @@ IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
         if (e <= 2) {
             m = v * Pow10(e);
         } else {
+            // Multiplying by 10^0 = 1 is exact, so the remainder needs no branch.
             const std::int64_t r = e % 3;
-            if (r != 0) {
-                v *= Pow10(r);
-                e -= r;
-            }
+            v *= Pow10(r);
+            e -= r;
             if (v >= 1000.0) {
                 v /= 1000.0;
                 e += 3;
@@ -315,6 +378,16 @@ IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
 }
 
 int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
+    // Two positive amounts in normal form, more than a factor of ten apart and far from
+    // underflow, always land in display forms ordered by their exponents; skip building them.
+    const auto normalPositive = [](const IdleCurrency& c) {
+        return c.Value >= 0.1 && c.Value < 1.0 && c.Exp >= -300;
+    };
+    if (normalPositive(left) && normalPositive(right)) {
+        const std::int64_t gap = static_cast<std::int64_t>(left.Exp) - right.Exp;
+        if (gap >= 2) return 1;
+        if (gap <= -2) return -1;
+    }
     const IdleCurrency l = Format(left);
     const IdleCurrency r = Format(right);
     if (l.Value == 0.0 && r.Value == 0.0) return 0;
@@ -326,9 +399,7 @@ int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
         const bool leftHigher = l.Exp > r.Exp;
         return (leftHigher != leftNegative) ? 1 : -1;
     }
-    if (l.Value < r.Value) return -1;
-    if (l.Value > r.Value) return 1;
-    return 0;
+    return static_cast<int>(l.Value > r.Value) - static_cast<int>(l.Value < r.Value);
 }
 
 int IdleCurrency::Compare(const IdleCurrency& left, const IdleOperand& right) {
@@ -350,8 +421,7 @@ int IdleCurrency::Compare(const IdleCurrency& left, const IdleOperand& right) {
 }
 
 bool IdleCurrency::Equals(const IdleCurrency& other) const {
-    const bool sameValue =
-        Value == other.Value || (std::isnan(Value) && std::isnan(other.Value));
+    const bool sameValue = Value == other.Value || (std::isnan(Value) && std::isnan(other.Value));
     return sameValue && Exp == other.Exp;
 }
 
@@ -362,7 +432,8 @@ bool IdleCurrency::Equals(const IdleOperand& other) const {
 
 std::int32_t IdleCurrency::GetHashCode() const {
     const auto bits = std::bit_cast<std::uint64_t>(Value);
-    const auto mantissaHash = static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32);
+    const auto mantissaHash =
+        static_cast<std::uint32_t>(bits) ^ static_cast<std::uint32_t>(bits >> 32);
     return static_cast<std::int32_t>(mantissaHash ^ static_cast<std::uint32_t>(Exp));
 }
 
@@ -475,30 +546,78 @@ IdleCurrency::operator double() const {
 }
 
 // Scalar operands are converted by the rule of their own type, then the core operation runs.
-IdleCurrency operator+(const IdleCurrency& a, float b) { return IdleCurrency::Add(a, IdleCurrency(b)); }
-IdleCurrency operator+(float a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(double a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
-IdleCurrency operator+(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Add(a, IdleCurrency(b)); }
-IdleCurrency operator+(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Add(IdleCurrency(a), b); }
+IdleCurrency operator+(const IdleCurrency& a, float b) {
+    return IdleCurrency::Add(a, IdleCurrency(b));
+}
+IdleCurrency operator+(float a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(double a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
+IdleCurrency operator+(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Add(a, IdleCurrency(b));
+}
+IdleCurrency operator+(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Add(IdleCurrency(a), b);
+}
 
-IdleCurrency operator-(const IdleCurrency& a, float b) { return IdleCurrency::Subtract(a, IdleCurrency(b)); }
-IdleCurrency operator-(float a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(double a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
-IdleCurrency operator-(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Subtract(a, IdleCurrency(b)); }
-IdleCurrency operator-(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Subtract(IdleCurrency(a), b); }
+IdleCurrency operator-(const IdleCurrency& a, float b) {
+    return IdleCurrency::Subtract(a, IdleCurrency(b));
+}
+IdleCurrency operator-(float a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(double a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
+IdleCurrency operator-(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Subtract(a, IdleCurrency(b));
+}
+IdleCurrency operator-(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Subtract(IdleCurrency(a), b);
+}
 
-IdleCurrency operator*(const IdleCurrency& a, float b) { return IdleCurrency::Multiply(a, IdleCurrency(b)); }
-IdleCurrency operator*(float a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(double a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
-IdleCurrency operator*(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Multiply(a, IdleCurrency(b)); }
-IdleCurrency operator*(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Multiply(IdleCurrency(a), b); }
+IdleCurrency operator*(const IdleCurrency& a, float b) {
+    return IdleCurrency::Multiply(a, IdleCurrency(b));
+}
+IdleCurrency operator*(float a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(double a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
+IdleCurrency operator*(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Multiply(a, IdleCurrency(b));
+}
+IdleCurrency operator*(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Multiply(IdleCurrency(a), b);
+}
 
-IdleCurrency operator/(const IdleCurrency& a, float b) { return IdleCurrency::Divide(a, IdleCurrency(b)); }
-IdleCurrency operator/(float a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(double a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(std::int64_t a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
-IdleCurrency operator/(const IdleCurrency& a, std::int32_t b) { return IdleCurrency::Divide(a, IdleCurrency(b)); }
-IdleCurrency operator/(std::int32_t a, const IdleCurrency& b) { return IdleCurrency::Divide(IdleCurrency(a), b); }
+IdleCurrency operator/(const IdleCurrency& a, float b) {
+    return IdleCurrency::Divide(a, IdleCurrency(b));
+}
+IdleCurrency operator/(float a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(double a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(std::int64_t a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}
+IdleCurrency operator/(const IdleCurrency& a, std::int32_t b) {
+    return IdleCurrency::Divide(a, IdleCurrency(b));
+}
+IdleCurrency operator/(std::int32_t a, const IdleCurrency& b) {
+    return IdleCurrency::Divide(IdleCurrency(a), b);
+}

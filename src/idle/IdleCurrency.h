@@ -105,7 +105,9 @@ public:
     explicit operator float() const;
     explicit operator double() const;
 
-    friend IdleCurrency operator+(const IdleCurrency& a, const IdleCurrency& b) { return Add(a, b); }
+    friend IdleCurrency operator+(const IdleCurrency& a, const IdleCurrency& b) {
+        return Add(a, b);
+    }
     friend IdleCurrency operator+(const IdleCurrency& a, float b);
     friend IdleCurrency operator+(float a, const IdleCurrency& b);
     friend IdleCurrency operator+(double a, const IdleCurrency& b);
@@ -165,10 +167,22 @@ public:
         return old;
     }
 
-    friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) == 0; }
-    friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) != 0; }
-    friend bool operator<(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) < 0; }
-    friend bool operator>(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) > 0; }
-    friend bool operator<=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) <= 0; }
-    friend bool operator>=(const IdleCurrency& a, const IdleCurrency& b) { return Compare(a, b) >= 0; }
+    friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) == 0;
+    }
+    friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) != 0;
+    }
+    friend bool operator<(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) < 0;
+    }
+    friend bool operator>(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) > 0;
+    }
+    friend bool operator<=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) <= 0;
+    }
+    friend bool operator>=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) >= 0;
+    }
 };

@@ -16,9 +16,9 @@ struct UnsupportedOperand {
 
 // The dynamically typed right operand of IdleCurrency::Compare: missing (monostate), an amount,
 // one of the built-in numbers it converts from, or something unsupported. The built-in types
-// stand for bool, byte, char, decimal, double, short, int, long, sbyte, float, ushort, uint and ulong.
+// stand for bool, byte, char, decimal, double, short, int, long, sbyte, float, ushort, uint and
+// ulong.
 using IdleOperand =
     std::variant<std::monostate, IdleCurrency, bool, std::uint8_t, char16_t, MyCurrency::Decimal,
-                 double, std::int16_t,
-                 std::int32_t, std::int64_t, std::int8_t, float, std::uint16_t, std::uint32_t,
-                 std::uint64_t, UnsupportedOperand>;
+                 double, std::int16_t, std::int32_t, std::int64_t, std::int8_t, float,
+                 std::uint16_t, std::uint32_t, std::uint64_t, UnsupportedOperand>;

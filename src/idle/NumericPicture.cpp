@@ -196,7 +196,8 @@ std::string GeneralLayout(bool negative, const Digits& d, int scientificFrom) {
     out.append(static_cast<std::size_t>(integerDigits - written), '0');
     if (d.count > integerDigits) {
         out.push_back('.');
-        out.append(d.text.data() + integerDigits, static_cast<std::size_t>(d.count - integerDigits));
+        out.append(d.text.data() + integerDigits,
+                   static_cast<std::size_t>(d.count - integerDigits));
     }
     return out;
 }
@@ -206,8 +207,8 @@ std::string GeneralLayout(bool negative, const Digits& d, int scientificFrom) {
 std::string NumericPicture::Format(double value, std::string_view picture) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, 14);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific, 14);
     return Layout(value < 0, FromScientific(buffer.data(), result.ptr), picture);
 }
 
@@ -225,8 +226,9 @@ std::string NumericPicture::General(double value, int significantDigits) {
     if (!std::isfinite(value)) return NonFinite(value);
     significantDigits = std::clamp(significantDigits, 1, 17);
     std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                      std::chars_format::scientific, significantDigits - 1);
     return GeneralLayout(std::signbit(value), FromScientific(buffer.data(), result.ptr),
                          significantDigits);
 }
@@ -234,7 +236,7 @@ std::string NumericPicture::General(double value, int significantDigits) {
 std::string NumericPicture::RoundTrip(double value) {
     if (!std::isfinite(value)) return NonFinite(value);
     std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                      std::chars_format::scientific);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific);
     return GeneralLayout(std::signbit(value), FromScientific(buffer.data(), result.ptr), 15);
 }

@@ -11,7 +11,8 @@ IdleCurrency StoredAmount::Load(const std::string& key, std::string_view default
     try {
         amount.SetValueFromString(text);
     } catch (const IdleFormatError&) {
-        engine::Debug::LogError(key + ": stored text \"" + text + "\" is not an amount; using the default " +
+        engine::Debug::LogError(key + ": stored text \"" + text +
+                                "\" is not an amount; using the default " +
                                 std::string(defaultText) + " (the next save rewrites it)");
         amount = IdleCurrency();
         amount.SetValueFromString(defaultText);

@@ -1,9 +1,8 @@
-#include "idle/CellValidation.h"
-
 #include <gtest/gtest.h>
 
 #include "core/DataManager.h"
 #include "engine/log/Debug.h"
+#include "idle/CellValidation.h"
 #include "idle/IdleDivideByZeroError.h"
 #include "support/BoundStore.h"
 

@@ -1,11 +1,10 @@
-#include "idle/CurrencyConvertor.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
 #include <string>
 
 #include "idle/Coin.h"
+#include "idle/CurrencyConvertor.h"
 #include "idle/IdleInvalidCastError.h"
 #include "idle/IdleOverflowError.h"
 
@@ -66,9 +65,9 @@ TEST(CurrencyConvertorTest, CurrencyFromScalesByTheUnitOrOverflows) {
     EXPECT_EQ(CurrencyConvertor::CurrencyFrom(static_cast<CurrencyDigits>(99), 7.0f), Coin(7));
     EXPECT_THROW(CurrencyConvertor::CurrencyFrom(CurrencyDigits::OCTILLION, 100.0f),
                  IdleOverflowError);
-    for (const auto unit : {CurrencyDigits::NONILLION, CurrencyDigits::DECILLION,
-                            CurrencyDigits::UNDECILLION, CurrencyDigits::DUODECILLION,
-                            CurrencyDigits::VIGINTILLION}) {
+    for (const auto unit :
+         {CurrencyDigits::NONILLION, CurrencyDigits::DECILLION, CurrencyDigits::UNDECILLION,
+          CurrencyDigits::DUODECILLION, CurrencyDigits::VIGINTILLION}) {
         EXPECT_THROW(CurrencyConvertor::CurrencyFrom(unit, 1.0f), IdleOverflowError);
     }
 }

@@ -1,11 +1,10 @@
-#include "idle/Decimal.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <random>
 
+#include "idle/Decimal.h"
 #include "idle/IdleDivideByZeroError.h"
 #include "idle/IdleOverflowError.h"
 
@@ -26,13 +25,19 @@ struct BinaryCase {
 
 TEST(DecimalTest, ArithmeticKeepsTheScaleOfAnExactDecimal) {
     const BinaryCase sums[] = {
-        {"1.50", "0", "1.50"},      {"1.5", "0.25", "1.75"},   {"1.50", "-1.50", "0.00"},
-        {"-3", "1.5", "-1.5"},      {"0.1", "0.2", "0.3"},
+        {"1.50", "0", "1.50"},
+        {"1.5", "0.25", "1.75"},
+        {"1.50", "-1.50", "0.00"},
+        {"-3", "1.5", "-1.5"},
+        {"1", "0.0000000001", "1.0000000001"},  // scales 10 apart take the wide path
+        {"-1", "0.000000000001", "-0.999999999999"},
+        {"0.1", "0.2", "0.3"},
         {"79228162514264337593543950334", "1", "79228162514264337593543950335"},
         // More than 96 bits at scale 1: one decimal goes, rounding half to even.
         {"7922816251426433759354395033.5", "0.5", "7922816251426433759354395034"},
     };
-    for (const auto& c : sums) EXPECT_EQ((D(c.a) + D(c.b)).ToString(), c.expected) << c.a << "+" << c.b;
+    for (const auto& c : sums)
+        EXPECT_EQ((D(c.a) + D(c.b)).ToString(), c.expected) << c.a << "+" << c.b;
     EXPECT_EQ((D("5.00") - D("0.5")).ToString(), "4.50");
 
     const BinaryCase products[] = {
@@ -44,7 +49,8 @@ TEST(DecimalTest, ArithmeticKeepsTheScaleOfAnExactDecimal) {
         {"1.1111111111111111111111111111", "1.1111111111111111111111111111",
          "1.2345679012345679012345679012"},
     };
-    for (const auto& c : products) EXPECT_EQ((D(c.a) * D(c.b)).ToString(), c.expected) << c.a << "*" << c.b;
+    for (const auto& c : products)
+        EXPECT_EQ((D(c.a) * D(c.b)).ToString(), c.expected) << c.a << "*" << c.b;
 
     const BinaryCase quotients[] = {
         {"1.50", "1", "1.50"},
@@ -55,7 +61,8 @@ TEST(DecimalTest, ArithmeticKeepsTheScaleOfAnExactDecimal) {
         {"-7", "2", "-3.5"},
         {"12345", "1000", "12.345"},
     };
-    for (const auto& c : quotients) EXPECT_EQ((D(c.a) / D(c.b)).ToString(), c.expected) << c.a << "/" << c.b;
+    for (const auto& c : quotients)
+        EXPECT_EQ((D(c.a) / D(c.b)).ToString(), c.expected) << c.a << "/" << c.b;
 }
 
 TEST(DecimalTest, ResultsBeyondTheRangeRaiseOverflow) {
@@ -109,12 +116,15 @@ TEST(DecimalTest, CompareAndHashIgnoreTheScale) {
     EXPECT_GT(D("0.0000000000000000000000000001"), Decimal());
     EXPECT_GT(Decimal::MaxValue(), D("7922816251426433759354395033.5"));
     EXPECT_EQ(Decimal::Compare(D("2"), D("1.9999999999999999999999999999")), 1);
+    EXPECT_EQ(Decimal::Compare(D("1.9999999999999999999999999999"), D("2")), -1);
+    EXPECT_EQ(Decimal::Compare(D("0.5"), D("0.50000000000")), 0);
     EXPECT_EQ(-Decimal(), Decimal());
 }
 
 TEST(DecimalTest, AdditionAndSubtractionAreExactWithinRange) {
     std::mt19937_64 rng(987654321);
-    std::uniform_int_distribution<std::int64_t> coefficient(-999999999999999999, 999999999999999999);
+    std::uniform_int_distribution<std::int64_t> coefficient(-999999999999999999,
+                                                            999999999999999999);
     std::uniform_int_distribution<int> scale(0, 10);
     for (int i = 0; i < 20000; ++i) {
         const auto make = [&] {

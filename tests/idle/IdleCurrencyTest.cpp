@@ -1,5 +1,3 @@
-#include "idle/IdleCurrency.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -9,6 +7,7 @@
 #include <random>
 
 #include "idle/IdleArgumentError.h"
+#include "idle/IdleCurrency.h"
 #include "idle/IdleDivideByZeroError.h"
 #include "idle/IdleFormatError.h"
 #include "idle/IdleOverflowError.h"
@@ -79,10 +78,12 @@ TEST(IdleCurrencyTest, ArithmeticNormalisesAndClampsAtZero) {
         {"(0.2, 1) * (0.3, 1)", IdleCurrency(0.2, 1) * IdleCurrency(0.3, 1), 0.6, 1},
         {"5 * -3", five * IdleCurrency(-3), 0, 0},
         {"(0.9, 2) / (0.1, 1)", IdleCurrency(0.9, 2) / IdleCurrency(0.1, 1), 0.9, 2},
-        {"(0.1, 1) / (0.9, 2)", IdleCurrency(0.1, 1) / IdleCurrency(0.9, 2), 0.1111111111111111, -1},
+        {"(0.1, 1) / (0.9, 2)", IdleCurrency(0.1, 1) / IdleCurrency(0.9, 2), 0.1111111111111111,
+         -1},
         {"-(0.5, 3) / 5", -IdleCurrency(0.5, 3) / five, 0, 0},
         {"unnormalised (500, 0) + (0.5, 3)", IdleCurrency(500.0, 0) + IdleCurrency(0.5, 3), 0.1, 4},
-        {"gap sum keeps the higher exponent", IdleCurrency(0.5, 5) + IdleCurrency(0.5, 3), 0.505, 5},
+        {"gap sum keeps the higher exponent", IdleCurrency(0.5, 5) + IdleCurrency(0.5, 3), 0.505,
+         5},
         {"Add", IdleCurrency::Add(five, five), 0.1, 2},
         {"Subtract", IdleCurrency::Subtract(ten, five), 0.5, 1},
         {"Multiply", IdleCurrency::Multiply(five, ten), 0.5, 2},
@@ -112,8 +113,8 @@ TEST(IdleCurrencyTest, ArithmeticNormalisesAndClampsAtZero) {
         {"long / IC", std::int64_t{20} / five, 0.4, 1},
         {"IC / int", five / 2, 0.25, 1},
         {"int / IC", 20 / five, 0.4, 1},
-        {"exponent sums saturate", IdleCurrency(0.5, INT32_MAX) * IdleCurrency(0.5, INT32_MAX), 0.25,
-         INT32_MAX},
+        {"exponent sums saturate", IdleCurrency(0.5, INT32_MAX) * IdleCurrency(0.5, INT32_MAX),
+         0.25, INT32_MAX},
     };
     for (const auto& c : cases) ExpectFields(c.result, c.value, c.exp, c.what);
 
@@ -161,10 +162,17 @@ TEST(IdleCurrencyTest, FormatGivesTheDisplayForm) {
         double value;
         std::int32_t exp;
     } cases[] = {
-        {{0.5, 3}, 500, 0},     {{0.1, 4}, 1, 3},          {{0.5, 6}, 500, 3},
-        {{0.5, 7}, 5, 6},       {{0.123456, 7}, 1.23456, 6}, {{2000, 0}, 2, 3},
-        {{0, 0}, 0, 0},         {{-0.5, 7}, -5000, 3},     {{0.05, 0}, 0.05, 0},
-        {{5, -1}, 0.5, 0},      {{0.15, 485}, 15, 483},
+        {{0.5, 3}, 500, 0},
+        {{0.1, 4}, 1, 3},
+        {{0.5, 6}, 500, 3},
+        {{0.5, 7}, 5, 6},
+        {{0.123456, 7}, 1.23456, 6},
+        {{2000, 0}, 2, 3},
+        {{0, 0}, 0, 0},
+        {{-0.5, 7}, -5000, 3},
+        {{0.05, 0}, 0.05, 0},
+        {{5, -1}, 0.5, 0},
+        {{0.15, 485}, 15, 483},
     };
     for (const auto& c : cases) {
         ExpectFields(IdleCurrency::Format(c.in), c.value, c.exp);
@@ -230,9 +238,9 @@ TEST(IdleCurrencyTest, DynamicCompareConvertsKnownTypesAndRejectsOthers) {
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{char16_t{1000}}), 0);
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{std::int8_t{-1}}), 1);
     EXPECT_EQ(IdleCurrency::Compare(thousand, IdleOperand{std::uint64_t{1} << 40}), -1);
-    EXPECT_EQ(IdleCurrency::Compare(thousand,
-                                    IdleOperand{MyCurrency::Decimal::Parse("999.99").value()}),
-              1);
+    EXPECT_EQ(
+        IdleCurrency::Compare(thousand, IdleOperand{MyCurrency::Decimal::Parse("999.99").value()}),
+        1);
     EXPECT_THROW(IdleCurrency::Compare(thousand, IdleOperand{}), IdleArgumentError);
     EXPECT_THROW(IdleCurrency::Compare(thousand, IdleOperand{UnsupportedOperand{"string"}}),
                  IdleArgumentError);
@@ -301,7 +309,8 @@ TEST(IdleCurrencyTest, ShortStringPicksTheSuffixBeforeRounding) {
     };
     for (const auto& c : cases) {
         IdleCurrency amount = c.amount;
-        EXPECT_EQ(amount.ToShortString("#.##"), c.expected) << c.amount.Value << "e" << c.amount.Exp;
+        EXPECT_EQ(amount.ToShortString("#.##"), c.expected)
+            << c.amount.Value << "e" << c.amount.Exp;
     }
 }
 
@@ -329,14 +338,10 @@ TEST(IdleCurrencyTest, TextOperationsLeaveTheDisplayFormBehind) {
 
 TEST(IdleCurrencyTest, LongAndExponentForms) {
     const TextCase longCases[] = {
-        {IdleCurrency(1.5e6), "1.5 Million"},
-        {IdleCurrency(2000), "2 Thousand"},
-        {IdleCurrency(3e9), "3 Billion"},
-        {IdleCurrency(4e12), "4 Trillion"},
-        {IdleCurrency(5e15), "5 Quadrillion"},
-        {IdleCurrency(0.5, 242), "50 Novemseptuagintillion"},
-        {IdleCurrency(0.5, 245), "50+e243"},
-        {IdleCurrency(512), "512"},
+        {IdleCurrency(1.5e6), "1.5 Million"},  {IdleCurrency(2000), "2 Thousand"},
+        {IdleCurrency(3e9), "3 Billion"},      {IdleCurrency(4e12), "4 Trillion"},
+        {IdleCurrency(5e15), "5 Quadrillion"}, {IdleCurrency(0.5, 242), "50 Novemseptuagintillion"},
+        {IdleCurrency(0.5, 245), "50+e243"},   {IdleCurrency(512), "512"},
         {IdleCurrency(0.0001), "0"},
     };
     for (const auto& c : longCases) {
@@ -366,13 +371,8 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
         double value;
         std::int32_t exp;
     } reads[] = {
-        {"5", 5, 0},
-        {"0.5,3,9", 0.5, 3},
-        {"0.2,4", 0.2, 4},
-        {"1E-05,-3", 0.00001, -3},
-        {" 2.5 , 7 ", 2.5, 7},
-        {"-0.75,+2", -0.75, 2},
-        {".5,1", 0.5, 1},
+        {"5", 5, 0},           {"0.5,3,9", 0.5, 3},    {"0.2,4", 0.2, 4}, {"1E-05,-3", 0.00001, -3},
+        {" 2.5 , 7 ", 2.5, 7}, {"-0.75,+2", -0.75, 2}, {".5,1", 0.5, 1},
     };
     for (const auto& r : reads) {
         IdleCurrency c(9.0, 9);
@@ -386,7 +386,8 @@ TEST(IdleCurrencyTest, UnparseableSaveStringsRaiseFormatErrors) {
         IdleCurrency c(0.5, 1);
         EXPECT_THROW(c.SetValueFromString(bad), IdleFormatError) << bad;
     }
-    for (const char* badExponent : {"0.25,", "0.25,x", "0.25,1.5", "0.25,99999999999", "0.25,+-1"}) {
+    for (const char* badExponent :
+         {"0.25,", "0.25,x", "0.25,1.5", "0.25,99999999999", "0.25,+-1"}) {
         IdleCurrency c(0.5, 1);
         EXPECT_THROW(c.SetValueFromString(badExponent), IdleFormatError) << badExponent;
         EXPECT_EQ(c.Value, 0.25) << "the mantissa is stored before the exponent is read";
@@ -424,6 +425,16 @@ TEST_F(IdleCurrencyProperties, ArithmeticResultsAreNormal) {
     }
 }
 
+TEST_F(IdleCurrencyProperties, ScalarsFromOneUpScaleIntoNormalForm) {
+    std::uniform_real_distribution<double> power(0.0, 300.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double d = i < 30 ? std::pow(10.0, i) : std::pow(10.0, power(rng_));
+        const IdleCurrency c(d);
+        ASSERT_TRUE(c.Value >= 0.1 && c.Value < 1.0) << d;
+        ASSERT_NEAR(c.RealValue() / d, 1.0, 1e-14) << d;
+    }
+}
+
 TEST_F(IdleCurrencyProperties, CompareAgreesWithRealValue) {
     for (int i = 0; i < 20000; ++i) {
         IdleCurrency a = Normal();
@@ -438,14 +449,51 @@ TEST_F(IdleCurrencyProperties, CompareAgreesWithRealValue) {
     }
 }
 
+// The display form step by step, loops and all, to hold the shortcuts of Format to it.
+IdleCurrency ReferenceFormat(double v, std::int64_t e) {
+    double m = 0.0;
+    if (v < 1 && e <= 3) {
+        m = std::pow(10.0, static_cast<double>(e)) * v;
+    } else {
+        while (v < 100 && e > 3) {
+            v *= 10;
+            --e;
+        }
+        if (e <= 2) {
+            m = v * std::pow(10.0, static_cast<double>(e));
+        } else {
+            const std::int64_t r = e % 3;
+            if (r != 0) {
+                v *= std::pow(10.0, static_cast<double>(r));
+                e -= r;
+            }
+            if (v >= 1000) return {v / 1000, static_cast<std::int32_t>(e + 3)};
+            return {v, static_cast<std::int32_t>(e)};
+        }
+    }
+    if (m >= 1000) return {m / 1000, 3};
+    return {m, 0};
+}
+
+TEST_F(IdleCurrencyProperties, FormatFollowsTheDisplayFormSteps) {
+    std::uniform_real_distribution<double> scalar(-5000.0, 5000.0);
+    for (int i = 0; i < 20000; ++i) {
+        IdleCurrency a = Normal();
+        if (i % 4 == 1) a = IdleCurrency(scalar(rng_), a.Exp);
+        if (i % 4 == 2) a.Exp += 250;
+        const IdleCurrency expected = ReferenceFormat(a.Value, a.Exp);
+        ASSERT_TRUE(IdleCurrency::Format(a).Equals(expected)) << a.Value << "e" << a.Exp;
+    }
+}
+
 TEST_F(IdleCurrencyProperties, SaveStringRestoresBothFieldsExactly) {
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
         double value = std::bit_cast<double>(bits(rng_));
         if (!std::isfinite(value)) continue;
         if (i % 2 == 0) value = Normal().Value;
-        const IdleCurrency original(value, std::uniform_int_distribution<std::int32_t>(
-                                               INT32_MIN, INT32_MAX)(rng_));
+        const IdleCurrency original(
+            value, std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(rng_));
         IdleCurrency restored;
         restored.SetValueFromString(original.GetStringForSave());
         ASSERT_EQ(std::bit_cast<std::uint64_t>(restored.Value),

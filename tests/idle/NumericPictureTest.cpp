@@ -1,10 +1,10 @@
-#include "idle/NumericPicture.h"
-
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <cmath>
 #include <limits>
+
+#include "idle/NumericPicture.h"
 
 namespace {
 

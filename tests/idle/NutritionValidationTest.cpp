@@ -1,11 +1,10 @@
-#include "idle/NutritionValidation.h"
-
 #include <gtest/gtest.h>
 
 #include <bit>
 
 #include "core/DataManager.h"
 #include "engine/log/Debug.h"
+#include "idle/NutritionValidation.h"
 #include "support/BoundStore.h"
 
 namespace {

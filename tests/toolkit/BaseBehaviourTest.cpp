@@ -82,7 +82,8 @@ TEST_F(BaseBehaviourTest, ListenersRunInOrderAndOnesAddedDuringATickRunFromTheNe
     loop.loopEvent.push_back([&] { calls.push_back("third"); });
     Frames(2);
     EXPECT_EQ(ticks, (std::vector<std::int64_t>{2, 3, 4}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"second", "second", "third", "second", "third", "added"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"second", "second", "third", "second", "third", "added"}));
 }
 
 TEST_F(BaseBehaviourTest, ANewPeriodTakesEffectFromTheNextWait) {

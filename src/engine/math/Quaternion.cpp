@@ -6,10 +6,16 @@
 namespace engine {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    const Quaternion qx = AngleAxis(xDeg, Vector3::right());
-    const Quaternion qy = AngleAxis(yDeg, Vector3::up());
-    const Quaternion qz = AngleAxis(zDeg, Vector3::forward());
-    return qy * qx * qz;
+    // The product yaw * pitch * roll written out, which is what every per-frame rotation
+    // pays for.
+    const float hx = xDeg * Mathf::Deg2Rad * 0.5f;
+    const float hy = yDeg * Mathf::Deg2Rad * 0.5f;
+    const float hz = zDeg * Mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(hx), cx = std::cos(hx);
+    const float sy = std::sin(hy), cy = std::cos(hy);
+    const float sz = std::sin(hz), cz = std::cos(hz);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {

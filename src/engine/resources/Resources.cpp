@@ -48,7 +48,8 @@ void Resources::SetAssetDir(std::filesystem::path dir) { overrideDir() = std::mo
 
 std::filesystem::path Resources::AssetDir() {
     if (!overrideDir().empty()) return overrideDir();
-    if (const char* env = std::getenv("SPLOTCHLY_ASSETS"); env != nullptr && *env != '\0') return env;
+    if (const char* env = std::getenv("SPLOTCHLY_ASSETS"); env != nullptr && *env != '\0')
+        return env;
     return SPLOTCHLY_ASSET_DIR;
 }
 
@@ -57,21 +58,23 @@ std::string Resources::LoadText(std::string_view path) {
     const std::filesystem::path relative(path);
     if (!StaysInside(path, relative)) {
         Debug::LogError("Text resource path '" + Printable(path) +
-                        "' is not inside the asset folder; give a path relative to '" + dir.string() +
-                        "' without '..'.");
+                        "' is not inside the asset folder; give a path relative to '" +
+                        dir.string() + "' without '..'.");
         return {};
     }
     std::filesystem::path file = dir / relative;
     if (!IsFile(file) && !relative.has_extension()) file += ".txt";
     if (!IsFile(file)) {
-        Debug::LogError("Text resource '" + std::string(path) + "' not found in '" + dir.string() +
-                        "'. Check the name, or point SPLOTCHLY_ASSETS at the game's assets folder.");
+        Debug::LogError(
+            "Text resource '" + std::string(path) + "' not found in '" + dir.string() +
+            "'. Check the name, or point SPLOTCHLY_ASSETS at the game's assets folder.");
         return {};
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        Debug::LogError("Text resource '" + std::string(path) + "' could not be opened at '" + file.string() +
-                        "': " + std::strerror(errno) + ". Check the file's permissions.");
+        Debug::LogError("Text resource '" + std::string(path) + "' could not be opened at '" +
+                        file.string() + "': " + std::strerror(errno) +
+                        ". Check the file's permissions.");
         return {};
     }
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

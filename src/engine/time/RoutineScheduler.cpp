@@ -6,6 +6,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 
@@ -124,6 +125,9 @@ void RoutineScheduler::Step() {
             needsCompact_ = true;
             continue;
         }
+        // A routine of an object queued for destruction sits out the rest of the frame,
+        // like its Update; the end-of-frame flush then drops it.
+        if (e.owner->IsDestroyPending() || e.owner->gameObject().IsDestroyPending()) continue;
         if (Ready(e)) Resume(e);
     }
     Compact();

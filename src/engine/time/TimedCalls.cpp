@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ void TimedCalls::Step() {
             e.cancelled = true;
             continue;
         }
+        // Queued for destruction: no more calls, the flush at the end of the frame ends them.
+        if (owner->IsDestroyPending() || owner->gameObject().IsDestroyPending()) continue;
         if (!e.repeating) {
             e.cancelled = true;
             if (const auto* method = owner->FindMethod(e.name)) (*method)();

@@ -5,12 +5,13 @@
 namespace engine {
 
 // A component with a colour that colour and alpha tweens can drive (UI images, labels).
-// Implemented next to Component by the classes that show a colour.
+// Implemented next to Component by the classes that show a colour; the accessor is named
+// GetColor so that it can sit beside a public `color` field.
 class ColorTarget {
 public:
     virtual ~ColorTarget() = default;
     // The colour shown now.
-    virtual Color color() const = 0;
+    virtual Color GetColor() const = 0;
     // Replaces the colour shown.
     virtual void SetColor(Color value) = 0;
 };

@@ -61,8 +61,8 @@ using Curve = float (*)(float);
 
 // Indexed by Ease; the order must match the enumeration.
 constexpr std::array<Curve, kEaseCount> kCurves = {
-    Linear,  InQuad, OutQuad, InOutQuad, InCubic,   OutCubic, InOutCubic, InSine,     OutSine,
-    InOutSine, InExpo, OutExpo, InOutExpo, InBack, OutBack,  InOutBack,  OutElastic, OutBounce,
+    Linear,    InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine,     OutSine,
+    InOutSine, InExpo, OutExpo, InOutExpo, InBack,  OutBack,  InOutBack,  OutElastic, OutBounce,
 };
 
 }  // namespace

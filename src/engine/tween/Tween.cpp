@@ -31,7 +31,8 @@ TweenSlot& Tween::Slot() const {
     return s;
 }
 
-Tween Tween::OnTransform(Transform& target, TweenSlot::Kind kind, int axis, Vector3 to, float duration) {
+Tween Tween::OnTransform(Transform& target, TweenSlot::Kind kind, int axis, Vector3 to,
+                         float duration) {
     Tween tween = Make(target.scene(), kind, duration);
     TweenSlot& s = tween.Slot();
     s.target = Ref<Object>(static_cast<Object&>(target));
@@ -117,7 +118,8 @@ Tween Tween::ColorTo(ColorTarget& target, Color to, float duration) {
     return tween;
 }
 
-Tween Tween::Value(Scene& scene, float from, float to, float duration, std::function<void(float)> setter) {
+Tween Tween::Value(Scene& scene, float from, float to, float duration,
+                   std::function<void(float)> setter) {
     Tween tween = Make(scene, Kind::Float, duration);
     TweenSlot& s = tween.Slot();
     s.from = {from, 0, 0, 0};
@@ -146,7 +148,8 @@ Tween Tween::Value(Scene& scene, Vector3 from, Vector3 to, float duration,
     return tween;
 }
 
-Tween Tween::Value(Scene& scene, Color from, Color to, float duration, std::function<void(Color)> setter) {
+Tween Tween::Value(Scene& scene, Color from, Color to, float duration,
+                   std::function<void(Color)> setter) {
     Tween tween = Make(scene, Kind::Color, duration);
     TweenSlot& s = tween.Slot();
     s.from = {from.r, from.g, from.b, from.a};
@@ -190,7 +193,8 @@ Tween Tween::SetLoops(int count, LoopType type) && {
     s.loops = count < 0 ? -1 : std::max(1, count);
     if (s.loops < 0 && s.duration <= 0) {
         // Each pass would end as it begins: looping for ever would never let a frame pass.
-        Debug::LogWarning("A tween of zero duration cannot loop for ever; it runs once. Give it a duration.");
+        Debug::LogWarning(
+            "A tween of zero duration cannot loop for ever; it runs once. Give it a duration.");
         s.loops = 1;
     }
     return *this;
@@ -203,8 +207,10 @@ Tween Tween::SetIgnoreTimeScale(bool ignore) && {
 
 Tween Tween::SetOwner(Object& owner) && {
     TweenSlot& s = Slot();
-    if (s.kind != Kind::Float && s.kind != Kind::Vector2 && s.kind != Kind::Vector3 && s.kind != Kind::Color) {
-        Debug::LogError("SetOwner is for value tweens; a transform or colour tween belongs to its target.");
+    if (s.kind != Kind::Float && s.kind != Kind::Vector2 && s.kind != Kind::Vector3 &&
+        s.kind != Kind::Color) {
+        Debug::LogError(
+            "SetOwner is for value tweens; a transform or colour tween belongs to its target.");
         return *this;
     }
     s.target = Ref<Object>(owner);

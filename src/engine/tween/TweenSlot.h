@@ -38,9 +38,10 @@ struct TweenSlot {
         ShakeRotation,  // local rotation wobbling about where it was
     };
     using Values = std::array<float, 4>;
-    using Setter = std::variant<std::monostate, std::function<void(float)>,
-                                std::function<void(engine::Vector2)>,
-                                std::function<void(engine::Vector3)>, std::function<void(engine::Color)>>;
+    using Setter =
+        std::variant<std::monostate, std::function<void(float)>,
+                     std::function<void(engine::Vector2)>, std::function<void(engine::Vector3)>,
+                     std::function<void(engine::Color)>>;
 
     TweenId id = 0;
     Kind kind = Kind::Float;

@@ -70,7 +70,8 @@ Vector3 HashDirection(std::uint64_t seed, std::uint64_t key, Vector3 mask) {
 
 // 1 on the axes the shake moves, 0 on the others.
 Vector3 ShakeMask(const ShakeParams& p) {
-    return {p.strength.x != 0 ? 1.0f : 0.0f, p.strength.y != 0 ? 1.0f : 0.0f, p.strength.z != 0 ? 1.0f : 0.0f};
+    return {p.strength.x != 0 ? 1.0f : 0.0f, p.strength.y != 0 ? 1.0f : 0.0f,
+            p.strength.z != 0 ? 1.0f : 0.0f};
 }
 
 bool DrivesTransform(Kind kind) {
@@ -80,14 +81,17 @@ bool DrivesTransform(Kind kind) {
         case Kind::LocalScale:
         case Kind::LocalEuler:
         case Kind::ShakePosition:
-        case Kind::ShakeRotation: return true;
-        default: return false;
+        case Kind::ShakeRotation:
+            return true;
+        default:
+            return false;
     }
 }
 
 // The transform a transform tween drives (its target), or nullptr for other kinds.
 Transform* TransformOf(const TweenSlot& s) {
-    return s.hasTarget && DrivesTransform(s.kind) ? static_cast<Transform*>(s.target.Get()) : nullptr;
+    return s.hasTarget && DrivesTransform(s.kind) ? static_cast<Transform*>(s.target.Get())
+                                                  : nullptr;
 }
 
 int ShakeSegments(const TweenSlot& s) {
@@ -106,7 +110,8 @@ Vector3 ShakeOffset(const TweenSlot& s, int k, int n) {
     const Vector3 stray = HashDirection(s.shakeSeed, static_cast<std::uint64_t>(k), mask);
     Vector3 dir = (swing * (1 - w) + stray * w).normalized();
     if (dir == Vector3::zero()) dir = swing;
-    const float fade = s.shake.fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(n) : 1.0f;
+    const float fade =
+        s.shake.fadeOut ? 1.0f - static_cast<float>(k) / static_cast<float>(n) : 1.0f;
     return Vector3::Scale(dir * fade, s.shake.strength);
 }
 
@@ -236,8 +241,8 @@ bool TweenSystem::IsTweening(const Object& target) const {
 }
 
 int TweenSystem::ActiveCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(),
-                                          [&](std::uint32_t index) { return !slots_[index]->done; }));
+    return static_cast<int>(std::count_if(
+        active_.begin(), active_.end(), [&](std::uint32_t index) { return !slots_[index]->done; }));
 }
 
 // --- Stepping -----------------------------------------------------------------------------------
@@ -277,14 +282,17 @@ bool TweenSystem::Step(TweenSlot& s, double dt) {
     }
     s.elapsed += dt;
     const double duration = s.duration;
-    const auto passes = static_cast<long long>(std::floor((s.elapsed + kSlack) / duration));
-    if (passes > 0) {
-        if (s.loops >= 0 && s.pass + passes >= s.loops) {
+    const double passes = std::floor((s.elapsed + kSlack) / duration);
+    if (passes >= 1) {
+        if (s.loops >= 0 && static_cast<double>(s.pass) + passes >= static_cast<double>(s.loops)) {
             Finish(s);
             return false;
         }
-        s.pass += passes;
-        s.elapsed = std::max(0.0, s.elapsed - static_cast<double>(passes) * duration);
+        // A finite count stays below the loop count; an endless loop needs only the parity
+        // (a tiny duration may pass more passes in one frame than a counter holds).
+        s.pass = s.loops >= 0 ? s.pass + static_cast<long long>(passes)
+                              : (s.pass + static_cast<long long>(std::fmod(passes, 2.0))) % 2;
+        s.elapsed = std::max(0.0, s.elapsed - passes * duration);
     }
     const float u = static_cast<float>(s.elapsed / duration);
     const bool forward = s.loopType == LoopType::Restart || s.pass % 2 == 0;
@@ -310,24 +318,39 @@ void TweenSystem::Finish(TweenSlot& s) {
 void TweenSystem::Begin(TweenSlot& s) {
     Transform* transform = TransformOf(s);
     switch (s.kind) {
-        case Kind::Position: s.from = FromVector(transform->position()); break;
-        case Kind::LocalPosition: s.from = FromVector(transform->localPosition()); break;
-        case Kind::LocalScale: s.from = FromVector(transform->localScale()); break;
-        case Kind::LocalEuler: s.from = FromVector(transform->localEulerAngles()); break;
-        case Kind::Alpha: s.from[0] = s.colorTarget->color().a; break;
-        case Kind::Tint: s.from = FromColor(s.colorTarget->color()); break;
+        case Kind::Position:
+            s.from = FromVector(transform->position());
+            break;
+        case Kind::LocalPosition:
+            s.from = FromVector(transform->localPosition());
+            break;
+        case Kind::LocalScale:
+            s.from = FromVector(transform->localScale());
+            break;
+        case Kind::LocalEuler:
+            s.from = FromVector(transform->localEulerAngles());
+            break;
+        case Kind::Alpha:
+            s.from[0] = s.colorTarget->GetColor().a;
+            break;
+        case Kind::Tint:
+            s.from = FromColor(s.colorTarget->GetColor());
+            break;
         case Kind::ShakePosition:
             s.from = FromVector(transform->localPosition());
-            s.shakeSeed = (static_cast<std::uint64_t>(Random::NextUInt()) << 32) | Random::NextUInt();
+            s.shakeSeed =
+                (static_cast<std::uint64_t>(Random::NextUInt()) << 32) | Random::NextUInt();
             break;
         case Kind::ShakeRotation:
             s.from = FromQuaternion(transform->localRotation());
-            s.shakeSeed = (static_cast<std::uint64_t>(Random::NextUInt()) << 32) | Random::NextUInt();
+            s.shakeSeed =
+                (static_cast<std::uint64_t>(Random::NextUInt()) << 32) | Random::NextUInt();
             break;
         case Kind::Float:
         case Kind::Vector2:
         case Kind::Vector3:
-        case Kind::Color: break;  // value tweens carry both ends from the start
+        case Kind::Color:
+            break;  // value tweens carry both ends from the start
     }
 }
 
@@ -350,7 +373,7 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
             transform->SetLocalEulerAngles(ToVector(Lerp(s.from, s.to, e)));
             break;
         case Kind::Alpha: {
-            Color c = s.colorTarget->color();
+            Color c = s.colorTarget->GetColor();
             c.a = Mix(s.from[0], s.to[0], e);
             s.colorTarget->SetColor(c);
             break;
@@ -367,12 +390,14 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
         }
         case Kind::Vector2: {
             const Values v = Lerp(s.from, s.to, e);
-            if (auto* f = std::get_if<std::function<void(Vector2)>>(&s.setter); f && *f) (*f)({v[0], v[1]});
+            if (auto* f = std::get_if<std::function<void(Vector2)>>(&s.setter); f && *f)
+                (*f)({v[0], v[1]});
             break;
         }
         case Kind::Vector3: {
             const Values v = Lerp(s.from, s.to, e);
-            if (auto* f = std::get_if<std::function<void(Vector3)>>(&s.setter); f && *f) (*f)(ToVector(v));
+            if (auto* f = std::get_if<std::function<void(Vector3)>>(&s.setter); f && *f)
+                (*f)(ToVector(v));
             break;
         }
         case Kind::Color: {
@@ -386,13 +411,14 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
             const int n = ShakeSegments(s);
             const float x = Mathf::Clamp01(e) * static_cast<float>(n);
             const int k = std::min(static_cast<int>(x), n - 1);
-            const Vector3 offset =
-                Vector3::LerpUnclamped(ShakeOffset(s, k, n), ShakeOffset(s, k + 1, n), x - static_cast<float>(k));
+            const Vector3 offset = Vector3::LerpUnclamped(
+                ShakeOffset(s, k, n), ShakeOffset(s, k + 1, n), x - static_cast<float>(k));
             if (s.kind == Kind::ShakePosition) {
                 transform->SetLocalPosition(ToVector(s.from) + offset);
             } else {
                 const Quaternion origin{s.from[0], s.from[1], s.from[2], s.from[3]};
-                transform->SetLocalRotation(offset == Vector3::zero() ? origin : origin * Quaternion::Euler(offset));
+                transform->SetLocalRotation(
+                    offset == Vector3::zero() ? origin : origin * Quaternion::Euler(offset));
             }
             break;
         }

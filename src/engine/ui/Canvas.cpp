@@ -4,8 +4,12 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
+
+void Canvas::Awake() { UiRegistry::Of(scene()).Add(*this); }
+void Canvas::OnDestroy() { UiRegistry::RemoveFromScene(*this); }
 
 float Canvas::ScaleFactor() const {
     if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

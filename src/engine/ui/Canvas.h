@@ -33,6 +33,10 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle (canvas units) and its map to screen pixels.
     UiSpace RootSpace() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace engine

@@ -19,10 +19,10 @@ public:
     explicit RaycastVisitor(Vector2 point) : point_(point) {}
     void Enter(const UiTree::Node& node) override {
         ++depth_;
-        if (node.clip != nullptr && !node.clip->Contains(point_)) return;
-        for (const auto& c : node.object.components()) {
-            const auto* g = dynamic_cast<const Graphic*>(c.get());
-            if (g == nullptr || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
+        if (node.ui == nullptr || (node.clip != nullptr && !node.clip->Contains(point_))) return;
+        for (const UiRegistry::Paint& p : node.ui->paints) {
+            const Graphic* g = p.graphic;
+            if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
             if (!node.space.Contains(point_)) break;
             hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_});
             break;
@@ -81,9 +81,10 @@ Component* EventSystem::FindHandler(GameObject* hit) {
 void EventSystem::Update() {
     const Input* input = engine().FindModule<Input>();
     if (input == nullptr) return;
-    // Copy: a handler may change what the input reports (for instance by starting text input).
-    const std::vector<PointerState> pointers(input->pointers().begin(), input->pointers().end());
-    for (const PointerState& p : pointers) {
+    // A copy (into a kept buffer): a handler may change what the input reports.
+    const auto now = input->pointers();
+    pointers_.assign(now.begin(), now.end());
+    for (const PointerState& p : pointers_) {
         if (!enabled()) return;  // a handler switched UI input off
         Process(p);
     }

@@ -47,6 +47,7 @@ private:
     static Component* FindHandler(GameObject* hit);
 
     std::vector<Press> presses_;
+    std::vector<PointerState> pointers_;
     Ref<Component> selected_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ std::string InputField::Clean(std::string_view value) const {
 
 void InputField::SetTextWithoutNotify(std::string_view value) {
     text_ = Clean(value);
-    if (caret_ > text_.size() || !focused_) caret_ = text_.size();
+    caret_ = text_.size();
     UpdateLabel();
 }
 
@@ -74,8 +75,11 @@ void InputField::OnDeselect() { DeactivateInputField(); }
 
 void InputField::Awake() {
     Selectable::Awake();
+    UiRegistry::Of(scene()).Add(*this, *this, nullptr);  // for the caret
     UpdateLabel();
 }
+
+void InputField::OnDestroy() { UiRegistry::RemoveFromScene(*this); }
 
 void InputField::OnDisable() {
     Selectable::OnDisable();

@@ -38,7 +38,8 @@ public:
     float caretBlinkRate = 0.85f;
 
     const std::string& text() const { return text_; }
-    // Replaces the text (cleaned and cut to the limit); raises onValueChanged on a change.
+    // Replaces the text (cleaned and cut to the limit, caret at the end); raises
+    // onValueChanged on a change.
     void SetText(std::string_view value);
     // The same without raising onValueChanged.
     void SetTextWithoutNotify(std::string_view value);
@@ -59,6 +60,7 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // The value cleaned of invalid UTF-8 and control characters, cut to the limit.

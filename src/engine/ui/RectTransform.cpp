@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -32,11 +33,18 @@ Rect RectTransform::LayoutIn(const Rect& p) const {
     return {pivotPoint.x - size.x * pivot_.x, pivotPoint.y - size.y * pivot_.y, size.x, size.y};
 }
 
+void RectTransform::Awake() { UiRegistry::Of(scene()).Add(*this); }
+void RectTransform::OnDestroy() { UiRegistry::RemoveFromScene(*this); }
+
 UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object) {
+    return ChildSpace(parent, object, object.GetComponent<RectTransform>());
+}
+
+UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object, const RectTransform* rt) {
     const Transform& t = object.transform();
     UiSpace space;
     Vector2 pivotPoint;
-    if (const auto* rt = object.GetComponent<RectTransform>()) {
+    if (rt != nullptr) {
         space.rect = rt->LayoutIn(parent.rect);
         pivotPoint = {space.rect.x + space.rect.width * rt->pivot_.x, space.rect.y + space.rect.height * rt->pivot_.y};
     } else {
@@ -45,9 +53,14 @@ UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& objec
         pivotPoint = space.rect.center();
     }
     const Vector3 s = t.localScale();
-    const float turn = t.localEulerAngles().z;
+    const Quaternion q = t.localRotation();
+    const bool turned = q.x != 0 || q.y != 0 || q.z != 0;
+    if (!turned && s.x == 1 && s.y == 1) {
+        space.toScreen = parent.toScreen;  // the common case: no own scale or turn
+        return space;
+    }
     Affine2 local = Affine2::Translate(pivotPoint);
-    if (turn != 0) local = local * Affine2::Rotate(turn);
+    if (turned) local = local * Affine2::Rotate(t.localEulerAngles().z);
     local = local * Affine2::Scale({s.x, s.y}) * Affine2::Translate(-pivotPoint);
     space.toScreen = parent.toScreen * local;
     return space;

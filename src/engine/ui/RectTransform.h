@@ -42,6 +42,12 @@ public:
     Rect LayoutIn(const Rect& parentRect) const;
     // The space of `object` inside its parent's space (a missing RectTransform fills it).
     static UiSpace ChildSpace(const UiSpace& parent, const GameObject& object);
+    // The same with the object's RectTransform already at hand (nullptr: none).
+    static UiSpace ChildSpace(const UiSpace& parent, const GameObject& object, const RectTransform* rect);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     Vector2 anchorMin_{0.5f, 0.5f};

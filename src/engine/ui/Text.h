@@ -11,7 +11,7 @@ namespace engine {
 // wrapped at the rectangle's width when `wrap` is on.
 class Text : public Graphic {
 public:
-    Text() { color = Color::black(); }
+    Text() { SetColor(Color::black()); }
 
     std::string text;
     // Size in layout units (scaled with the canvas).

@@ -4,6 +4,7 @@
 #include "engine/render/UiPainter.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UiPaintable.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -15,23 +16,25 @@ public:
     explicit PaintVisitor(UiPainter& painter) : painter_(painter) {}
 
     void Enter(const UiTree::Node& node) override {
-        for (const auto& c : node.object.components())
-            if (auto* p = Paintable(*c)) p->Paint(painter_, node.space);
-        if (Masks(node.object)) painter_.PushClip(node.space.ScreenBounds());
+        if (node.ui == nullptr) return;
+        for (const UiRegistry::Paint& p : node.ui->paints)
+            if (Live(p)) p.paintable->Paint(painter_, node.space);
+        if (Masks(*node.ui)) painter_.PushClip(node.space.ScreenBounds());
     }
     void Leave(const UiTree::Node& node) override {
-        for (const auto& c : node.object.components())
-            if (auto* p = Paintable(*c)) p->PaintOver(painter_, node.space);
-        if (Masks(node.object)) painter_.PopClip();
+        if (node.ui == nullptr) return;
+        for (const UiRegistry::Paint& p : node.ui->paints)
+            if (Live(p)) p.paintable->PaintOver(painter_, node.space);
+        if (Masks(*node.ui)) painter_.PopClip();
     }
 
 private:
-    static UiPaintable* Paintable(Component& c) {
-        if (!c.enabled() || c.IsDestroyPending()) return nullptr;
-        return dynamic_cast<UiPaintable*>(&c);
+    static bool Live(const UiRegistry::Paint& p) {
+        const Component* c = p.owner.Get();
+        return c != nullptr && c->enabled() && !c->IsDestroyPending();
     }
-    static bool Masks(const GameObject& go) {
-        const auto* mask = go.GetComponent<RectMask>();
+    static bool Masks(const UiRegistry::Node& ui) {
+        const RectMask* mask = ui.mask.Get();
         return mask != nullptr && mask->enabled();
     }
     UiPainter& painter_;

@@ -6,53 +6,67 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 namespace {
 
-bool HasMask(const GameObject& go) {
-    const auto* mask = go.GetComponent<RectMask>();
-    return mask != nullptr && mask->enabled();
-}
-
-void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int order, UiTree::Visitor& visitor) {
-    const UiTree::Node node{go, space, clip, order};
+void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int order,
+                const UiRegistry& registry, const UiRegistry::Node* ui, UiTree::Visitor& visitor) {
+    const UiTree::Node node{go, space, clip, order, ui};
     visitor.Enter(node);
     Rect childClip;
     const Rect* passClip = clip;
-    if (HasMask(go)) {
-        childClip = clip != nullptr ? UiTree::Intersect(*clip, space.ScreenBounds()) : space.ScreenBounds();
-        passClip = &childClip;
+    if (ui != nullptr) {
+        if (const RectMask* mask = ui->mask.Get(); mask != nullptr && mask->enabled()) {
+            childClip = clip != nullptr ? UiTree::Intersect(*clip, space.ScreenBounds()) : space.ScreenBounds();
+            passClip = &childClip;
+        }
     }
     const Transform& t = go.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i) {
         GameObject& child = t.GetChild(i).gameObject();
         if (!child.activeInHierarchy() || child.IsDestroyPending()) continue;
-        WalkObject(child, RectTransform::ChildSpace(space, child), passClip, order, visitor);
+        const UiRegistry::Node* childUi = registry.Find(child);
+        const RectTransform* rect = childUi != nullptr ? childUi->rect.Get() : nullptr;
+        WalkObject(child, RectTransform::ChildSpace(space, child, rect), passClip, order, registry, childUi, visitor);
     }
     visitor.Leave(node);
 }
 
 }  // namespace
 
+namespace {
+
+// A canvas that draws as a root: alive, on, and not inside another canvas.
+bool IsRoot(const Canvas* c) {
+    if (c == nullptr || !c->isActiveAndEnabled() || c->IsDestroyPending()) return false;
+    const Transform* parent = c->transform().parent();
+    return parent == nullptr || parent->gameObject().GetComponentInParent<Canvas>() == nullptr;
+}
+
+}  // namespace
+
 std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
-        if (!c->enabled()) continue;
-        const Transform* parent = c->transform().parent();
-        if (parent != nullptr && parent->gameObject().GetComponentInParent<Canvas>() != nullptr) continue;
-        roots.push_back(c);
-    }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    if (const auto* registry = scene.FindSystem<UiRegistry>())
+        for (const Ref<Canvas>& ref : registry->SortedCanvases())
+            if (IsRoot(ref.Get())) roots.push_back(ref.Get());
     return roots;
 }
 
 void UiTree::Walk(const Scene& scene, Visitor& visitor) {
-    for (Canvas* canvas : RootCanvases(scene))
-        WalkObject(canvas->gameObject(), canvas->RootSpace(), nullptr, canvas->sortingOrder, visitor);
+    const auto* registry = scene.FindSystem<UiRegistry>();
+    if (registry == nullptr) return;
+    const auto canvases = registry->SortedCanvases();
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        Canvas* canvas = canvases[i].Get();
+        if (!IsRoot(canvas)) continue;
+        GameObject& root = canvas->gameObject();
+        WalkObject(root, canvas->RootSpace(), nullptr, canvas->sortingOrder, *registry, registry->Find(root), visitor);
+    }
 }
 
 std::optional<UiSpace> UiTree::SpaceOf(const GameObject& object) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiSpace.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
         const Rect* clip;
         // Sorting order of the canvas the object is drawn with.
         int sortingOrder;
+        // The object's registered UI parts, or nullptr.
+        const UiRegistry::Node* ui;
     };
     // Receives the walk: Enter before an object's children, Leave after them.
     class Visitor {

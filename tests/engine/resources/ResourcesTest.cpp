@@ -37,7 +37,9 @@ protected:
         Resources::SetAssetDir(dir);
     }
     ~ResourcesTest() override { Resources::SetAssetDir({}); }
-    static void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+    static void Write(const fs::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     test::TempDirectory root{"splotchly-assets"};
     fs::path dir = root / "assets";
@@ -61,8 +63,9 @@ TEST_F(ResourcesTest, AMissingResourceLogsAClearErrorAndGivesEmptyText) {
 
 TEST_F(ResourcesTest, PathsLeavingTheAssetFolderAreRefused) {
     const std::string escape = "../outside/secret";
-    for (const std::string& path : {escape, (outside / "secret.txt").string(), std::string("UserData/../notes.md"),
-                                    std::string(""), std::string("notes.md\0x", 10)}) {
+    for (const std::string& path :
+         {escape, (outside / "secret.txt").string(), std::string("UserData/../notes.md"),
+          std::string(""), std::string("notes.md\0x", 10)}) {
         SCOPED_TRACE(path);
         LogCapture log;
         EXPECT_EQ(Resources::LoadText(path), "");

@@ -45,6 +45,12 @@ public:
         co_await NextFrame{};
         throw std::runtime_error("boom");
     }
+    Routine LogEveryFrame() {
+        for (;;) {
+            co_await NextFrame{};
+            Debug::Log("routine tick");
+        }
+    }
     Routine Real(double s) {
         co_await RealSeconds{s};
         Mark("real");
@@ -128,6 +134,34 @@ TEST_F(RoutineTest, RealSecondsIgnoreTimeScale) {
     runner.StartCoroutine(runner.WaitSeconds(0.5));
     Frames(31);
     EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@1", "real@31"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(RoutineTest, ObjectQueuedForDestructionResumesNoMore) {
+    LogCapture capture;
+    Frames(1);
+    runner.StartCoroutine(runner.LogEveryFrame());
+    Frames(1);
+    EXPECT_EQ(capture.Count("routine tick"), 1);
+    scene().Destroy(runner.gameObject());
+    Frames(1);  // the destroy was queued before this frame's routine step
+    EXPECT_EQ(capture.Count("routine tick"), 1);
+    EXPECT_EQ(scene().routines().Count(), 0u);
+}
+
+TEST(QuaternionTest, EulerMatchesTheProductOfAxisRotations) {
+    for (const Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 10}, Vector3{-80, 200, 33}, Vector3{90, 0, 0}}) {
+        const Quaternion expected = Quaternion::AngleAxis(e.y, Vector3::up()) *
+                                    Quaternion::AngleAxis(e.x, Vector3::right()) *
+                                    Quaternion::AngleAxis(e.z, Vector3::forward());
+        const Quaternion q = Quaternion::Euler(e);
+        EXPECT_NEAR(std::fabs(Quaternion::Dot(q, expected)), 1.0f, 1e-6f);
+    }
 }
 
 }  // namespace

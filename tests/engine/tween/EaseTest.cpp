@@ -15,12 +15,12 @@ struct CurveCase {
 
 // Mid-points of the closed forms; the ends are checked exactly for every curve.
 const CurveCase kCases[] = {
-    {Ease::Linear, 0.5f},       {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
-    {Ease::InOutQuad, 0.5f},    {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},
-    {Ease::InOutCubic, 0.5f},   {Ease::InSine, 0.29289f},  {Ease::OutSine, 0.70711f},
-    {Ease::InOutSine, 0.5f},    {Ease::InExpo, 0.03125f},  {Ease::OutExpo, 0.96875f},
-    {Ease::InOutExpo, 0.5f},    {Ease::InBack, -0.08770f}, {Ease::OutBack, 1.08770f},
-    {Ease::InOutBack, 0.5f},    {Ease::OutElastic, 1.01563f}, {Ease::OutBounce, 0.765625f},
+    {Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},        {Ease::OutQuad, 0.75f},
+    {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},      {Ease::OutCubic, 0.875f},
+    {Ease::InOutCubic, 0.5f}, {Ease::InSine, 0.29289f},     {Ease::OutSine, 0.70711f},
+    {Ease::InOutSine, 0.5f},  {Ease::InExpo, 0.03125f},     {Ease::OutExpo, 0.96875f},
+    {Ease::InOutExpo, 0.5f},  {Ease::InBack, -0.08770f},    {Ease::OutBack, 1.08770f},
+    {Ease::InOutBack, 0.5f},  {Ease::OutElastic, 1.01563f}, {Ease::OutBounce, 0.765625f},
 };
 
 TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndHasItsShape) {
@@ -45,7 +45,8 @@ TEST(EaseTest, BackCurvesOvershootAndInOutBackIsSymmetric) {
         const float t = static_cast<float>(i) / 100.0f;
         lowest = std::min(lowest, Evaluate(Ease::InOutBack, t));
         highest = std::max(highest, Evaluate(Ease::InOutBack, t));
-        EXPECT_NEAR(Evaluate(Ease::InOutBack, t), 1.0f - Evaluate(Ease::InOutBack, 1.0f - t), 1e-5f);
+        EXPECT_NEAR(Evaluate(Ease::InOutBack, t), 1.0f - Evaluate(Ease::InOutBack, 1.0f - t),
+                    1e-5f);
     }
     EXPECT_LT(lowest, -0.05f);
     EXPECT_GT(highest, 1.05f);

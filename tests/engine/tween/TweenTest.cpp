@@ -21,7 +21,7 @@ using testing_support::EngineFixture;
 // A component that shows a colour, standing in for a UI image or label.
 class Swatch : public Component, public ColorTarget {
 public:
-    Color color() const override { return color_; }
+    Color GetColor() const override { return color_; }
     void SetColor(Color value) override { color_ = value; }
 
 private:
@@ -76,14 +76,14 @@ TEST_F(TweenTest, EachTargetKindDrivesOnlyWhatItNames) {
     EXPECT_EQ(t.localPosition(), Vector3(5, 2, 3));  // y and z untouched
     EXPECT_EQ(t.localScale(), Vector3(2, 3, 4));
     EXPECT_NEAR(t.localEulerAngles().z, 90, 1e-3f);
-    EXPECT_EQ(swatch.color(), Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(swatch.GetColor(), Color(0.2f, 0.4f, 0.6f, 0.25f));
 
     Tween::MoveY(t, 7, 0.5f);  // world axis, under a moved parent
     Tween::ColorTo(swatch, Color::red(), 0.5f);
     Frames(30);
     EXPECT_NEAR(t.position().x, 15, 1e-5f);
     EXPECT_NEAR(t.position().y, 7, 1e-5f);
-    EXPECT_EQ(swatch.color(), Color::red());
+    EXPECT_EQ(swatch.GetColor(), Color::red());
 }
 
 TEST_F(TweenTest, RotateInterpolatesAnglesSoHalfTurnToFullTurnPassesThreeQuarters) {
@@ -134,11 +134,13 @@ TEST_F(TweenTest, PingPongCountsPassesAndEndsWhereItsLastPassEnds) {
             .OnUpdate([&](float e) { progress.push_back(e); })
             .OnComplete(Note("done"));
         Frames(12 * c.loops + 3);
-        EXPECT_EQ(journal, (std::vector<std::string>{"done@" + std::to_string(start + 12 * c.loops)}));
+        EXPECT_EQ(journal,
+                  (std::vector<std::string>{"done@" + std::to_string(start + 12 * c.loops)}));
         EXPECT_EQ(t.localScale(), Vector3(c.endScale, c.endScale, 1));
         int reversals = 0;
         for (std::size_t i = 2; i < progress.size(); ++i)
-            if ((progress[i] - progress[i - 1]) * (progress[i - 1] - progress[i - 2]) < 0) ++reversals;
+            if ((progress[i] - progress[i - 1]) * (progress[i - 1] - progress[i - 2]) < 0)
+                ++reversals;
         EXPECT_EQ(reversals, c.reversals);
     }
 }
@@ -187,7 +189,8 @@ TEST_F(TweenTest, ATweenStartedByACompletionJoinsTheNextFrame) {
     EXPECT_EQ(t.localPosition().x, 0);
 }
 
-// --- Delay and start values ------------------------------------------------------------------------
+// --- Delay and start values
+// ------------------------------------------------------------------------
 
 TEST_F(TweenTest, DelayHoldsTheTweenAndItsStartValueIsReadWhenTheDelayEnds) {
     Transform& car = Make("car").transform();
@@ -215,9 +218,10 @@ TEST_F(TweenTest, DelayHoldsTheTweenAndItsStartValueIsReadWhenTheDelayEnds) {
 
 TEST_F(TweenTest, CancelByIdEndsTheTweenWithoutCallbacks) {
     int updates = 0;
-    const TweenId id = Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {})
-                           .OnUpdate([&](float) { ++updates; })
-                           .OnComplete(Note("done"));
+    const TweenId id = Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {
+                       }).OnUpdate([&](float) {
+                             ++updates;
+                         }).OnComplete(Note("done"));
     Frames(5);
     EXPECT_TRUE(tweens().IsActive(id));
     EXPECT_TRUE(Tween::Cancel(scene(), id));
@@ -248,8 +252,12 @@ TEST_F(TweenTest, CancelByGameObjectEndsTheTweensOfItsComponentsOnly) {
     Swatch& swatch = marker.AddComponent<Swatch>();
     Tween::MoveY(marker.transform(), 0.5f, 0.5f).SetLoops(-1, LoopType::PingPong);
     Tween::Alpha(swatch, 0, 1).OnComplete(Note("alpha"));
-    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {}).SetOwner(marker).OnComplete(Note("owned"));
-    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {}).SetOwner(swatch).OnComplete(Note("owned-by-swatch"));
+    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {})
+        .SetOwner(marker)
+        .OnComplete(Note("owned"));
+    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [](float) {})
+        .SetOwner(swatch)
+        .OnComplete(Note("owned-by-swatch"));
     const TweenId kept = Tween::MoveY(other.transform(), 1, 1).OnComplete(Note("other"));
     Frames(1);
     EXPECT_TRUE(tweens().IsTweening(marker));
@@ -265,9 +273,13 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensQuietly) {
     Swatch& swatch = Make("label").AddComponent<Swatch>();
     GameObject& owner = Make("owner");
     int updates = 0;
-    Tween::Move(doomed.transform(), {5, 5, 5}, 1).OnUpdate([&](float) { ++updates; }).OnComplete(Note("move"));
+    Tween::Move(doomed.transform(), {5, 5, 5}, 1)
+        .OnUpdate([&](float) { ++updates; })
+        .OnComplete(Note("move"));
     Tween::Alpha(swatch, 0, 1).OnComplete(Note("alpha"));
-    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [&](float) { ++updates; }).SetOwner(owner).OnComplete(Note("value"));
+    Tween::Value(scene(), 0.0f, 1.0f, 1.0f, [&](float) { ++updates; })
+        .SetOwner(owner)
+        .OnComplete(Note("value"));
     Frames(10);
     EXPECT_EQ(updates, 20);
     scene().Destroy(doomed);
@@ -289,7 +301,9 @@ TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstStepWithTheEndValueAndCallbacks
     Tween::MoveLocal(t, {1, 2, 3}, 0).OnUpdate([&](float) { ++updates; }).OnComplete(Note("moved"));
     Tween::Scale(t, {2, 2, 2}, 0).SetDelay(0.1f).OnComplete(Note("scaled"));
     float value = -1;
-    Tween::Value(scene(), 3.0f, 7.0f, 0, [&](float v) { value = v; }).SetLoops(2, LoopType::PingPong);
+    Tween::Value(scene(), 3.0f, 7.0f, 0, [&](float v) {
+        value = v;
+    }).SetLoops(2, LoopType::PingPong);
     EXPECT_EQ(t.localPosition(), Vector3::zero());  // nothing before the first step
     Frames(1);
     EXPECT_EQ(t.localPosition(), Vector3(1, 2, 3));
@@ -313,10 +327,25 @@ TEST_F(TweenTest, AZeroDurationTweenAskedToLoopForEverRunsOnceWithAWarning) {
     EXPECT_EQ(journal, (std::vector<std::string>{"done@1"}));
 }
 
+TEST_F(TweenTest, AVanishinglyShortEndlessLoopStaysInRange) {
+    // Far more passes per frame than any counter holds.
+    std::vector<float> values;
+    Tween::Value(scene(), 2.0f, 4.0f, 1e-30f, [&](float v) { values.push_back(v); })
+        .SetLoops(-1, LoopType::PingPong);
+    Frames(3);
+    ASSERT_EQ(values.size(), 3u);
+    for (float v : values) {
+        EXPECT_GE(v, 2.0f);
+        EXPECT_LE(v, 4.0f);
+    }
+}
+
 TEST_F(TweenTest, UnscaledTweensIgnoreTheTimeScale) {
     engine.time().timeScale = 0;
     float scaled = 0, unscaled = 0;
-    Tween::Value(scene(), 0.0f, 1.0f, 0.5f, [&](float v) { scaled = v; }).OnComplete(Note("scaled"));
+    Tween::Value(scene(), 0.0f, 1.0f, 0.5f, [&](float v) {
+        scaled = v;
+    }).OnComplete(Note("scaled"));
     Tween::Value(scene(), 0.0f, 1.0f, 0.5f, [&](float v) { unscaled = v; })
         .SetIgnoreTimeScale()
         .SetDelay(0.5f)
@@ -345,7 +374,9 @@ TEST_F(TweenTest, ShakeWobblesWithinItsStrengthAndEndsExactlyWhereItBegan) {
         EXPECT_EQ(d.z, 0);
         farthest = std::max(farthest, d.magnitude());
     });
-    Tween::ShakeRotation(t, 0.5f, {.strength = {0, 0, 15}}).SetEase(Ease::InOutBack).OnComplete(Note("still"));
+    Tween::ShakeRotation(t, 0.5f, {.strength = {0, 0, 15}})
+        .SetEase(Ease::InOutBack)
+        .OnComplete(Note("still"));
     Frames(15);
     EXPECT_GT(farthest, 0.02f);
     EXPECT_GT(Quaternion::Angle(t.localRotation(), rest), 0.5f);

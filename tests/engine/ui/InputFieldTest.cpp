@@ -29,6 +29,8 @@ protected:
         field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
         Frames(1);
     }
+    // The field reports the end of an edit when it is torn down, into the members below.
+    ~InputFieldTest() override { engine.Shutdown(); }
     void Focus() { Click({270, 600}); }
 
     InputField* field = nullptr;
@@ -61,6 +63,7 @@ TEST_F(InputFieldTest, TheCharacterLimitCountsCodePoints) {
     EXPECT_EQ(changes.size(), 2u) << "no change event when nothing entered";
     field->SetText("abcdefgh");
     EXPECT_EQ(field->text(), "abcde");
+    EXPECT_EQ(field->caretPosition(), 5u);
 }
 
 TEST_F(InputFieldTest, InvalidUtf8AndControlCharactersNeverEnter) {

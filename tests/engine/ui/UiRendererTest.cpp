@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/RecordingPainter.h"
 #include "support/UiFixture.h"
@@ -25,18 +26,18 @@ protected:
 
 TEST_F(UiRendererTest, PaintsCanvasesBySortOrderThenHierarchyOrder) {
     auto& back = Widget("back", {270, 480}, {540, 960});
-    back.AddComponent<Image>().color = Color::blue();
+    back.AddComponent<Image>().SetColor(Color::blue());
     auto& label = Widget("label", {270, 480}, {200, 50}, &back);
     label.AddComponent<Text>().text = "under";
     auto& after = Widget("after", {100, 100}, {10, 10});
-    after.AddComponent<Image>().color = Color::green();
+    after.AddComponent<Image>().SetColor(Color::green());
 
     auto& topObject = Make("Top");
     auto& top = topObject.AddComponent<Canvas>();
     top.referenceResolution = {540, 960};
     top.sortingOrder = 10;
     canvas->sortingOrder = 20;  // the fixture's canvas now draws last
-    Widget("popup", {270, 480}, {100, 100}, &topObject).AddComponent<Image>().color = Color::red();
+    Widget("popup", {270, 480}, {100, 100}, &topObject).AddComponent<Image>().SetColor(Color::red());
 
     const RecordingPainter p = Draw();
     ASSERT_EQ(p.calls.size(), 4u);
@@ -72,7 +73,7 @@ TEST_F(UiRendererTest, ImagesPassFillCornersSpriteAndCanvasScale) {
     image.SetFillAmount(0.25f);
     auto sprite = std::make_shared<Sprite>();
     image.sprite = sprite;
-    image.color = Color(1, 1, 1, 0.5f);
+    image.SetColor(Color(1, 1, 1, 0.5f));
 
     const auto quads = Draw().Quads();
     ASSERT_EQ(quads.size(), 1u);
@@ -96,7 +97,7 @@ TEST_F(UiRendererTest, TextKeepsItsLayoutSettingsAndScalesItsFont) {
     text.fontSize = 60;
     text.alignment = TextAnchor::MiddleCenter;
     text.wrap = false;
-    text.color = Color(1, 0, 0, 1);
+    text.SetColor(Color(1, 0, 0, 1));
     text.SetAlpha(0.25f);
     const auto p = Draw();
     ASSERT_EQ(p.calls.size(), 1u);
@@ -107,6 +108,39 @@ TEST_F(UiRendererTest, TextKeepsItsLayoutSettingsAndScalesItsFont) {
     EXPECT_EQ(t.alignment, TextAnchor::MiddleCenter);
     EXPECT_FALSE(t.wrap);
     EXPECT_EQ(t.color, Color(1, 0, 0, 0.25f));
+}
+
+TEST_F(UiRendererTest, AlphaScaleAndMoveTweensDriveWidgets) {
+    auto& go = Widget("pop", {100, 100}, {40, 20});
+    auto& image = go.AddComponent<Image>();
+    Tween::Alpha(image, 0.5f, 0.5f);
+    Tween::Scale(go.transform(), {2, 2, 1}, 0.5f);
+    Tween::MoveLocalY(go.transform(), 30, 0.5f);
+    Frames(40);
+    const auto quads = Draw().Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_FLOAT_EQ(quads[0].color.a, 0.5f);
+    EXPECT_EQ(quads[0].rect, (Rect{60, 110, 80, 40}));
+}
+
+TEST_F(UiRendererTest, DestroyedPartsVanishAndLateOnesAppear) {
+    auto& a = Widget("a", {100, 100}, {10, 10});
+    a.AddComponent<Image>().SetColor(Color::red());
+    auto& b = Widget("b", {200, 100}, {10, 10});
+    auto& bImage = b.AddComponent<Image>();
+    Frames(1);
+    scene().Destroy(bImage);
+    a.AddComponent<Text>().text = "late";
+    Frames(1);
+    auto p = Draw();
+    ASSERT_EQ(p.calls.size(), 2u);
+    EXPECT_EQ(p.calls[0].quad.color, Color::red());
+    EXPECT_EQ(p.calls[1].ownedText, "late");
+    scene().Destroy(a);
+    scene().Destroy(canvas->gameObject());
+    Frames(1);
+    EXPECT_TRUE(Draw().calls.empty());
+    EXPECT_TRUE(eventSystem->RaycastAll({100, 100}).empty());
 }
 
 TEST_F(UiRendererTest, MasksClipTheirChildren) {

@@ -18,7 +18,7 @@ protected:
         auto& area = Make("Joystick", &canvas->transform());
         area.layer = Layers::UI;
         area.AddComponent<RectTransform>().Stretch();
-        area.AddComponent<Image>().color = Color::clear();
+        area.AddComponent<Image>().SetColor(Color::clear());
         auto& bg = Make("Background", &area.transform());
         auto& bgRect = bg.AddComponent<RectTransform>();
         bgRect.Place({0.5f, 0.2f}, {300, 300});

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/desktop/GlContext.h"
+#include "engine/runtime/EngineModule.h"
+
+union SDL_Event;
+
+namespace engine::desktop {
+
+// The desktop window as an engine module. BeginFrame pumps SDL events and handles the
+// window's own: a resize updates engine.screen(); losing focus or minimising pauses the
+// application and coming back resumes it; closing asks the engine to quit; F11 and
+// Alt+Enter toggle fullscreen. Every event, those included, then goes to the Input module
+// when the engine has one, and to each listener. EndFrame presents the frame.
+class Window : public EngineModule {
+public:
+    Window(std::shared_ptr<GlContext> context, WindowConfig config);
+
+    // Receives every SDL event after the window has handled it.
+    void AddEventListener(std::function<void(const SDL_Event&)> listener);
+    // Handles one event as if SDL had delivered it (also used by BeginFrame).
+    void HandleEvent(Engine& engine, const SDL_Event& event);
+    // Switches between a window and desktop fullscreen.
+    void SetFullscreen(Engine& engine, bool fullscreen);
+    const GlContext& context() const { return *context_; }
+
+    void BeginFrame(Engine& engine) override;
+    void EndFrame(Engine& engine) override;
+
+private:
+    void SyncScreen(Engine& engine);
+
+    std::shared_ptr<GlContext> context_;
+    WindowConfig config_;
+    std::vector<std::function<void(const SDL_Event&)>> listeners_;
+    bool first_ = true;
+};
+
+}  // namespace engine::desktop

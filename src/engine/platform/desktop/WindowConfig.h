@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace engine::desktop {
+
+// How the desktop window is opened; filled with designated initialisers.
+struct WindowConfig {
+    std::string title = "Splotchly";
+    // Size in screen points; portrait like a phone by default.
+    int width = 540;
+    int height = 960;
+    bool resizable = true;
+    bool vsync = true;
+    // Asks for a full-resolution drawable on HiDPI screens.
+    bool highDpi = true;
+    bool fullscreen = false;
+    // Renders with SDL's offscreen video driver (EGL, no X server); nothing is shown.
+    bool offscreen = false;
+};
+
+}  // namespace engine::desktop

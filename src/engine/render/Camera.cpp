@@ -1,0 +1,37 @@
+#include "engine/render/Camera.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+
+namespace engine {
+
+Camera* Camera::main(const Scene& scene) {
+    Camera* first = nullptr;
+    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+        if (first == nullptr) first = c;
+    }
+    return first;
+}
+
+Matrix4x4 Camera::viewMatrix() const {
+    // The inverse of the camera's rigid pose, then a flip of z so +z forward becomes -z.
+    const Transform& t = transform();
+    const Quaternion inv = Quaternion::Inverse(t.rotation());
+    Matrix4x4 view = Matrix4x4::TRS(inv * (-t.position()), inv, Vector3::one());
+    for (int c = 0; c < 4; ++c) view.at(2, c) = -view.at(2, c);
+    return view;
+}
+
+Matrix4x4 Camera::projectionMatrix(float aspect) const {
+    return Matrix4x4::Perspective(fieldOfView, aspect > 0 ? aspect : 1, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world, float screenWidth, float screenHeight) const {
+    const Vector3 v = viewMatrix().MultiplyPoint3x4(world);
+    const Vector3 ndc = projectionMatrix(screenWidth / screenHeight).MultiplyPoint(v);
+    return {(ndc.x * 0.5f + 0.5f) * screenWidth, (ndc.y * 0.5f + 0.5f) * screenHeight, -v.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Writes images as PNG files (screenshots, the gallery).
+class PngWriter {
+public:
+    // Writes the image (bottom row first, as every Texture); false, logged, on failure.
+    static bool Write(const std::string& path, const Texture& image);
+};
+
+}  // namespace engine

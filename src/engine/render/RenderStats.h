@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+
+// What the last rendered frame cost the GPU front end.
+struct RenderStats {
+    int drawCalls = 0;
+    int uiDrawCalls = 0;
+    int meshInstances = 0;
+    int particles = 0;
+    int glyphs = 0;
+    // CPU seconds spent reading the scene and building the instance lists (no GL calls).
+    double prepareSeconds = 0;
+    // CPU seconds of the UI pass, its two or three GL draws included.
+    double uiSeconds = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "engine/object/SceneSystem.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class RectMask;
+class RectTransform;
+class Scene;
+class UiPaintable;
+
+// The scene's index of UI components by object, so that the UI pass and pointer raycasts
+// find an object's layout, mask and painted parts without searching its components. UI
+// components add themselves when they wake and leave when they are destroyed; a custom
+// UiPaintable component does the same with Add(owner, paintable, nullptr).
+class UiRegistry : public SceneSystem {
+public:
+    // Something painted on an object.
+    struct Paint {
+        Ref<Component> owner;
+        UiPaintable* paintable = nullptr;  // the owner, seen as painted (valid while owner is)
+        Graphic* graphic = nullptr;        // the owner as a raycast target, if it is a Graphic
+    };
+    // The UI parts of one object.
+    struct Node {
+        Ref<RectTransform> rect;
+        Ref<RectMask> mask;
+        std::vector<Paint> paints;  // in the order they woke
+    };
+
+    explicit UiRegistry(Scene& /*scene*/) {}
+    // The scene's registry (made on first use).
+    static UiRegistry& Of(Scene& scene);
+
+    void Add(RectTransform& rect);
+    void Add(RectMask& mask);
+    void Add(Canvas& canvas);
+    void Add(Component& owner, UiPaintable& paintable, Graphic* graphic);
+    // Forgets a component of any of the kinds above.
+    void Remove(Component& component);
+    // Removes `component` from the registry of its scene, if that registry exists.
+    static void RemoveFromScene(Component& component);
+
+    // The object's UI parts, or nullptr when it has none.
+    const Node* Find(const GameObject& object) const;
+    // Every registered canvas (some may be gone or off), by ascending sortingOrder and, for
+    // equal orders, in the order they woke. Sorted in place, so it costs nothing per frame.
+    std::span<const Ref<Canvas>> SortedCanvases() const;
+
+private:
+    Node& NodeOf(Component& c);
+    // Keys are only looked up, never followed; nodes are dropped when their last part leaves.
+    std::unordered_map<const GameObject*, Node> nodes_;
+    mutable std::vector<Ref<Canvas>> canvases_;  // kept sorted lazily
+};
+
+}  // namespace engine

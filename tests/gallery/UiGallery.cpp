@@ -1,0 +1,200 @@
+// Renders the UI toolkit's components (canvas layout, images with fills and corners, icons,
+// texts, buttons in their states, a text field being edited, the joystick) through the GL
+// renderer into PNG files for a person to look at: `splotchly_ui_gallery [output-folder]`.
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Scene.h"
+#include "engine/platform/desktop/GlContext.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IconFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/VirtualJoystick.h"
+
+using namespace engine;
+
+namespace {
+
+// Layout in a 1080x1920 reference canvas; rendered at half size.
+GameObject& Node(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
+    GameObject& go = s.CreateGameObject(name, &parent);
+    go.layer = Layers::UI;
+    go.AddComponent<RectTransform>().Place(anchor, size, pos);
+    return go;
+}
+
+Image& Box(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size, Color c, float radius = 0) {
+    auto& img = Node(s, parent, name, anchor, size).AddComponent<Image>();
+    img.color = c;
+    img.cornerRadius = radius;
+    return img;
+}
+
+Text& Label(Scene& s, Transform& parent, const char* text, Vector2 anchor, Vector2 size, float fontSize,
+            TextAnchor align = TextAnchor::MiddleCenter, Color c = Color::white()) {
+    auto& t = Node(s, parent, "Label", anchor, size).AddComponent<Text>();
+    t.text = text;
+    t.fontSize = fontSize;
+    t.alignment = align;
+    t.color = c;
+    return t;
+}
+
+Transform& Screen(Scene& s) {
+    GameObject& root = s.CreateGameObject("Canvas");
+    root.layer = Layers::UI;
+    root.AddComponent<Canvas>();
+    s.CreateGameObject("EventSystem").AddComponent<EventSystem>();
+    auto& bg = Node(s, root.transform(), "Background", {0.5f, 0.5f}, {0, 0});
+    bg.GetComponent<RectTransform>()->Stretch();
+    bg.AddComponent<Image>().color = Color::FromBytes(40, 60, 90);
+    return root.transform();
+}
+
+void Widgets(Scene& s) {
+    Transform& canvas = Screen(s);
+    const Color orange = Color::FromBytes(255, 152, 0), green = Color::FromBytes(76, 175, 80);
+    // Top bar: a rounded panel with a left-aligned title and a right-aligned counter.
+    Box(s, canvas, "TopBar", {0.5f, 0.95f}, {1000, 120}, Color(0, 0, 0, 0.35f), 30);
+    Label(s, canvas, "Level 12", {0.5f, 0.95f}, {940, 120}, 56, TextAnchor::MiddleLeft);
+    Label(s, canvas, "1.25K cells", {0.5f, 0.95f}, {940, 120}, 44, TextAnchor::MiddleRight, Color::FromBytes(180, 255, 180));
+
+    // Buttons: normal, pressed (tinted) and not interactable.
+    const char* names[] = {"PLAY", "PRESSED", "DISABLED"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = Node(s, canvas, names[i], {0.5f, 0.8f - 0.08f * i}, {520, 120});
+        auto& img = b.AddComponent<Image>();
+        img.color = i == 0 ? green : orange;
+        img.cornerRadius = 60;
+        auto& button = b.AddComponent<Button>();
+        Label(s, b.transform(), names[i], {0.5f, 0.5f}, {500, 110}, 52).bold = true;
+        if (i == 1) button.OnPointerDown({});
+        if (i == 2) button.SetInteractable(false);
+    }
+
+    // Fill bars: horizontal at 25/50/100 %, and radial fills.
+    const float fills[] = {0.25f, 0.5f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        Box(s, canvas, "Track", {0.3f, 0.53f - 0.05f * i}, {520, 50}, Color(1, 1, 1, 0.2f), 25);
+        auto& bar = Box(s, canvas, "Fill", {0.3f, 0.53f - 0.05f * i}, {520, 50}, orange, 25);
+        bar.fillMethod = FillMethod::Horizontal;
+        bar.SetFillAmount(fills[i]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Box(s, canvas, "Dial", {0.78f, 0.53f - 0.07f * i}, {110, 110}, Color(1, 1, 1, 0.2f), 55);
+        auto& dial = Box(s, canvas, "Radial", {0.78f, 0.53f - 0.07f * i}, {110, 110}, green, 55);
+        dial.fillMethod = FillMethod::Radial360;
+        dial.fillForward = i != 1;
+        dial.SetFillAmount(fills[i] * 0.9f);
+    }
+
+    // Text: wrapping and line breaks in a masked box.
+    GameObject& note = Node(s, canvas, "Note", {0.5f, 0.27f}, {960, 200});
+    note.AddComponent<Image>().color = Color(1, 1, 1, 0.9f);
+    note.GetComponent<Image>()->cornerRadius = 20;
+    note.AddComponent<RectMask>();
+    Label(s, note.transform(),
+          "Did you know? Paint buckets of your own colour fill the container on your back.\nSpray your house: "
+          "wall, door, roof.",
+          {0.5f, 0.5f}, {920, 180}, 36, TextAnchor::UpperLeft, Color::black());
+
+    // A name field being edited, with its caret (kept lit).
+    GameObject& field = Node(s, canvas, "Name", {0.5f, 0.15f}, {700, 100});
+    field.AddComponent<Image>().cornerRadius = 20;
+    auto& text = Label(s, field.transform(), "", {0.5f, 0.5f}, {660, 90}, 48, TextAnchor::MiddleLeft, Color::black());
+    auto& hint = Label(s, field.transform(), "Enter name...", {0.5f, 0.5f}, {660, 90}, 48, TextAnchor::MiddleLeft,
+                       Color(0, 0, 0, 0.4f));
+    auto& input = field.AddComponent<InputField>();
+    input.textComponent = Ref<Text>(text);
+    input.placeholder = Ref<Graphic>(hint);
+    input.caretBlinkRate = 0;
+    input.ActivateInputField();
+    input.SetText("Zo\xC3\xAB");
+
+    // The joystick, pushed up and to the right.
+    GameObject& area = Node(s, canvas, "Joystick", {0.5f, 0.5f}, {0, 0});
+    area.GetComponent<RectTransform>()->Stretch();
+    area.AddComponent<Image>().color = Color::clear();
+    GameObject& ring = Node(s, area.transform(), "Ring", {0.2f, 0.06f}, {220, 220});
+    auto& ringImage = ring.AddComponent<Image>();
+    ringImage.sprite = IconFactory::CircleSprite(128);
+    ringImage.color = Color(1, 1, 1, 0.3f);
+    GameObject& knob = Node(s, ring.transform(), "Knob", {0.5f, 0.5f}, {100, 100});
+    auto& knobImage = knob.AddComponent<Image>();
+    knobImage.sprite = IconFactory::CircleSprite(128);
+    knobImage.color = Color(1, 1, 1, 0.8f);
+    auto& stick = area.AddComponent<VirtualJoystick>();
+    stick.background = Ref<RectTransform>(*ring.GetComponent<RectTransform>());
+    stick.handle = Ref<RectTransform>(*knob.GetComponent<RectTransform>());
+    // A finger down on the ring's centre (108, 58 px), dragged up and to the right.
+    PointerEventData finger;
+    finger.position = {108, 58};
+    stick.OnPointerDown(finger);
+    finger.position = {138, 88};
+    stick.OnDrag(finger);
+}
+
+void Icons(Scene& s) {
+    Transform& canvas = Screen(s);
+    const int count = static_cast<int>(Icon::Count);
+    for (int i = 0; i < count; ++i) {
+        const Vector2 anchor{0.17f + 0.33f * static_cast<float>(i % 3), 0.88f - 0.22f * static_cast<float>(i / 3)};
+        Box(s, canvas, "Tile", anchor, {260, 260}, Color(1, 1, 1, 0.12f), 40);
+        auto& icon = Node(s, canvas, "Icon", anchor, {180, 180}, {0, 20}).AddComponent<Image>();
+        icon.sprite = IconFactory::IconSprite(static_cast<Icon>(i), 128);
+        icon.color = i == static_cast<int>(Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
+        Label(s, canvas, std::string(IconFactory::Name(static_cast<Icon>(i))).c_str(), anchor, {260, 60}, 30)
+            .transform().SetLocalPosition({0, -105, 0});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path out = argc > 1 ? argv[1] : "gallery-out";
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    std::string error;
+    std::shared_ptr<desktop::GlContext> context = desktop::GlContext::Create({.width = 540, .height = 960, .offscreen = true}, error);
+    if (!context) {
+        std::fprintf(stderr, "ui gallery: %s\n", error.c_str());
+        return 1;
+    }
+    struct Shot {
+        const char* name;
+        std::function<void(Scene&)> build;
+    };
+    const Shot shots[] = {{"ui-widgets", Widgets}, {"ui-icons", Icons}};
+    int failures = 0;
+    for (const Shot& shot : shots) {
+        Engine engine(EngineConfig{.headless = true});
+        auto& renderer = engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
+        renderer.SetUiPass([](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
+        engine.scenes().CreateScene(shot.name);
+        shot.build(engine.activeScene());
+        engine.RunFrames(1);
+        bool written = false;
+        const std::string path = (out / (std::string(shot.name) + ".png")).string();
+        renderer.RequestCapture([&](const Texture& img) { written = PngWriter::Write(path, img); });
+        engine.Frame();
+        std::printf("%-11s %s  ui draw calls %d, ui pass %.3f ms\n", shot.name, written ? "ok" : "FAILED",
+                    renderer.stats().uiDrawCalls, renderer.stats().uiSeconds * 1000);
+        if (!written) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
+}
