@@ -59,6 +59,8 @@ int RunApplication(const Options& options) {
         return 1;
     }
 
+    if (!options.headless && !screenshot) input.OpenGameControllers();
+
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
     engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
 

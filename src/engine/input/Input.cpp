@@ -100,6 +100,7 @@ Input::Input(Engine& engine) : engine_(engine) {}
 
 Input::~Input() {
     controllers_.clear();
+    if (controllersOpened_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (textInputActive_ && SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_StopTextInput();
 }
 
@@ -311,6 +312,17 @@ void Input::ReleaseAll() {
     for (std::size_t b = 0; b < padHeld_.size(); ++b) SetButton(static_cast<GamepadButton>(b), false);
     for (TouchSlot& s : slots_)
         if (s.touch.phase != TouchPhase::Ended) s.touch.phase = TouchPhase::Canceled;
+}
+
+bool Input::OpenGameControllers() {
+    if (controllersOpened_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Debug::LogWarning(std::string("game controllers are off: ") + SDL_GetError());
+        return false;
+    }
+    // Pads already plugged in arrive as device-added events through the window.
+    controllersOpened_ = true;
+    return true;
 }
 
 // --- Scripts --------------------------------------------------------------------------

@@ -42,6 +42,10 @@ public:
     // Takes one platform event (mouse, touch, keyboard, text, controller, focus).
     void Feed(const SDL_Event& event);
 
+    // Starts SDL's game-controller support so that pads connect (windowed runs; tests feed
+    // controller events directly). False, with a warning logged, when SDL refuses.
+    bool OpenGameControllers();
+
     // Uses a parsed script for the coming frames (frame numbers are Time::frameCount).
     void SetScript(InputScript script);
     // Loads a script file; on error logs it and returns false, keeping no events.
@@ -138,6 +142,7 @@ private:
     InputScript script_;
     std::size_t scriptCursor_ = 0;
     bool textInputActive_ = false;
+    bool controllersOpened_ = false;  // this module started SDL's controller subsystem
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/PointerRaycaster.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -24,7 +26,7 @@ public:
             const Graphic* g = p.graphic;
             if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
             if (!node.space.Contains(point_)) break;
-            hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_});
+            hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_, {}, 0});
             break;
         }
     }
@@ -35,9 +37,10 @@ private:
     int depth_ = 0;
 };
 
-PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, GameObject* hit) {
+PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, const RaycastResult* hit) {
     return {.pointerId = p.id, .position = p.position, .delta = p.delta, .pressPosition = pressPosition,
-            .hit = Ref<GameObject>(hit)};
+            .hit = hit != nullptr ? hit->gameObject : Ref<GameObject>(),
+            .raycaster = hit != nullptr ? hit->raycaster : Ref<Component>()};
 }
 
 }  // namespace
@@ -49,6 +52,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     UiTree::Walk(scene(), visitor);
     // The walk goes bottom to top; later canvases and later objects are drawn over earlier ones.
     std::reverse(visitor.hits.begin(), visitor.hits.end());
+    // World objects lie behind all UI.
+    if (const auto* registry = scene().FindSystem<UiRegistry>())
+        for (const UiRegistry::Raycaster& r : registry->raycasters())
+            if (const Component* owner = r.owner.Get(); owner != nullptr && owner->isActiveAndEnabled())
+                r.raycaster->Raycast(screenPoint, visitor.hits);
     return std::move(visitor.hits);
 }
 
@@ -93,13 +101,13 @@ void EventSystem::Update() {
 void EventSystem::Process(const PointerState& p) {
     if (p.down) {
         const auto hits = RaycastAll(p.position);
-        GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
-        Component* handler = FindHandler(hit);
+        const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
+        Component* handler = FindHandler(top != nullptr ? top->gameObject.Get() : nullptr);
         SetSelected(handler);
         std::erase_if(presses_, [&](const Press& press) { return press.pointerId == p.id; });
         if (handler != nullptr) {
             presses_.push_back({p.id, Ref<Component>(handler), p.position});
-            dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, hit));
+            dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, top));
         }
     }
     auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& pr) { return pr.pointerId == p.id; });
@@ -115,10 +123,10 @@ void EventSystem::Process(const PointerState& p) {
     if (!p.up) return;
     presses_.erase(press);
     const auto hits = RaycastAll(p.position);
-    GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
-    const PointerEventData data = MakeData(p, pressPosition, hit);
+    const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
+    const PointerEventData data = MakeData(p, pressPosition, top);
     h->OnPointerUp(data);
-    if (FindHandler(hit) == handler && handler->isActiveAndEnabled() && enabled()) h->OnPointerClick(data);
+    if (FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler && handler->isActiveAndEnabled() && enabled()) h->OnPointerClick(data);
 }
 
 void EventSystem::OnDisable() {
@@ -129,7 +137,7 @@ void EventSystem::OnDisable() {
         if (Component* c = press.handler.Get())
             if (auto* h = dynamic_cast<PointerHandler*>(c))
                 h->OnPointerUp({.pointerId = press.pointerId, .position = press.pressPosition,
-                                .delta = {}, .pressPosition = press.pressPosition, .hit = {}});
+                                .delta = {}, .pressPosition = press.pressPosition, .hit = {}, .raycaster = {}});
     SetSelected(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -17,6 +18,8 @@ struct PointerEventData {
     Vector2 pressPosition;
     // The object whose graphic the pointer hit (the handler may sit on an ancestor).
     Ref<GameObject> hit;
+    // The world raycaster (a camera's) that saw the hit; empty for UI elements.
+    Ref<Component> raycaster;
 };
 
 }  // namespace engine

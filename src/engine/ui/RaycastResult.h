@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -16,6 +17,10 @@ struct RaycastResult {
     // Drawing position within all UI this frame (higher is on top).
     int depth = 0;
     Vector2 screenPosition;
+    // The world raycaster that found it (a camera's, say); empty for UI elements.
+    Ref<Component> raycaster;
+    // Distance from the raycaster's camera; 0 for UI elements.
+    float distance = 0;
 };
 
 }  // namespace engine

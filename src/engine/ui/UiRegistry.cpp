@@ -21,8 +21,16 @@ void UiRegistry::Add(Component& owner, UiPaintable& paintable, Graphic* graphic)
     NodeOf(owner).paints.push_back({Ref<Component>(owner), &paintable, graphic});
 }
 
+void UiRegistry::AddRaycaster(Component& owner, PointerRaycaster& raycaster) {
+    raycasters_.push_back({Ref<Component>(owner), &raycaster});
+}
+
 void UiRegistry::Remove(Component& component) {
     const Component* target = &component;
+    std::erase_if(raycasters_, [target](const Raycaster& r) {
+        const Component* alive = r.owner.Get();
+        return alive == nullptr || alive == target;
+    });
     std::erase_if(canvases_, [target](const Ref<Canvas>& c) {
         const Canvas* alive = c.Get();
         return alive == nullptr || alive == target;

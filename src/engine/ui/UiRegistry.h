@@ -13,6 +13,7 @@ class Canvas;
 class Component;
 class GameObject;
 class Graphic;
+class PointerRaycaster;
 class RectMask;
 class RectTransform;
 class Scene;
@@ -45,6 +46,8 @@ public:
     void Add(RectMask& mask);
     void Add(Canvas& canvas);
     void Add(Component& owner, UiPaintable& paintable, Graphic* graphic);
+    // Adds a world raycaster the event system asks after the UI.
+    void AddRaycaster(Component& owner, PointerRaycaster& raycaster);
     // Forgets a component of any of the kinds above.
     void Remove(Component& component);
     // Removes `component` from the registry of its scene, if that registry exists.
@@ -55,12 +58,20 @@ public:
     // Every registered canvas (some may be gone or off), by ascending sortingOrder and, for
     // equal orders, in the order they woke. Sorted in place, so it costs nothing per frame.
     std::span<const Ref<Canvas>> SortedCanvases() const;
+    // A registered world raycaster.
+    struct Raycaster {
+        Ref<Component> owner;
+        PointerRaycaster* raycaster = nullptr;  // the owner, seen as a raycaster
+    };
+    // Every registered world raycaster, in the order they woke.
+    std::span<const Raycaster> raycasters() const { return raycasters_; }
 
 private:
     Node& NodeOf(Component& c);
     // Keys are only looked up, never followed; nodes are dropped when their last part leaves.
     std::unordered_map<const GameObject*, Node> nodes_;
     mutable std::vector<Ref<Canvas>> canvases_;  // kept sorted lazily
+    std::vector<Raycaster> raycasters_;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRaycaster.h"
+#include "engine/ui/UiRegistry.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "support/UiFixture.h"
@@ -11,6 +13,32 @@ namespace {
 
 using testing_support::SdlEvents;
 using testing_support::UiFixture;
+
+// Stands in for a camera's physics raycaster: reports its target inside a screen rectangle.
+class WorldRaycaster : public Component, public PointerRaycaster {
+public:
+    Ref<GameObject> target;
+    Rect area;
+    void Raycast(Vector2 p, std::vector<RaycastResult>& hits) override {
+        if (target && area.Contains(p))
+            hits.push_back({target, target->layer, 0, 0, p, Ref<Component>(this), 12});
+    }
+
+protected:
+    void Awake() override { UiRegistry::Of(scene()).AddRaycaster(*this, *this); }
+    void OnDestroy() override { UiRegistry::RemoveFromScene(*this); }
+};
+
+// A world object that counts clicks and remembers who saw them.
+class Clickable : public Component, public PointerHandler {
+public:
+    int clicks = 0;
+    Ref<Component> seenBy;
+    void OnPointerClick(const PointerEventData& data) override {
+        ++clicks;
+        seenBy = data.raycaster;
+    }
+};
 
 class EventSystemTest : public UiFixture {
 protected:
@@ -168,6 +196,25 @@ TEST_F(EventSystemTest, RaycastsListTheElementsUnderAPointTopMostFirst) {
     // Raycasts answer while input is switched off.
     eventSystem->SetEnabled(false);
     EXPECT_EQ(NamesAt({360, 480}).size(), 2u);
+}
+
+TEST_F(EventSystemTest, WorldObjectsGetPointerEventsBehindTheUi) {
+    auto& car = Make("Car");
+    auto& clickable = car.AddComponent<Clickable>();
+    auto& raycaster = Make("Camera").AddComponent<WorldRaycaster>();
+    raycaster.target = Ref<GameObject>(car);
+    raycaster.area = {0, 0, 540, 960};
+    EXPECT_EQ(NamesAt({270, 480}), (std::vector<std::string>{"Play", "Car"}));
+    Click({270, 480});  // on the button: the UI keeps it
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(clickable.clicks, 0);
+    Click({20, 20});
+    EXPECT_EQ(clickable.clicks, 1);
+    EXPECT_TRUE(clickable.seenBy == Ref<Component>(raycaster));
+    scene().Destroy(raycaster);
+    Frames(1);
+    Click({20, 20});
+    EXPECT_EQ(clickable.clicks, 1);
 }
 
 TEST_F(EventSystemTest, RaycastsRespectMasksAndTurnedElements) {
