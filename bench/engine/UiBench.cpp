@@ -43,7 +43,8 @@ public:
     int texts = 0;
 };
 
-GameObject& Widget(Scene& scene, Transform& parent, std::string name, Vector2 anchor, Vector2 size) {
+GameObject& Widget(Scene& scene, Transform& parent, std::string name, Vector2 anchor,
+                   Vector2 size) {
     GameObject& go = scene.CreateGameObject(std::move(name), &parent);
     go.layer = Layers::UI;
     go.AddComponent<RectTransform>().Place(anchor, size);
@@ -62,7 +63,8 @@ void BuildScreen(Scene& scene) {
     int made = 0;
     auto anchor = [&made] {
         ++made;
-        return Vector2{0.1f + 0.8f * static_cast<float>(made % 8) / 7, 0.1f + 0.8f * static_cast<float>(made / 8) / 8};
+        return Vector2{0.1f + 0.8f * static_cast<float>(made % 8) / 7,
+                       0.1f + 0.8f * static_cast<float>(made / 8) / 8};
     };
     for (int i = 0; i < 8; ++i) {
         GameObject& b = Widget(scene, canvas, "Button" + std::to_string(i), anchor(), {200, 80});
@@ -81,11 +83,14 @@ void BuildScreen(Scene& scene) {
         bar.SetFillAmount(0.1f * static_cast<float>(i % 10));
     }
     for (int i = 0; i < 12; ++i)
-        Widget(scene, canvas, "Text", anchor(), {400, 60}).AddComponent<Text>().text = "Level " + std::to_string(i);
+        Widget(scene, canvas, "Text", anchor(), {400, 60}).AddComponent<Text>().text =
+            "Level " + std::to_string(i);
     GameObject& field = Widget(scene, canvas, "Name", anchor(), {400, 70});
     field.AddComponent<Image>();
-    auto& fieldText = Widget(scene, field.transform(), "Text", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
-    auto& hint = Widget(scene, field.transform(), "Hint", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
+    auto& fieldText =
+        Widget(scene, field.transform(), "Text", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
+    auto& hint =
+        Widget(scene, field.transform(), "Hint", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
     hint.text = "Enter name...";
     auto& input = field.AddComponent<InputField>();
     input.textComponent = Ref<Text>(fieldText);
@@ -164,8 +169,9 @@ void BM_AudioMixFrame(benchmark::State& state) {
     auto& mixer = engine.AddModule(std::make_unique<AudioMixer>());
     engine.scenes().CreateScene("audio");
     std::vector<AudioSource*> sources;
-    for (const auto& clip : {ClipSynth::BackgroundTune(), ClipSynth::SprayHiss(), ClipSynth::ButtonClick(),
-                             ClipSynth::BucketChime(), ClipSynth::CarCrash()}) {
+    for (const auto& clip :
+         {ClipSynth::BackgroundTune(), ClipSynth::SprayHiss(), ClipSynth::ButtonClick(),
+          ClipSynth::BucketChime(), ClipSynth::CarCrash()}) {
         auto& s = engine.activeScene().CreateGameObject(clip->name).AddComponent<AudioSource>();
         s.clip = clip;
         s.loop = true;
