@@ -193,4 +193,25 @@ void BM_AudioMixFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AudioMixFrame)->Unit(benchmark::kMicrosecond);
 
+// Drawing every icon at 128 pixels, as start-up does once.
+void BM_IconFactoryAllIcons(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (int i = 0; i < static_cast<int>(Icon::Count); ++i)
+            bytes += IconFactory::DrawIcon(static_cast<Icon>(i), 128)->rgba.size();
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_IconFactoryAllIcons)->Unit(benchmark::kMillisecond);
+
+// Synthesising the five clips, as start-up does once.
+void BM_ClipSynthAllClips(benchmark::State& state) {
+    std::size_t samples = 0;
+    for (auto _ : state)
+        for (auto make : {ClipSynth::ButtonClick, ClipSynth::SprayHiss, ClipSynth::BucketChime,
+                          ClipSynth::CarCrash, ClipSynth::BackgroundTune})
+            samples += make()->samples.size();
+    benchmark::DoNotOptimize(samples);
+}
+BENCHMARK(BM_ClipSynthAllClips)->Unit(benchmark::kMillisecond);
+
 }  // namespace

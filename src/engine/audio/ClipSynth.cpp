@@ -175,22 +175,25 @@ std::shared_ptr<const AudioClip> ClipSynth::BackgroundTune() {
         67, 71, 74, 71, 79, 74, 71, -1};  // G, a rest to breathe before the loop
     // clang-format on
     const std::array<int, 4> bass = {36, 33, 29, 31};
+    std::array<float, 32> melodyHz{};
+    for (std::size_t i = 0; i < melody.size(); ++i) melodyHz[i] = melody[i] >= 0 ? Midi(melody[i]) : 0;
+    std::array<float, 4> bassHz{};
+    for (std::size_t i = 0; i < bass.size(); ++i) bassHz[i] = Midi(bass[i]);
     Noise noise(5);
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
         const float t = Time(i);
         const auto slot = static_cast<std::size_t>(t / kEighth);
         const float inSlot = t - static_cast<float>(slot) * kEighth;
         float v = 0;
-        if (slot < melody.size() && melody[slot] >= 0)
-            v += 0.5f * Triangle(Midi(melody[slot]) * inSlot) * NoteEnvelope(inSlot, kEighth);
+        if (slot < melodyHz.size() && melodyHz[slot] > 0)
+            v += 0.5f * Triangle(melodyHz[slot] * inSlot) * NoteEnvelope(inSlot, kEighth);
         const auto beat = static_cast<std::size_t>(t / (2 * kEighth));
         const float inBeat = t - static_cast<float>(beat) * 2 * kEighth;
-        const float f = Midi(bass[(beat / 4) % bass.size()]);
-        v += 0.45f * (std::sin(kTwoPi * f * inBeat) + 0.3f * std::sin(kTwoPi * 2 * f * inBeat)) *
-             NoteEnvelope(inBeat, 2 * kEighth);
-        if (slot % 2 == 1)
-            v +=
-                0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
+        const float f = bassHz[(beat / 4) % bassHz.size()];
+        const float w = kTwoPi * f * inBeat;
+        v += 0.45f * (std::sin(w) + 0.3f * std::sin(2 * w)) * NoteEnvelope(inBeat, 2 * kEighth);
+        if (slot % 2 == 1 && inSlot < 0.1f)
+            v += 0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
         clip->samples[i] = v;
     }
     Normalise(*clip, 0.35f);
