@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/Debug.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -105,6 +106,23 @@ TEST_F(RendererTest, SharedMeshesDrawInOneInstancedCall) {
     Render();
     EXPECT_EQ(renderer->stats().meshInstances, 100);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, MeshWithIndicesPastItsVerticesIsReportedAndNotDrawn) {
+    MakeCamera();
+    auto broken = engine::MeshFactory::Box();
+    broken->name = "Broken";
+    broken->indices.push_back(0);
+    broken->indices.push_back(1);
+    broken->indices.push_back(9999);
+    ++broken->version;
+    AddBox({0, 0, 0}, {3, 3, 3}, engine::Material::Create(engine::ShaderKind::Unlit, Color::red()), broken);
+    engine::LogCapture log;
+    EXPECT_EQ(CountAll(Render(), IsRed), 0);
+    EXPECT_TRUE(log.Contains("mesh \"Broken\" has indices past its vertices", engine::LogLevel::Error));
+    broken->indices.resize(broken->indices.size() - 3);
+    ++broken->version;
+    EXPECT_GT(CountAll(Render(), IsRed), 100) << "a repaired mesh draws again";
 }
 
 TEST_F(RendererTest, ParticleBurstColoursPixelsOnlyWhileAlive) {

@@ -192,6 +192,15 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>&
     GpuMesh& g = meshes_[mesh.get()];
     const bool same = !g.source.expired() && g.source.lock() == mesh;
     if (same && g.version == mesh->version) return &g;
+    // An index past the vertices would make the GPU read outside the buffer: such a mesh
+    // is drawn as nothing, once reported.
+    const auto vertexCount = mesh->vertices.size();
+    const bool valid = mesh->indices.size() % 3 == 0 &&
+                       std::all_of(mesh->indices.begin(), mesh->indices.end(),
+                                   [vertexCount](std::uint32_t i) { return i < vertexCount; });
+    if (!valid)
+        Debug::LogError("render: mesh \"" + mesh->name +
+                        "\" has indices past its vertices or a partial triangle; it is not drawn");
     if (g.vao == 0) {
         glGenVertexArrays(1, &g.vao);
         glGenBuffers(1, &g.vbo);
@@ -221,7 +230,7 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>&
     glBindVertexArray(0);
     g.source = mesh;
     g.version = mesh->version;
-    g.indexCount = static_cast<GLsizei>(mesh->indices.size());
+    g.indexCount = valid ? static_cast<GLsizei>(mesh->indices.size()) : 0;
     return &g;
 }
 
