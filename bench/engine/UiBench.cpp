@@ -43,7 +43,8 @@ public:
     int texts = 0;
 };
 
-GameObject& Widget(Scene& scene, Transform& parent, std::string name, Vector2 anchor, Vector2 size) {
+GameObject& Widget(Scene& scene, Transform& parent, std::string name, Vector2 anchor,
+                   Vector2 size) {
     GameObject& go = scene.CreateGameObject(std::move(name), &parent);
     go.layer = Layers::UI;
     go.AddComponent<RectTransform>().Place(anchor, size);
@@ -62,7 +63,8 @@ void BuildScreen(Scene& scene) {
     int made = 0;
     auto anchor = [&made] {
         ++made;
-        return Vector2{0.1f + 0.8f * static_cast<float>(made % 8) / 7, 0.1f + 0.8f * static_cast<float>(made / 8) / 8};
+        return Vector2{0.1f + 0.8f * static_cast<float>(made % 8) / 7,
+                       0.1f + 0.8f * static_cast<float>(made / 8) / 8};
     };
     for (int i = 0; i < 8; ++i) {
         GameObject& b = Widget(scene, canvas, "Button" + std::to_string(i), anchor(), {200, 80});
@@ -81,11 +83,14 @@ void BuildScreen(Scene& scene) {
         bar.SetFillAmount(0.1f * static_cast<float>(i % 10));
     }
     for (int i = 0; i < 12; ++i)
-        Widget(scene, canvas, "Text", anchor(), {400, 60}).AddComponent<Text>().text = "Level " + std::to_string(i);
+        Widget(scene, canvas, "Text", anchor(), {400, 60}).AddComponent<Text>().text =
+            "Level " + std::to_string(i);
     GameObject& field = Widget(scene, canvas, "Name", anchor(), {400, 70});
     field.AddComponent<Image>();
-    auto& fieldText = Widget(scene, field.transform(), "Text", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
-    auto& hint = Widget(scene, field.transform(), "Hint", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
+    auto& fieldText =
+        Widget(scene, field.transform(), "Text", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
+    auto& hint =
+        Widget(scene, field.transform(), "Hint", {0.5f, 0.5f}, {380, 60}).AddComponent<Text>();
     hint.text = "Enter name...";
     auto& input = field.AddComponent<InputField>();
     input.textComponent = Ref<Text>(fieldText);
@@ -164,8 +169,9 @@ void BM_AudioMixFrame(benchmark::State& state) {
     auto& mixer = engine.AddModule(std::make_unique<AudioMixer>());
     engine.scenes().CreateScene("audio");
     std::vector<AudioSource*> sources;
-    for (const auto& clip : {ClipSynth::BackgroundTune(), ClipSynth::SprayHiss(), ClipSynth::ButtonClick(),
-                             ClipSynth::BucketChime(), ClipSynth::CarCrash()}) {
+    for (const auto& clip :
+         {ClipSynth::BackgroundTune(), ClipSynth::SprayHiss(), ClipSynth::ButtonClick(),
+          ClipSynth::BucketChime(), ClipSynth::CarCrash()}) {
         auto& s = engine.activeScene().CreateGameObject(clip->name).AddComponent<AudioSource>();
         s.clip = clip;
         s.loop = true;
@@ -186,5 +192,26 @@ void BM_AudioMixFrame(benchmark::State& state) {
     engine.Shutdown();
 }
 BENCHMARK(BM_AudioMixFrame)->Unit(benchmark::kMicrosecond);
+
+// Drawing every icon at 128 pixels, as start-up does once.
+void BM_IconFactoryAllIcons(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state)
+        for (int i = 0; i < static_cast<int>(Icon::Count); ++i)
+            bytes += IconFactory::DrawIcon(static_cast<Icon>(i), 128)->rgba.size();
+    benchmark::DoNotOptimize(bytes);
+}
+BENCHMARK(BM_IconFactoryAllIcons)->Unit(benchmark::kMillisecond);
+
+// Synthesising the five clips, as start-up does once.
+void BM_ClipSynthAllClips(benchmark::State& state) {
+    std::size_t samples = 0;
+    for (auto _ : state)
+        for (auto make : {ClipSynth::ButtonClick, ClipSynth::SprayHiss, ClipSynth::BucketChime,
+                          ClipSynth::CarCrash, ClipSynth::BackgroundTune})
+            samples += make()->samples.size();
+    benchmark::DoNotOptimize(samples);
+}
+BENCHMARK(BM_ClipSynthAllClips)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,22 +31,24 @@ using namespace engine;
 namespace {
 
 // Layout in a 1080x1920 reference canvas; rendered at half size.
-GameObject& Node(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size, Vector2 pos = {}) {
+GameObject& Node(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size,
+                 Vector2 pos = {}) {
     GameObject& go = s.CreateGameObject(name, &parent);
     go.layer = Layers::UI;
     go.AddComponent<RectTransform>().Place(anchor, size, pos);
     return go;
 }
 
-Image& Box(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size, Color c, float radius = 0) {
+Image& Box(Scene& s, Transform& parent, const char* name, Vector2 anchor, Vector2 size, Color c,
+           float radius = 0) {
     auto& img = Node(s, parent, name, anchor, size).AddComponent<Image>();
     img.color = c;
     img.cornerRadius = radius;
     return img;
 }
 
-Text& Label(Scene& s, Transform& parent, const char* text, Vector2 anchor, Vector2 size, float fontSize,
-            TextAnchor align = TextAnchor::MiddleCenter, Color c = Color::white()) {
+Text& Label(Scene& s, Transform& parent, const char* text, Vector2 anchor, Vector2 size,
+            float fontSize, TextAnchor align = TextAnchor::MiddleCenter, Color c = Color::white()) {
     auto& t = Node(s, parent, "Label", anchor, size).AddComponent<Text>();
     t.text = text;
     t.fontSize = fontSize;
@@ -72,7 +74,8 @@ void Widgets(Scene& s) {
     // Top bar: a rounded panel with a left-aligned title and a right-aligned counter.
     Box(s, canvas, "TopBar", {0.5f, 0.95f}, {1000, 120}, Color(0, 0, 0, 0.35f), 30);
     Label(s, canvas, "Level 12", {0.5f, 0.95f}, {940, 120}, 56, TextAnchor::MiddleLeft);
-    Label(s, canvas, "1.25K cells", {0.5f, 0.95f}, {940, 120}, 44, TextAnchor::MiddleRight, Color::FromBytes(180, 255, 180));
+    Label(s, canvas, "1.25K cells", {0.5f, 0.95f}, {940, 120}, 44, TextAnchor::MiddleRight,
+          Color::FromBytes(180, 255, 180));
 
     // Buttons: normal, pressed (tinted) and not interactable.
     const char* names[] = {"PLAY", "PRESSED", "DISABLED"};
@@ -109,16 +112,18 @@ void Widgets(Scene& s) {
     note.GetComponent<Image>()->cornerRadius = 20;
     note.AddComponent<RectMask>();
     Label(s, note.transform(),
-          "Did you know? Paint buckets of your own colour fill the container on your back.\nSpray your house: "
+          "Did you know? Paint buckets of your own colour fill the container on your back.\nSpray "
+          "your house: "
           "wall, door, roof.",
           {0.5f, 0.5f}, {920, 180}, 36, TextAnchor::UpperLeft, Color::black());
 
     // A name field being edited, with its caret (kept lit).
     GameObject& field = Node(s, canvas, "Name", {0.5f, 0.15f}, {700, 100});
     field.AddComponent<Image>().cornerRadius = 20;
-    auto& text = Label(s, field.transform(), "", {0.5f, 0.5f}, {660, 90}, 48, TextAnchor::MiddleLeft, Color::black());
-    auto& hint = Label(s, field.transform(), "Enter name...", {0.5f, 0.5f}, {660, 90}, 48, TextAnchor::MiddleLeft,
-                       Color(0, 0, 0, 0.4f));
+    auto& text = Label(s, field.transform(), "", {0.5f, 0.5f}, {660, 90}, 48,
+                       TextAnchor::MiddleLeft, Color::black());
+    auto& hint = Label(s, field.transform(), "Enter name...", {0.5f, 0.5f}, {660, 90}, 48,
+                       TextAnchor::MiddleLeft, Color(0, 0, 0, 0.4f));
     auto& input = field.AddComponent<InputField>();
     input.textComponent = Ref<Text>(text);
     input.placeholder = Ref<Graphic>(hint);
@@ -153,13 +158,17 @@ void Icons(Scene& s) {
     Transform& canvas = Screen(s);
     const int count = static_cast<int>(Icon::Count);
     for (int i = 0; i < count; ++i) {
-        const Vector2 anchor{0.17f + 0.33f * static_cast<float>(i % 3), 0.88f - 0.22f * static_cast<float>(i / 3)};
+        const Vector2 anchor{0.17f + 0.33f * static_cast<float>(i % 3),
+                             0.88f - 0.22f * static_cast<float>(i / 3)};
         Box(s, canvas, "Tile", anchor, {260, 260}, Color(1, 1, 1, 0.12f), 40);
         auto& icon = Node(s, canvas, "Icon", anchor, {180, 180}, {0, 20}).AddComponent<Image>();
         icon.sprite = IconFactory::IconSprite(static_cast<Icon>(i), 128);
-        icon.color = i == static_cast<int>(Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
-        Label(s, canvas, std::string(IconFactory::Name(static_cast<Icon>(i))).c_str(), anchor, {260, 60}, 30)
-            .transform().SetLocalPosition({0, -105, 0});
+        icon.color =
+            i == static_cast<int>(Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
+        Label(s, canvas, std::string(IconFactory::Name(static_cast<Icon>(i))).c_str(), anchor,
+              {260, 60}, 30)
+            .transform()
+            .SetLocalPosition({0, -105, 0});
     }
 }
 
@@ -170,7 +179,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     std::string error;
-    std::shared_ptr<desktop::GlContext> context = desktop::GlContext::Create({.width = 540, .height = 960, .offscreen = true}, error);
+    std::shared_ptr<desktop::GlContext> context =
+        desktop::GlContext::Create({.width = 540, .height = 960, .offscreen = true}, error);
     if (!context) {
         std::fprintf(stderr, "ui gallery: %s\n", error.c_str());
         return 1;
@@ -184,7 +194,8 @@ int main(int argc, char** argv) {
     for (const Shot& shot : shots) {
         Engine engine(EngineConfig{.headless = true});
         auto& renderer = engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
-        renderer.SetUiPass([](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
+        renderer.SetUiPass(
+            [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
         engine.scenes().CreateScene(shot.name);
         shot.build(engine.activeScene());
         engine.RunFrames(1);
@@ -192,8 +203,9 @@ int main(int argc, char** argv) {
         const std::string path = (out / (std::string(shot.name) + ".png")).string();
         renderer.RequestCapture([&](const Texture& img) { written = PngWriter::Write(path, img); });
         engine.Frame();
-        std::printf("%-11s %s  ui draw calls %d, ui pass %.3f ms\n", shot.name, written ? "ok" : "FAILED",
-                    renderer.stats().uiDrawCalls, renderer.stats().uiSeconds * 1000);
+        std::printf("%-11s %s  ui draw calls %d, ui pass %.3f ms\n", shot.name,
+                    written ? "ok" : "FAILED", renderer.stats().uiDrawCalls,
+                    renderer.stats().uiSeconds * 1000);
         if (!written) ++failures;
     }
     return failures == 0 ? 0 : 1;

@@ -22,14 +22,18 @@ public:
     float charWidth = 0.5f;
     std::vector<Call> calls;
 
-    void DrawQuad(const engine::UiQuad& quad) override { calls.push_back({Call::Kind::Quad, quad, {}, {}, {}}); }
+    void DrawQuad(const engine::UiQuad& quad) override {
+        calls.push_back({Call::Kind::Quad, quad, {}, {}, {}});
+    }
     void DrawText(const engine::UiText& text) override {
         calls.push_back({Call::Kind::Text, {}, text, std::string(text.text), {}});
     }
     engine::Vector2 MeasureText(std::string_view text, float fontSize) override {
         return {static_cast<float>(text.size()) * charWidth * fontSize, fontSize};
     }
-    void PushClip(const engine::Rect& rect) override { calls.push_back({Call::Kind::PushClip, {}, {}, {}, rect}); }
+    void PushClip(const engine::Rect& rect) override {
+        calls.push_back({Call::Kind::PushClip, {}, {}, {}, rect});
+    }
     void PopClip() override { calls.push_back({Call::Kind::PopClip, {}, {}, {}, {}}); }
 
     std::vector<engine::UiQuad> Quads() const {

@@ -48,7 +48,8 @@ protected:
     // A UI object under `parent` (the canvas by default) placed by its centre in pixels.
     engine::GameObject& Widget(std::string name, engine::Vector2 center, engine::Vector2 size,
                                engine::GameObject* parent = nullptr) {
-        auto& go = Make(std::move(name), &(parent != nullptr ? *parent : canvas->gameObject()).transform());
+        auto& go = Make(std::move(name),
+                        &(parent != nullptr ? *parent : canvas->gameObject()).transform());
         go.layer = engine::Layers::UI;
         go.AddComponent<engine::RectTransform>().Place({0, 0}, size, center);
         return go;

@@ -38,8 +38,8 @@ void AudioMixer::OpenDevice() {
     // No changes allowed: SDL converts to whatever the hardware wants.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (device_ == 0) {
-        Debug::LogWarning(std::string("no audio: no output device could be opened (") + SDL_GetError() +
-                          "); the game runs silent.");
+        Debug::LogWarning(std::string("no audio: no output device could be opened (") +
+                          SDL_GetError() + "); the game runs silent.");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -52,9 +52,9 @@ void AudioMixer::Add(AudioSource& source) {
 }
 
 std::size_t AudioMixer::voiceCount() const {
-    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Ref<AudioSource>& v) {
-        return v && v->isPlaying();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(voices_.begin(), voices_.end(),
+                      [](const Ref<AudioSource>& v) { return v && v->isPlaying(); }));
 }
 
 void AudioMixer::Render(std::span<float> stereo) {
@@ -71,7 +71,8 @@ void AudioMixer::EndFrame(Engine& engine) {
     std::size_t frames = 0;
     if (device_ != 0) {
         // Keep the device's queue topped up to the latency target; the device sets the pace.
-        const auto queued = static_cast<double>(SDL_GetQueuedAudioSize(device_)) / (2 * sizeof(float));
+        const auto queued =
+            static_cast<double>(SDL_GetQueuedAudioSize(device_)) / (2 * sizeof(float));
         const double target = def_.latencySeconds * def_.sampleRate;
         frames = queued < target ? static_cast<std::size_t>(target - queued) : 0;
     } else {
@@ -82,8 +83,8 @@ void AudioMixer::EndFrame(Engine& engine) {
     if (frames == 0) return;
     scratch_.resize(frames * 2);
     Render(scratch_);
-    if (device_ != 0 &&
-        SDL_QueueAudio(device_, scratch_.data(), static_cast<Uint32>(scratch_.size() * sizeof(float))) != 0)
+    if (device_ != 0 && SDL_QueueAudio(device_, scratch_.data(),
+                                       static_cast<Uint32>(scratch_.size() * sizeof(float))) != 0)
         Debug::LogWarning(std::string("audio queue refused the mix: ") + SDL_GetError());
 }
 

@@ -28,6 +28,7 @@ struct AudioMixerDef {
 // sources end and loop exactly as they would with sound. Tests call Render directly.
 class AudioMixer : public EngineModule {
 public:
+    // Opens the device when asked to; without one it mixes silently.
     explicit AudioMixer(AudioMixerDef def = {});
     ~AudioMixer() override;
     AudioMixer(const AudioMixer&) = delete;
@@ -41,6 +42,7 @@ public:
     std::size_t voiceCount() const;
     // True when a device is open and receives the mix.
     bool hasDevice() const { return device_ != 0; }
+    // Output frames per second.
     int sampleRate() const { return def_.sampleRate; }
     // Gain over the whole mix, 0..1.
     float masterVolume = 1;

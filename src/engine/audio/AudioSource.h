@@ -13,8 +13,11 @@ namespace engine {
 // starts whenever it becomes enabled on an active object; disabling it stops it.
 class AudioSource : public Component {
 public:
+    // The sound played (shared by every source that plays it).
     std::shared_ptr<const AudioClip> clip;
+    // Starts over at the end instead of stopping.
     bool loop = false;
+    // Plays whenever the source becomes enabled on an active object.
     bool playOnAwake = false;
     // Silences the source without stopping it.
     bool mute = false;

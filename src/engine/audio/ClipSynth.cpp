@@ -54,7 +54,8 @@ void Ramp(AudioClip& clip, float inSeconds, float outSeconds) {
     const auto in = std::min(s.size(), static_cast<std::size_t>(inSeconds * kRate));
     const auto out = std::min(s.size(), static_cast<std::size_t>(outSeconds * kRate));
     for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / static_cast<float>(in);
-    for (std::size_t i = 0; i < out; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+    for (std::size_t i = 0; i < out; ++i)
+        s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 float Midi(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
@@ -80,7 +81,8 @@ std::shared_ptr<const AudioClip> ClipSynth::ButtonClick() {
     Noise noise(7);
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
         const float t = Time(i);
-        const float tick = (0.6f * std::sin(kTwoPi * 1500 * t) + 0.4f * noise.Next()) * std::exp(-t / 0.008f);
+        const float tick =
+            (0.6f * std::sin(kTwoPi * 1500 * t) + 0.4f * noise.Next()) * std::exp(-t / 0.008f);
         const float body = 0.35f * std::sin(kTwoPi * 620 * t) * std::exp(-t / 0.02f);
         clip->samples[i] = tick + body;
     }
@@ -118,7 +120,8 @@ std::shared_ptr<const AudioClip> ClipSynth::SprayHiss() {
 
 std::shared_ptr<const AudioClip> ClipSynth::BucketChime() {
     auto clip = MakeClip("BucketCollect", 0.7);
-    const std::array<std::pair<float, float>, 2> notes = {{{Midi(88), 0.0f}, {Midi(95), 0.08f}}};  // E6, B6
+    const std::array<std::pair<float, float>, 2> notes = {
+        {{Midi(88), 0.0f}, {Midi(95), 0.08f}}};  // E6, B6
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
         const float t = Time(i);
         float v = 0;
@@ -144,12 +147,14 @@ std::shared_ptr<const AudioClip> ClipSynth::CarCrash() {
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
         const float t = Time(i);
         low += 0.2f * (noise.Next() - low);
-        float v = 1.6f * low * (std::exp(-t / 0.25f) + (t > 0.35f ? 0.5f * std::exp(-(t - 0.35f) / 0.12f) : 0));
+        float v = 1.6f * low *
+                  (std::exp(-t / 0.25f) + (t > 0.35f ? 0.5f * std::exp(-(t - 0.35f) / 0.12f) : 0));
         v += 0.9f * std::sin(kTwoPi * 55 * t * (1 - 0.3f * t)) * std::exp(-t / 0.15f);
         for (std::size_t k = 0; k < metal.size(); ++k) {
             const float start = 0.05f + 0.3f * static_cast<float>(k % 2);
             if (t < start) continue;
-            v += 0.18f * std::sin(kTwoPi * metal[k] * (t - start)) * std::exp(-(t - start) / (0.3f - 0.05f * k));
+            v += 0.18f * std::sin(kTwoPi * metal[k] * (t - start)) *
+                 std::exp(-(t - start) / (0.3f - 0.05f * k));
         }
         clip->samples[i] = std::tanh(1.5f * v);
     }
@@ -162,26 +167,33 @@ std::shared_ptr<const AudioClip> ClipSynth::BackgroundTune() {
     // 120 beats a minute, four bars of C, A minor, F and G; eighth-note melody.
     constexpr float kEighth = 0.25f;
     auto clip = MakeClip("BGSound", 8.0);
+    // clang-format off
     const std::array<int, 32> melody = {
         72, 76, 79, 76, 84, 79, 76, 79,   // C
         69, 72, 76, 72, 81, 76, 72, 76,   // Am
         65, 69, 72, 69, 77, 72, 69, 72,   // F
         67, 71, 74, 71, 79, 74, 71, -1};  // G, a rest to breathe before the loop
+    // clang-format on
     const std::array<int, 4> bass = {36, 33, 29, 31};
+    std::array<float, 32> melodyHz{};
+    for (std::size_t i = 0; i < melody.size(); ++i) melodyHz[i] = melody[i] >= 0 ? Midi(melody[i]) : 0;
+    std::array<float, 4> bassHz{};
+    for (std::size_t i = 0; i < bass.size(); ++i) bassHz[i] = Midi(bass[i]);
     Noise noise(5);
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
         const float t = Time(i);
         const auto slot = static_cast<std::size_t>(t / kEighth);
         const float inSlot = t - static_cast<float>(slot) * kEighth;
         float v = 0;
-        if (slot < melody.size() && melody[slot] >= 0)
-            v += 0.5f * Triangle(Midi(melody[slot]) * inSlot) * NoteEnvelope(inSlot, kEighth);
+        if (slot < melodyHz.size() && melodyHz[slot] > 0)
+            v += 0.5f * Triangle(melodyHz[slot] * inSlot) * NoteEnvelope(inSlot, kEighth);
         const auto beat = static_cast<std::size_t>(t / (2 * kEighth));
         const float inBeat = t - static_cast<float>(beat) * 2 * kEighth;
-        const float f = Midi(bass[(beat / 4) % bass.size()]);
-        v += 0.45f * (std::sin(kTwoPi * f * inBeat) + 0.3f * std::sin(kTwoPi * 2 * f * inBeat)) *
-             NoteEnvelope(inBeat, 2 * kEighth);
-        if (slot % 2 == 1) v += 0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
+        const float f = bassHz[(beat / 4) % bassHz.size()];
+        const float w = kTwoPi * f * inBeat;
+        v += 0.45f * (std::sin(w) + 0.3f * std::sin(2 * w)) * NoteEnvelope(inBeat, 2 * kEighth);
+        if (slot % 2 == 1 && inSlot < 0.1f)
+            v += 0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
         clip->samples[i] = v;
     }
     Normalise(*clip, 0.35f);

@@ -6,11 +6,13 @@
 namespace engine {
 
 // Buttons of a game controller, in SDL's game-controller order.
+// clang-format off
 enum class GamepadButton : std::uint8_t {
     A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
     DPadUp, DPadDown, DPadLeft, DPadRight,
     Count
 };
+// clang-format on
 
 // Names of gamepad buttons as scripts write them ("A", "Start", "DPadUp").
 class GamepadButtonNames {

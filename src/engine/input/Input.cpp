@@ -18,66 +18,116 @@ namespace {
 constexpr float kStickDeadZone = 0.2f;
 
 Key KeyFromSdl(SDL_Keycode sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
     if (sym >= SDLK_0 && sym <= SDLK_9)
         return static_cast<Key>(static_cast<int>(Key::Alpha0) + (sym - SDLK_0));
     switch (sym) {
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_DELETE: return Key::Delete;
-        case SDLK_LEFT: return Key::LeftArrow;
-        case SDLK_RIGHT: return Key::RightArrow;
-        case SDLK_UP: return Key::UpArrow;
-        case SDLK_DOWN: return Key::DownArrow;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_LSHIFT: return Key::LeftShift;
-        case SDLK_RSHIFT: return Key::RightShift;
-        case SDLK_LCTRL: return Key::LeftControl;
-        case SDLK_RCTRL: return Key::RightControl;
-        case SDLK_LALT: return Key::LeftAlt;
-        case SDLK_RALT: return Key::RightAlt;
-        case SDLK_F11: return Key::F11;
-        default: return Key::None;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_DELETE:
+            return Key::Delete;
+        case SDLK_LEFT:
+            return Key::LeftArrow;
+        case SDLK_RIGHT:
+            return Key::RightArrow;
+        case SDLK_UP:
+            return Key::UpArrow;
+        case SDLK_DOWN:
+            return Key::DownArrow;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_LSHIFT:
+            return Key::LeftShift;
+        case SDLK_RSHIFT:
+            return Key::RightShift;
+        case SDLK_LCTRL:
+            return Key::LeftControl;
+        case SDLK_RCTRL:
+            return Key::RightControl;
+        case SDLK_LALT:
+            return Key::LeftAlt;
+        case SDLK_RALT:
+            return Key::RightAlt;
+        case SDLK_F11:
+            return Key::F11;
+        default:
+            return Key::None;
     }
 }
 
 SDL_Keycode SdlFromKey(Key key) {
     const int k = static_cast<int>(key);
     if (key >= Key::A && key <= Key::Z) return SDLK_a + (k - static_cast<int>(Key::A));
-    if (key >= Key::Alpha0 && key <= Key::Alpha9) return SDLK_0 + (k - static_cast<int>(Key::Alpha0));
+    if (key >= Key::Alpha0 && key <= Key::Alpha9)
+        return SDLK_0 + (k - static_cast<int>(Key::Alpha0));
     switch (key) {
-        case Key::Space: return SDLK_SPACE;
-        case Key::Return: return SDLK_RETURN;
-        case Key::Escape: return SDLK_ESCAPE;
-        case Key::Backspace: return SDLK_BACKSPACE;
-        case Key::Tab: return SDLK_TAB;
-        case Key::Delete: return SDLK_DELETE;
-        case Key::LeftArrow: return SDLK_LEFT;
-        case Key::RightArrow: return SDLK_RIGHT;
-        case Key::UpArrow: return SDLK_UP;
-        case Key::DownArrow: return SDLK_DOWN;
-        case Key::Home: return SDLK_HOME;
-        case Key::End: return SDLK_END;
-        case Key::LeftShift: return SDLK_LSHIFT;
-        case Key::RightShift: return SDLK_RSHIFT;
-        case Key::LeftControl: return SDLK_LCTRL;
-        case Key::RightControl: return SDLK_RCTRL;
-        case Key::LeftAlt: return SDLK_LALT;
-        case Key::RightAlt: return SDLK_RALT;
-        case Key::F11: return SDLK_F11;
-        default: return SDLK_UNKNOWN;
+        case Key::Space:
+            return SDLK_SPACE;
+        case Key::Return:
+            return SDLK_RETURN;
+        case Key::Escape:
+            return SDLK_ESCAPE;
+        case Key::Backspace:
+            return SDLK_BACKSPACE;
+        case Key::Tab:
+            return SDLK_TAB;
+        case Key::Delete:
+            return SDLK_DELETE;
+        case Key::LeftArrow:
+            return SDLK_LEFT;
+        case Key::RightArrow:
+            return SDLK_RIGHT;
+        case Key::UpArrow:
+            return SDLK_UP;
+        case Key::DownArrow:
+            return SDLK_DOWN;
+        case Key::Home:
+            return SDLK_HOME;
+        case Key::End:
+            return SDLK_END;
+        case Key::LeftShift:
+            return SDLK_LSHIFT;
+        case Key::RightShift:
+            return SDLK_RSHIFT;
+        case Key::LeftControl:
+            return SDLK_LCTRL;
+        case Key::RightControl:
+            return SDLK_RCTRL;
+        case Key::LeftAlt:
+            return SDLK_LALT;
+        case Key::RightAlt:
+            return SDLK_RALT;
+        case Key::F11:
+            return SDLK_F11;
+        default:
+            return SDLK_UNKNOWN;
     }
 }
 
 // Keys that edit text and therefore reach text fields with their auto-repeats.
 bool IsEditingKey(Key key) {
     switch (key) {
-        case Key::Backspace: case Key::Delete: case Key::LeftArrow: case Key::RightArrow:
-        case Key::Home: case Key::End: case Key::Return: case Key::Escape:
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::LeftArrow:
+        case Key::RightArrow:
+        case Key::Home:
+        case Key::End:
+        case Key::Return:
+        case Key::Escape:
             return true;
         default:
             return false;
@@ -134,17 +184,21 @@ void Input::BeginFrame(Engine& engine) {
     const auto& events = script_.events();
     const std::int64_t frame = engine.time().frameCount;
     while (scriptCursor_ < events.size() && events[scriptCursor_].frame < frame) ++scriptCursor_;
-    while (scriptCursor_ < events.size() && events[scriptCursor_].frame == frame) Apply(events[scriptCursor_++]);
+    while (scriptCursor_ < events.size() && events[scriptCursor_].frame == frame)
+        Apply(events[scriptCursor_++]);
 }
 
-void Input::Defer(const SDL_Event& event) { deferred_.push_back(std::make_unique<SDL_Event>(event)); }
+void Input::Defer(const SDL_Event& event) {
+    deferred_.push_back(std::make_unique<SDL_Event>(event));
+}
 
 void Input::Feed(const SDL_Event& event) {
     pointersDirty_ = true;
     switch (event.type) {
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers are read as touches
-            const Vector2 p = FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+            const Vector2 p = FromWindowPoint(static_cast<float>(event.motion.x),
+                                              static_cast<float>(event.motion.y));
             mouseDelta_ += p - mousePosition_;
             mousePosition_ = p;
             break;
@@ -162,7 +216,8 @@ void Input::Feed(const SDL_Event& event) {
                 Defer(event);
                 break;
             }
-            const Vector2 p = FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+            const Vector2 p = FromWindowPoint(static_cast<float>(event.button.x),
+                                              static_cast<float>(event.button.y));
             mouseDelta_ += p - mousePosition_;
             mousePosition_ = p;
             if (event.type == SDL_MOUSEBUTTONDOWN) {
@@ -175,25 +230,31 @@ void Input::Feed(const SDL_Event& event) {
             break;
         }
         case SDL_FINGERDOWN: {
-            auto same = std::find_if(slots_.begin(), slots_.end(),
-                                     [&](const TouchSlot& s) { return s.sdlFinger == event.tfinger.fingerId; });
+            auto same = std::find_if(slots_.begin(), slots_.end(), [&](const TouchSlot& s) {
+                return s.sdlFinger == event.tfinger.fingerId;
+            });
             if (same != slots_.end()) break;  // already down
             int id = 0;
-            while (std::any_of(slots_.begin(), slots_.end(), [&](const TouchSlot& s) { return s.touch.fingerId == id; }))
+            while (std::any_of(slots_.begin(), slots_.end(),
+                               [&](const TouchSlot& s) { return s.touch.fingerId == id; }))
                 ++id;
             TouchSlot slot;
             slot.sdlFinger = event.tfinger.fingerId;
-            slot.touch = Touch{.fingerId = id, .position = FromTouchPoint(event.tfinger.x, event.tfinger.y),
-                               .deltaPosition = {}, .phase = TouchPhase::Began};
+            slot.touch = Touch{.fingerId = id,
+                               .position = FromTouchPoint(event.tfinger.x, event.tfinger.y),
+                               .deltaPosition = {},
+                               .phase = TouchPhase::Began};
             slots_.push_back(slot);
-            std::sort(slots_.begin(), slots_.end(),
-                      [](const TouchSlot& a, const TouchSlot& b) { return a.touch.fingerId < b.touch.fingerId; });
+            std::sort(slots_.begin(), slots_.end(), [](const TouchSlot& a, const TouchSlot& b) {
+                return a.touch.fingerId < b.touch.fingerId;
+            });
             break;
         }
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            auto it = std::find_if(slots_.begin(), slots_.end(),
-                                   [&](const TouchSlot& s) { return s.sdlFinger == event.tfinger.fingerId; });
+            auto it = std::find_if(slots_.begin(), slots_.end(), [&](const TouchSlot& s) {
+                return s.sdlFinger == event.tfinger.fingerId;
+            });
             if (it == slots_.end()) break;
             Touch& t = it->touch;
             if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) break;
@@ -226,7 +287,8 @@ void Input::Feed(const SDL_Event& event) {
             break;
         }
         case SDL_TEXTINPUT: {
-            const std::string text = Utf8::Sanitize(std::string_view(event.text.text, strnlen(event.text.text, sizeof event.text.text)));
+            const std::string text = Utf8::Sanitize(std::string_view(
+                event.text.text, strnlen(event.text.text, sizeof event.text.text)));
             if (text.empty()) break;
             if (!textEvents_.empty() && textEvents_.back().kind == TextInputEvent::Kind::Text)
                 textEvents_.back().text += text;
@@ -238,7 +300,8 @@ void Input::Feed(const SDL_Event& event) {
             if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) break;
             SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
             if (pad == nullptr) {
-                Debug::LogWarning(std::string("game controller could not be opened: ") + SDL_GetError());
+                Debug::LogWarning(std::string("game controller could not be opened: ") +
+                                  SDL_GetError());
                 break;
             }
             auto c = std::make_unique<Controller>();
@@ -248,13 +311,17 @@ void Input::Feed(const SDL_Event& event) {
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED:
-            std::erase_if(controllers_, [&](const auto& c) { return c->instance == event.cdevice.which; });
+            std::erase_if(controllers_,
+                          [&](const auto& c) { return c->instance == event.cdevice.which; });
             stickRaw_ = {};
-            for (std::size_t b = 0; b < padHeld_.size(); ++b) SetButton(static_cast<GamepadButton>(b), false);
+            for (std::size_t b = 0; b < padHeld_.size(); ++b)
+                SetButton(static_cast<GamepadButton>(b), false);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stickRaw_.x = AxisValue(event.caxis.value);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stickRaw_.y = -AxisValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stickRaw_.x = AxisValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stickRaw_.y = -AxisValue(event.caxis.value);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -286,7 +353,8 @@ void Input::PressKey(Key key, bool repeat) {
     const bool fresh = !keyHeld_[i];
     if (fresh) keyDown_[i] = true;  // a repeat of a press missed while unfocused counts too
     keyHeld_[i] = true;
-    if (IsEditingKey(key) && (fresh || repeat)) textEvents_.push_back({TextInputEvent::Kind::Key, {}, key});
+    if (IsEditingKey(key) && (fresh || repeat))
+        textEvents_.push_back({TextInputEvent::Kind::Key, {}, key});
 }
 
 void Input::ReleaseKey(Key key) {
@@ -309,7 +377,8 @@ void Input::ReleaseAll() {
     for (std::size_t k = 0; k < keyHeld_.size(); ++k) ReleaseKey(static_cast<Key>(k));
     for (std::size_t b = 0; b < mouseHeld_.size(); ++b)
         if (mouseHeld_[b]) mouseHeld_[b] = false, mouseUp_[b] = true;
-    for (std::size_t b = 0; b < padHeld_.size(); ++b) SetButton(static_cast<GamepadButton>(b), false);
+    for (std::size_t b = 0; b < padHeld_.size(); ++b)
+        SetButton(static_cast<GamepadButton>(b), false);
     for (TouchSlot& s : slots_)
         if (s.touch.phase != TouchPhase::Ended) s.touch.phase = TouchPhase::Canceled;
 }
@@ -350,9 +419,12 @@ void Input::Apply(const ScriptedInput& s) {
     std::memset(&e, 0, sizeof e);
     using K = ScriptedInput::Kind;
     switch (s.kind) {
-        case K::PointerDown: case K::PointerUp: case K::PointerMove: {
+        case K::PointerDown:
+        case K::PointerUp:
+        case K::PointerMove: {
             const int x = static_cast<int>(std::lround(s.value.x / scale));
-            const int y = static_cast<int>(std::lround((static_cast<float>(screen.height) - s.value.y) / scale));
+            const int y = static_cast<int>(
+                std::lround((static_cast<float>(screen.height) - s.value.y) / scale));
             if (s.kind == K::PointerMove) {
                 e.type = SDL_MOUSEMOTION;
                 e.motion.x = x, e.motion.y = y;
@@ -363,13 +435,19 @@ void Input::Apply(const ScriptedInput& s) {
             }
             break;
         }
-        case K::TouchDown: case K::TouchMove: case K::TouchUp:
-            e.type = s.kind == K::TouchDown ? SDL_FINGERDOWN : s.kind == K::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP;
+        case K::TouchDown:
+        case K::TouchMove:
+        case K::TouchUp:
+            e.type = s.kind == K::TouchDown   ? SDL_FINGERDOWN
+                     : s.kind == K::TouchMove ? SDL_FINGERMOTION
+                                              : SDL_FINGERUP;
             e.tfinger.fingerId = s.id;
             e.tfinger.x = screen.width > 0 ? s.value.x / static_cast<float>(screen.width) : 0;
-            e.tfinger.y = screen.height > 0 ? 1.0f - s.value.y / static_cast<float>(screen.height) : 0;
+            e.tfinger.y =
+                screen.height > 0 ? 1.0f - s.value.y / static_cast<float>(screen.height) : 0;
             break;
-        case K::KeyDown: case K::KeyUp:
+        case K::KeyDown:
+        case K::KeyUp:
             e.type = s.kind == K::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
             e.key.keysym.sym = SdlFromKey(s.key);
             break;
@@ -400,7 +478,8 @@ void Input::Apply(const ScriptedInput& s) {
             e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
             e.caxis.value = static_cast<Sint16>(std::lround(-s.value.y * 32767));
             break;
-        case K::ButtonDown: case K::ButtonUp:
+        case K::ButtonDown:
+        case K::ButtonUp:
             e.type = s.kind == K::ButtonDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
             e.cbutton.button = static_cast<Uint8>(s.button);
             break;
@@ -452,12 +531,20 @@ bool Input::GetMouseButtonUp(int button) const {
 std::span<const PointerState> Input::pointers() const {
     if (pointersDirty_) {
         pointers_.clear();
-        pointers_.push_back({.id = kMousePointerId, .position = mousePosition_, .delta = mouseDelta_,
-                             .down = mouseDown_[0], .held = mouseHeld_[0], .up = mouseUp_[0]});
+        pointers_.push_back({.id = kMousePointerId,
+                             .position = mousePosition_,
+                             .delta = mouseDelta_,
+                             .down = mouseDown_[0],
+                             .held = mouseHeld_[0],
+                             .up = mouseUp_[0]});
         for (const Touch& t : touches_) {
             const bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
-            pointers_.push_back({.id = t.fingerId, .position = t.position, .delta = t.deltaPosition,
-                                 .down = t.phase == TouchPhase::Began, .held = !over, .up = over});
+            pointers_.push_back({.id = t.fingerId,
+                                 .position = t.position,
+                                 .delta = t.deltaPosition,
+                                 .down = t.phase == TouchPhase::Began,
+                                 .held = !over,
+                                 .up = over});
         }
         pointersDirty_ = false;
     }

@@ -34,6 +34,7 @@ public:
     // Pointer id of the mouse in PointerState.
     static constexpr int kMousePointerId = -1;
 
+    // Reads the screen size of `engine` to turn platform points into pixels.
     explicit Input(Engine& engine);
     ~Input() override;
 
@@ -63,20 +64,26 @@ public:
 
     // --- Mouse (button 0 left, 1 right, 2 middle) ---
     bool GetMouseButtonDown(int button) const;
+    // Held now.
     bool GetMouseButton(int button) const;
+    // Released this frame.
     bool GetMouseButtonUp(int button) const;
+    // Last mouse position in pixels (origin bottom-left).
     Vector2 mousePosition() const { return mousePosition_; }
 
     // --- Touches ---
     // Fingers this frame, including those that ended or were cancelled in it.
     std::span<const Touch> touches() const { return touches_; }
+    // Number of fingers this frame.
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Real pointers (mouse and fingers) for the UI event system.
     std::span<const PointerState> pointers() const;
 
     // --- Keys ---
     bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
+    // Held now.
     bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
+    // Released this frame.
     bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
     // The back key (Escape, or the phone's back button) went down this frame.
     bool GetBackKeyDown() const { return GetKeyDown(Key::Escape); }
@@ -84,11 +91,14 @@ public:
     std::span<const TextInputEvent> textEvents() const { return textEvents_; }
     // Asks the platform for text input (on-screen keyboard, IME) while a field is edited.
     void SetTextInputActive(bool active);
+    // True while a field asked for text input.
     bool textInputActive() const { return textInputActive_; }
 
     // --- Game controller (all connected controllers merged) ---
     bool GetButtonDown(GamepadButton b) const { return padDown_[Index(b)]; }
+    // Held now.
     bool GetButton(GamepadButton b) const { return padHeld_[Index(b)]; }
+    // Released this frame.
     bool GetButtonUp(GamepadButton b) const { return padUp_[Index(b)]; }
     // Left stick after the dead zone, -1..1 per axis, y up.
     Vector2 gamepadStick() const;
@@ -108,7 +118,9 @@ private:
     struct Controller;
 
     template <class E>
-    static std::size_t Index(E e) { return static_cast<std::size_t>(e); }
+    static std::size_t Index(E e) {
+        return static_cast<std::size_t>(e);
+    }
     // Pixels (bottom-left) of an SDL window point (top-left).
     Vector2 FromWindowPoint(float x, float y) const;
     // Pixels (bottom-left) of an SDL normalised touch point.
@@ -132,7 +144,8 @@ private:
     mutable std::vector<PointerState> pointers_;
     mutable bool pointersDirty_ = true;
     std::vector<TextInputEvent> textEvents_;
-    std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> padHeld_{}, padDown_{}, padUp_{};
+    std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> padHeld_{}, padDown_{},
+        padUp_{};
     Vector2 stickRaw_;
     std::vector<std::unique_ptr<Controller>> controllers_;
     bool pointerHeldBefore_ = false;  // GetPointer() at the end of the previous frame

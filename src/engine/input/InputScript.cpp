@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -40,6 +42,7 @@ struct Verb {
     bool pair;  // also emits the release in the same frame
 };
 
+// clang-format off
 constexpr Verb kVerbs[] = {
     {"down", ScriptedInput::Kind::PointerDown, false},
     {"move", ScriptedInput::Kind::PointerMove, false},
@@ -57,6 +60,7 @@ constexpr Verb kVerbs[] = {
     {"button-up", ScriptedInput::Kind::ButtonUp, false},
     {"button", ScriptedInput::Kind::ButtonDown, true},
 };
+// clang-format on
 
 }  // namespace
 
@@ -88,23 +92,31 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 
         using K = ScriptedInput::Kind;
         switch (ev.kind) {
-            case K::TouchDown: case K::TouchMove: case K::TouchUp:
+            case K::TouchDown:
+            case K::TouchMove:
+            case K::TouchUp:
                 if (!ParseNumber(NextWord(rest), ev.id) || ev.id < 0)
                     return fail("expected a finger number (0 or more)");
                 [[fallthrough]];
-            case K::PointerDown: case K::PointerMove: case K::PointerUp: case K::Stick:
-                if (!ParseNumber(NextWord(rest), ev.value.x) || !ParseNumber(NextWord(rest), ev.value.y))
+            case K::PointerDown:
+            case K::PointerMove:
+            case K::PointerUp:
+            case K::Stick:
+                if (!ParseNumber(NextWord(rest), ev.value.x) ||
+                    !ParseNumber(NextWord(rest), ev.value.y))
                     return fail("expected two numbers X Y");
                 if (ev.kind == K::Stick && (std::abs(ev.value.x) > 1 || std::abs(ev.value.y) > 1))
                     return fail("stick values must lie in -1..1");
                 break;
-            case K::KeyDown: case K::KeyUp: {
+            case K::KeyDown:
+            case K::KeyUp: {
                 const std::string_view name = NextWord(rest);
                 ev.key = KeyNames::FromName(name);
                 if (ev.key == Key::None) return fail("unknown key '" + std::string(name) + "'");
                 break;
             }
-            case K::ButtonDown: case K::ButtonUp: {
+            case K::ButtonDown:
+            case K::ButtonUp: {
                 const std::string_view name = NextWord(rest);
                 ev.button = GamepadButtonNames::FromName(name);
                 if (ev.button == GamepadButton::Count)
@@ -127,13 +139,14 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         if (verb->pair) {
             ScriptedInput release = ev;
             release.kind = ev.kind == K::PointerDown ? K::PointerUp
-                         : ev.kind == K::KeyDown     ? K::KeyUp
+                           : ev.kind == K::KeyDown   ? K::KeyUp
                                                      : K::ButtonUp;
             script.events_.push_back(release);
         }
     }
-    std::stable_sort(script.events_.begin(), script.events_.end(),
-                     [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        script.events_.begin(), script.events_.end(),
+        [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
     return script;
 }
 

@@ -15,9 +15,18 @@ namespace engine {
 // One frame-stamped input event of a script (see the README's "Scripted input").
 struct ScriptedInput {
     enum class Kind {
-        PointerDown, PointerMove, PointerUp,
-        TouchDown, TouchMove, TouchUp,
-        KeyDown, KeyUp, Text, Stick, ButtonDown, ButtonUp
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        Stick,
+        ButtonDown,
+        ButtonUp
     };
     std::int64_t frame = 0;
     Kind kind = Kind::PointerDown;
@@ -40,6 +49,7 @@ public:
     // Reads and parses a file; errors as for Parse (including an unreadable file).
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
+    // The events, by frame.
     const std::vector<ScriptedInput>& events() const { return events_; }
 
 private:

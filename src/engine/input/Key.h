@@ -6,6 +6,7 @@
 namespace engine {
 
 // Keyboard keys the engine reports. Escape doubles as the phone's back key.
+// clang-format off
 enum class Key : std::uint8_t {
     None,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -16,6 +17,7 @@ enum class Key : std::uint8_t {
     F11,
     Count
 };
+// clang-format on
 
 // Names of keys as scripts and logs write them ("A", "Escape", "LeftArrow", "0").
 class KeyNames {

@@ -7,7 +7,13 @@
 namespace engine {
 
 // Where a finger is in its press, frame by frame.
-enum class TouchPhase : std::uint8_t { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+enum class TouchPhase : std::uint8_t {
+    Began = 0,
+    Moved = 1,
+    Stationary = 2,
+    Ended = 3,
+    Canceled = 4
+};
 
 // One finger on the screen this frame. Positions are screen pixels, origin bottom-left.
 struct Touch {

@@ -12,7 +12,9 @@ namespace engine {
 struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    // A shift by t.
     static Affine2 Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
+    // A scale about the origin.
     static Affine2 Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     // Counter-clockwise turn in degrees.
     static Affine2 Rotate(float degrees) {
@@ -22,10 +24,12 @@ struct Affine2 {
     }
     // This map after `o` (apply o first).
     Affine2 operator*(const Affine2& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
+    // The mapped point.
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // Area scale (negative when mirrored).
     float Determinant() const { return a * d - b * c; }
     // The inverse map; a degenerate map (scale 0) inverts to one that sends all to far away.
     Affine2 Inverse() const {

@@ -12,6 +12,7 @@ public:
     // Listeners run on each click.
     UiEvent<> onClick;
 
+    // Runs onClick when interactable.
     void OnPointerClick(const PointerEventData& data) override;
 };
 

@@ -12,9 +12,11 @@ void Canvas::Awake() { UiRegistry::Of(scene()).Add(*this); }
 void Canvas::OnDestroy() { UiRegistry::RemoveFromScene(*this); }
 
 float Canvas::ScaleFactor() const {
-    if (scaleMode == CanvasScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (scaleMode == CanvasScaleMode::ConstantPixelSize)
+        return scaleFactor > 0 ? scaleFactor : 1.0f;
     const Screen& screen = engine().screen();
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 || screen.height <= 0)
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.width <= 0 ||
+        screen.height <= 0)
         return 1;
     const float logW = std::log2(static_cast<float>(screen.width) / referenceResolution.x);
     const float logH = std::log2(static_cast<float>(screen.height) / referenceResolution.y);

@@ -19,6 +19,7 @@ enum class CanvasScaleMode {
 // scene order), later ones on top. A canvas under another canvas is part of that tree.
 class Canvas : public Component {
 public:
+    // How canvas units map to pixels.
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     // The screen size the layout was made for (a portrait phone by default).
     Vector2 referenceResolution{1080, 1920};

@@ -24,9 +24,17 @@ public:
         if (node.ui == nullptr || (node.clip != nullptr && !node.clip->Contains(point_))) return;
         for (const UiRegistry::Paint& p : node.ui->paints) {
             const Graphic* g = p.graphic;
-            if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget || g->IsDestroyPending()) continue;
+            if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget ||
+                g->IsDestroyPending())
+                continue;
             if (!node.space.Contains(point_)) break;
-            hits.push_back({Ref<GameObject>(node.object), node.object.layer, node.sortingOrder, depth_, point_, {}, 0});
+            hits.push_back({Ref<GameObject>(node.object),
+                            node.object.layer,
+                            node.sortingOrder,
+                            depth_,
+                            point_,
+                            {},
+                            0});
             break;
         }
     }
@@ -38,14 +46,19 @@ private:
 };
 
 PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, const RaycastResult* hit) {
-    return {.pointerId = p.id, .position = p.position, .delta = p.delta, .pressPosition = pressPosition,
+    return {.pointerId = p.id,
+            .position = p.position,
+            .delta = p.delta,
+            .pressPosition = pressPosition,
             .hit = hit != nullptr ? hit->gameObject : Ref<GameObject>(),
             .raycaster = hit != nullptr ? hit->raycaster : Ref<Component>()};
 }
 
 }  // namespace
 
-EventSystem* EventSystem::Current(const Scene& scene) { return scene.FindObjectOfType<EventSystem>(); }
+EventSystem* EventSystem::Current(const Scene& scene) {
+    return scene.FindObjectOfType<EventSystem>();
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     RaycastVisitor visitor(screenPoint);
@@ -55,14 +68,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     // World objects lie behind all UI.
     if (const auto* registry = scene().FindSystem<UiRegistry>())
         for (const UiRegistry::Raycaster& r : registry->raycasters())
-            if (const Component* owner = r.owner.Get(); owner != nullptr && owner->isActiveAndEnabled())
+            if (const Component* owner = r.owner.Get();
+                owner != nullptr && owner->isActiveAndEnabled())
                 r.raycaster->Raycast(screenPoint, visitor.hits);
     return std::move(visitor.hits);
 }
 
 bool EventSystem::IsPointerOverUi(Vector2 screenPoint) const {
     const auto hits = RaycastAll(screenPoint);
-    return std::any_of(hits.begin(), hits.end(), [](const RaycastResult& r) { return r.layer == Layers::UI; });
+    return std::any_of(hits.begin(), hits.end(),
+                       [](const RaycastResult& r) { return r.layer == Layers::UI; });
 }
 
 GameObject* EventSystem::selected() const {
@@ -81,7 +96,8 @@ void EventSystem::SetSelected(Component* handler) {
 Component* EventSystem::FindHandler(GameObject* hit) {
     for (Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->parent())
         for (const auto& c : t->gameObject().components())
-            if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->isActiveAndEnabled() && !c->IsDestroyPending())
+            if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->isActiveAndEnabled() &&
+                !c->IsDestroyPending())
                 return c.get();
     return nullptr;
 }
@@ -110,7 +126,8 @@ void EventSystem::Process(const PointerState& p) {
             dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, top));
         }
     }
-    auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& pr) { return pr.pointerId == p.id; });
+    auto press = std::find_if(presses_.begin(), presses_.end(),
+                              [&](const Press& pr) { return pr.pointerId == p.id; });
     if (press == presses_.end()) return;
     Component* handler = press->handler.Get();
     if (handler == nullptr || !handler->isActiveAndEnabled()) {
@@ -119,14 +136,17 @@ void EventSystem::Process(const PointerState& p) {
     }
     auto* h = dynamic_cast<PointerHandler*>(handler);
     const Vector2 pressPosition = press->pressPosition;
-    if (p.held && !p.down && p.delta.sqrMagnitude() > 0) h->OnDrag(MakeData(p, pressPosition, nullptr));
+    if (p.held && !p.down && p.delta.sqrMagnitude() > 0)
+        h->OnDrag(MakeData(p, pressPosition, nullptr));
     if (!p.up) return;
     presses_.erase(press);
     const auto hits = RaycastAll(p.position);
     const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
     const PointerEventData data = MakeData(p, pressPosition, top);
     h->OnPointerUp(data);
-    if (FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler && handler->isActiveAndEnabled() && enabled()) h->OnPointerClick(data);
+    if (FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
+        handler->isActiveAndEnabled() && enabled())
+        h->OnPointerClick(data);
 }
 
 void EventSystem::OnDisable() {
@@ -136,8 +156,12 @@ void EventSystem::OnDisable() {
     for (const Press& press : ending)
         if (Component* c = press.handler.Get())
             if (auto* h = dynamic_cast<PointerHandler*>(c))
-                h->OnPointerUp({.pointerId = press.pointerId, .position = press.pressPosition,
-                                .delta = {}, .pressPosition = press.pressPosition, .hit = {}, .raycaster = {}});
+                h->OnPointerUp({.pointerId = press.pointerId,
+                                .position = press.pressPosition,
+                                .delta = {},
+                                .pressPosition = press.pressPosition,
+                                .hit = {},
+                                .raycaster = {}});
     SetSelected(nullptr);
 }
 

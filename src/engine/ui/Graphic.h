@@ -21,6 +21,7 @@ public:
     Color GetColor() const override { return color; }
     // Replaces the colour.
     void SetColor(Color value) override { color = value; }
+    // The colour's alpha.
     float alpha() const { return color.a; }
     // Sets the alpha of the colour.
     void SetAlpha(float a) { color.a = a; }

@@ -6,7 +6,18 @@ namespace engine {
 
 // The pictures IconFactory draws. The *Off forms carry a slash for a switched-off setting.
 enum class Icon : std::uint8_t {
-    Gear, Sound, SoundOff, Music, MusicOff, Haptics, HapticsOff, Share, Privacy, Close, Gems, Cells,
+    Gear,
+    Sound,
+    SoundOff,
+    Music,
+    MusicOff,
+    Haptics,
+    HapticsOff,
+    Share,
+    Privacy,
+    Close,
+    Gems,
+    Cells,
     Count
 };
 

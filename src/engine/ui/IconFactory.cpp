@@ -18,7 +18,8 @@ namespace {
 float Circle(Vector2 p, Vector2 c, float r) { return (p - c).magnitude() - r; }
 
 float Box(Vector2 p, Vector2 c, Vector2 half, float radius) {
-    const Vector2 q{std::fabs(p.x - c.x) - (half.x - radius), std::fabs(p.y - c.y) - (half.y - radius)};
+    const Vector2 q{std::fabs(p.x - c.x) - (half.x - radius),
+                    std::fabs(p.y - c.y) - (half.y - radius)};
     const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
 }
@@ -29,7 +30,9 @@ float Segment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
     return (pa - ba * h).magnitude() - halfWidth;
 }
 
-float Ring(Vector2 p, Vector2 c, float r, float halfWidth) { return std::fabs((p - c).magnitude() - r) - halfWidth; }
+float Ring(Vector2 p, Vector2 c, float r, float halfWidth) {
+    return std::fabs((p - c).magnitude() - r) - halfWidth;
+}
 
 // A convex polygon given counter-clockwise (exact inside, close enough outside for edges).
 float Polygon(Vector2 p, std::initializer_list<Vector2> points) {
@@ -63,7 +66,8 @@ float Slashed(Vector2 p, float shape) {
 
 float Speaker(Vector2 p) {
     const float body = Box(p, {-0.52f, 0}, {0.16f, 0.22f}, 0.04f);
-    const float cone = Polygon(p, {{-0.42f, -0.22f}, {-0.06f, -0.56f}, {-0.06f, 0.56f}, {-0.42f, 0.22f}});
+    const float cone =
+        Polygon(p, {{-0.42f, -0.22f}, {-0.06f, -0.56f}, {-0.06f, 0.56f}, {-0.42f, 0.22f}});
     return Union(body, cone);
 }
 
@@ -85,7 +89,8 @@ float Note(Vector2 p) {
     float d = Union(head({-0.42f, -0.5f}), head({0.36f, -0.34f}));
     d = Union(d, Segment(p, {-0.24f, -0.46f}, {-0.24f, 0.52f}, 0.055f));
     d = Union(d, Segment(p, {0.54f, -0.3f}, {0.54f, 0.68f}, 0.055f));
-    d = Union(d, Polygon(p, {{-0.295f, 0.38f}, {0.595f, 0.54f}, {0.595f, 0.74f}, {-0.295f, 0.58f}}));
+    d = Union(d,
+              Polygon(p, {{-0.295f, 0.38f}, {0.595f, 0.54f}, {0.595f, 0.74f}, {-0.295f, 0.58f}}));
     return d;
 }
 
@@ -104,30 +109,41 @@ float IconDistance(Icon icon, Vector2 p) {
             float d = Circle(p, {}, 0.6f);
             for (int i = 0; i < 8; ++i) {
                 const float a = static_cast<float>(i) * Mathf::PI / 4;
-                const Vector2 r{p.x * std::cos(a) + p.y * std::sin(a), -p.x * std::sin(a) + p.y * std::cos(a)};
+                const Vector2 r{p.x * std::cos(a) + p.y * std::sin(a),
+                                -p.x * std::sin(a) + p.y * std::cos(a)};
                 d = Union(d, Box(r, {0.72f, 0}, {0.16f, 0.14f}, 0.03f));
             }
             return Cut(d, Circle(p, {}, 0.25f));
         }
-        case Icon::Sound: return Union(Speaker(p), SoundWaves(p));
+        case Icon::Sound:
+            return Union(Speaker(p), SoundWaves(p));
         case Icon::SoundOff: {
             const Vector2 c{0.42f, 0};
-            const float x = Union(Segment(p, c + Vector2{-0.2f, -0.2f}, c + Vector2{0.2f, 0.2f}, 0.065f),
-                                  Segment(p, c + Vector2{-0.2f, 0.2f}, c + Vector2{0.2f, -0.2f}, 0.065f));
+            const float x =
+                Union(Segment(p, c + Vector2{-0.2f, -0.2f}, c + Vector2{0.2f, 0.2f}, 0.065f),
+                      Segment(p, c + Vector2{-0.2f, 0.2f}, c + Vector2{0.2f, -0.2f}, 0.065f));
             return Union(Speaker(p), x);
         }
-        case Icon::Music: return Note(p);
-        case Icon::MusicOff: return Slashed(p, Note(p));
-        case Icon::Haptics: return Phone(p);
-        case Icon::HapticsOff: return Slashed(p, Phone(p));
+        case Icon::Music:
+            return Note(p);
+        case Icon::MusicOff:
+            return Slashed(p, Note(p));
+        case Icon::Haptics:
+            return Phone(p);
+        case Icon::HapticsOff:
+            return Slashed(p, Phone(p));
         case Icon::Share: {
             const Vector2 a{0.42f, 0.52f}, b{-0.42f, 0}, c{0.42f, -0.52f};
             float d = Union(Circle(p, a, 0.2f), Union(Circle(p, b, 0.2f), Circle(p, c, 0.2f)));
             return Union(d, Union(Segment(p, a, b, 0.06f), Segment(p, b, c, 0.06f)));
         }
         case Icon::Privacy: {
-            const float shield = Polygon(p, {{0, -0.84f}, {0.62f, -0.12f}, {0.62f, 0.56f}, {0, 0.82f},
-                                             {-0.62f, 0.56f}, {-0.62f, -0.12f}});
+            const float shield = Polygon(p, {{0, -0.84f},
+                                             {0.62f, -0.12f},
+                                             {0.62f, 0.56f},
+                                             {0, 0.82f},
+                                             {-0.62f, 0.56f},
+                                             {-0.62f, -0.12f}});
             const float tick = Union(Segment(p, {-0.3f, 0.02f}, {-0.07f, -0.24f}, 0.075f),
                                      Segment(p, {-0.07f, -0.24f}, {0.32f, 0.3f}, 0.075f));
             return Cut(shield, tick);
@@ -136,7 +152,8 @@ float IconDistance(Icon icon, Vector2 p) {
             return Union(Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.12f),
                          Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.12f));
         case Icon::Gems: {
-            const float gem = Polygon(p, {{0, -0.8f}, {0.78f, 0.16f}, {0.46f, 0.58f}, {-0.46f, 0.58f}, {-0.78f, 0.16f}});
+            const float gem = Polygon(
+                p, {{0, -0.8f}, {0.78f, 0.16f}, {0.46f, 0.58f}, {-0.46f, 0.58f}, {-0.78f, 0.16f}});
             float facets = Segment(p, {-0.8f, 0.16f}, {0.8f, 0.16f}, 0.028f);
             facets = Union(facets, Segment(p, {-0.24f, 0.16f}, {0, -0.8f}, 0.028f));
             facets = Union(facets, Segment(p, {0.24f, 0.16f}, {0, -0.8f}, 0.028f));
@@ -152,24 +169,29 @@ float IconDistance(Icon icon, Vector2 p) {
             d = Union(d, Circle(p, {0.36f, -0.4f}, 0.07f));
             return d;
         }
-        case Icon::Count: break;
+        case Icon::Count:
+            break;
     }
     return 1;
 }
 
-std::shared_ptr<Texture> Rasterise(int width, int height, float unitsPerPixel, const std::function<float(Vector2)>& sdf,
-                                   Vector2 origin) {
+std::shared_ptr<Texture> Rasterise(int width, int height, float unitsPerPixel,
+                                   const std::function<float(Vector2)>& sdf, Vector2 origin) {
     auto texture = std::make_shared<Texture>();
     texture->width = std::max(1, width);
     texture->height = std::max(1, height);
-    texture->rgba.assign(static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4, 255);
+    texture->rgba.assign(
+        static_cast<std::size_t>(texture->width) * static_cast<std::size_t>(texture->height) * 4,
+        255);
     for (int row = 0; row < texture->height; ++row) {
         for (int col = 0; col < texture->width; ++col) {
             const Vector2 p{origin.x + (static_cast<float>(col) + 0.5f) * unitsPerPixel,
                             origin.y + (static_cast<float>(row) + 0.5f) * unitsPerPixel};
             const float coverage = Mathf::Clamp01(0.5f - sdf(p) / unitsPerPixel);
-            const std::size_t i = (static_cast<std::size_t>(row) * static_cast<std::size_t>(texture->width) +
-                                   static_cast<std::size_t>(col)) * 4;
+            const std::size_t i =
+                (static_cast<std::size_t>(row) * static_cast<std::size_t>(texture->width) +
+                 static_cast<std::size_t>(col)) *
+                4;
             // White everywhere so that filtering never pulls a dark fringe into the edge.
             texture->rgba[i + 3] = static_cast<std::uint8_t>(std::lround(coverage * 255));
         }
@@ -179,15 +201,16 @@ std::shared_ptr<Texture> Rasterise(int width, int height, float unitsPerPixel, c
 }
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(Icon::Count)> kNames = {
-    "gear", "sound", "sound-off", "music", "music-off", "haptics", "haptics-off",
-    "share", "privacy", "close", "gems", "cells"};
+    "gear",        "sound", "sound-off", "music", "music-off", "haptics",
+    "haptics-off", "share", "privacy",   "close", "gems",      "cells"};
 
 }  // namespace
 
 std::shared_ptr<Texture> IconFactory::DrawIcon(Icon icon, int size) {
     size = std::max(1, size);
     const float unit = 2.0f / static_cast<float>(size);
-    return Rasterise(size, size, unit, [icon](Vector2 p) { return IconDistance(icon, p); }, {-1, -1});
+    return Rasterise(size, size, unit, [icon](Vector2 p) { return IconDistance(icon, p); },
+                     {-1, -1});
 }
 
 std::shared_ptr<const Sprite> IconFactory::IconSprite(Icon icon, int size) {
@@ -202,7 +225,8 @@ std::shared_ptr<Texture> IconFactory::DrawRoundedRect(int width, int height, flo
     height = std::max(1, height);
     const Vector2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
     const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    return Rasterise(width, height, 1.0f, [half, r](Vector2 p) { return Box(p, half, half, r); }, {0, 0});
+    return Rasterise(width, height, 1.0f, [half, r](Vector2 p) { return Box(p, half, half, r); },
+                     {0, 0});
 }
 
 std::shared_ptr<const Sprite> IconFactory::RoundedRectSprite(int width, int height, float radius) {

@@ -13,7 +13,8 @@ void Image::SetNativeSize() {
     if (!sprite || !sprite->texture) return;
     auto* rt = gameObject().GetComponent<RectTransform>();
     if (rt == nullptr) return;
-    const Vector2 size{sprite->texture->width * sprite->uv.width, sprite->texture->height * sprite->uv.height};
+    const Vector2 size{sprite->texture->width * sprite->uv.width,
+                       sprite->texture->height * sprite->uv.height};
     const Vector2 a0 = rt->anchorMin(), a1 = rt->anchorMax();
     if (a0 == a1) rt->SetSizeDelta(size);
 }

@@ -16,6 +16,7 @@ public:
     std::shared_ptr<const Sprite> sprite;
     // Corner radius in layout units.
     float cornerRadius = 0;
+    // How fillAmount hides part of the picture (None: all shows).
     FillMethod fillMethod = FillMethod::None;
     // Horizontal: from the left, vertical: from the bottom (false: the other side).
     // Radial: clockwise from the top (false: counter-clockwise).
@@ -27,6 +28,7 @@ public:
     // Sizes the element to the sprite's pixels (keeps the size without a sprite).
     void SetNativeSize();
 
+    // Draws the picture as one quad.
     void Paint(UiPainter& painter, const UiSpace& space) override;
 
 private:

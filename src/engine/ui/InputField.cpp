@@ -21,7 +21,8 @@ std::string WithoutControls(std::string_view valid) {
     for (std::size_t pos = 0; pos < valid.size();) {
         const std::size_t next = Utf8::NextBoundary(valid, pos);
         const char32_t cp = Utf8::Decode(valid, pos);
-        if (cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0)) out.append(valid.substr(pos, next - pos));
+        if (cp >= 0x20 && cp != 0x7F && !(cp >= 0x80 && cp < 0xA0))
+            out.append(valid.substr(pos, next - pos));
         pos = next;
     }
     return out;
@@ -31,7 +32,8 @@ std::string WithoutControls(std::string_view valid) {
 
 std::string InputField::Clean(std::string_view value) const {
     std::string clean = WithoutControls(Utf8::Sanitize(value));
-    if (characterLimit > 0) clean.resize(Utf8::OffsetOfCodePoint(clean, static_cast<std::size_t>(characterLimit)));
+    if (characterLimit > 0)
+        clean.resize(Utf8::OffsetOfCodePoint(clean, static_cast<std::size_t>(characterLimit)));
     return clean;
 }
 
@@ -113,11 +115,21 @@ void InputField::Update() {
                     Changed();
                 }
                 break;
-            case Key::LeftArrow: caret_ = Utf8::PreviousBoundary(text_, caret_), blinkStart_ = time().unscaledTime; break;
-            case Key::RightArrow: caret_ = Utf8::NextBoundary(text_, caret_), blinkStart_ = time().unscaledTime; break;
-            case Key::Home: caret_ = 0; break;
-            case Key::End: caret_ = text_.size(); break;
-            case Key::Return: DeactivateInputField(); break;
+            case Key::LeftArrow:
+                caret_ = Utf8::PreviousBoundary(text_, caret_), blinkStart_ = time().unscaledTime;
+                break;
+            case Key::RightArrow:
+                caret_ = Utf8::NextBoundary(text_, caret_), blinkStart_ = time().unscaledTime;
+                break;
+            case Key::Home:
+                caret_ = 0;
+                break;
+            case Key::End:
+                caret_ = text_.size();
+                break;
+            case Key::Return:
+                DeactivateInputField();
+                break;
             case Key::Escape:
                 if (text_ != original_) {
                     text_ = original_;
@@ -126,7 +138,8 @@ void InputField::Update() {
                 }
                 DeactivateInputField();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -159,20 +172,26 @@ void InputField::UpdateLabel() {
 void InputField::PaintOver(UiPainter& painter, const UiSpace&) {
     if (!focused_ || !textComponent || !textComponent->isActiveAndEnabled()) return;
     if (caretBlinkRate > 0) {
-        const double phase = std::fmod(time().unscaledTime - blinkStart_, static_cast<double>(caretBlinkRate));
+        const double phase =
+            std::fmod(time().unscaledTime - blinkStart_, static_cast<double>(caretBlinkRate));
         if (phase >= caretBlinkRate * 0.5) return;
     }
     const auto space = UiTree::SpaceOf(textComponent->gameObject());
     if (!space) return;
     const UiText layout = textComponent->Layout(*space);
-    const float before = painter.MeasureText(std::string_view(text_).substr(0, caret_), layout.fontSize).x;
+    const float before =
+        painter.MeasureText(std::string_view(text_).substr(0, caret_), layout.fontSize).x;
     const float full = painter.MeasureText(text_, layout.fontSize).x;
     const int column = static_cast<int>(layout.alignment) % 3;
     const int row = static_cast<int>(layout.alignment) / 3;
     const Rect& r = layout.rect;
-    const float start = column == 0 ? r.x : column == 1 ? r.center().x - full * 0.5f : r.x + r.width - full;
+    const float start = column == 0   ? r.x
+                        : column == 1 ? r.center().x - full * 0.5f
+                                      : r.x + r.width - full;
     const float lineHeight = layout.fontSize * 1.2f;
-    const float y = row == 0 ? r.y + r.height - lineHeight : row == 1 ? r.center().y - lineHeight * 0.5f : r.y;
+    const float y = row == 0   ? r.y + r.height - lineHeight
+                    : row == 1 ? r.center().y - lineHeight * 0.5f
+                               : r.y;
     const float w = std::max(1.0f, caretWidth * space->PixelScale());
     UiQuad caret;
     caret.rect = {start + before - w * 0.5f, y, w, lineHeight};

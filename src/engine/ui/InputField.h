@@ -31,12 +31,14 @@ public:
     UiEvent<const std::string&> onValueChanged;
     // Raised with the text when editing ends.
     UiEvent<const std::string&> onEndEdit;
+    // Colour of the caret.
     Color caretColor = Color::black();
     // Caret width in layout units.
     float caretWidth = 3;
     // Seconds of one caret blink (on then off); 0 keeps it on.
     float caretBlinkRate = 0.85f;
 
+    // The text (valid UTF-8).
     const std::string& text() const { return text_; }
     // Replaces the text (cleaned and cut to the limit, caret at the end); raises
     // onValueChanged on a change.
@@ -52,8 +54,10 @@ public:
     // Ends editing and raises onEndEdit.
     void DeactivateInputField();
 
+    // Event system hooks: a press starts editing, a press elsewhere ends it.
     void OnPointerDown(const PointerEventData& data) override;
     void OnDeselect() override;
+    // Draws the caret over the label while editing.
     void PaintOver(UiPainter& painter, const UiSpace& space) override;
 
 protected:

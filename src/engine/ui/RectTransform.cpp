@@ -40,16 +40,19 @@ UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& objec
     return ChildSpace(parent, object, object.GetComponent<RectTransform>());
 }
 
-UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object, const RectTransform* rt) {
+UiSpace RectTransform::ChildSpace(const UiSpace& parent, const GameObject& object,
+                                  const RectTransform* rt) {
     const Transform& t = object.transform();
     UiSpace space;
     Vector2 pivotPoint;
     if (rt != nullptr) {
         space.rect = rt->LayoutIn(parent.rect);
-        pivotPoint = {space.rect.x + space.rect.width * rt->pivot_.x, space.rect.y + space.rect.height * rt->pivot_.y};
+        pivotPoint = {space.rect.x + space.rect.width * rt->pivot_.x,
+                      space.rect.y + space.rect.height * rt->pivot_.y};
     } else {
         const Vector3 local = t.localPosition();
-        space.rect = {parent.rect.x + local.x, parent.rect.y + local.y, parent.rect.width, parent.rect.height};
+        space.rect = {parent.rect.x + local.x, parent.rect.y + local.y, parent.rect.width,
+                      parent.rect.height};
         pivotPoint = space.rect.center();
     }
     const Vector3 s = t.localScale();

@@ -16,12 +16,15 @@ namespace engine {
 // on UI elements too. A UI object without a RectTransform fills its parent.
 class RectTransform : public Component {
 public:
+    // Lower-left anchor, 0..1 of the parent.
     Vector2 anchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
+    // Upper-right anchor, 0..1 of the parent.
     Vector2 anchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
     // Sets both anchors to one point of the parent.
     void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min, anchorMax_ = max; }
+    // The point of the own rectangle that anchoring places, 0..1.
     Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 v) { pivot_ = v; }
     // Added to the size of the anchored region (the full size when both anchors meet).
@@ -43,7 +46,8 @@ public:
     // The space of `object` inside its parent's space (a missing RectTransform fills it).
     static UiSpace ChildSpace(const UiSpace& parent, const GameObject& object);
     // The same with the object's RectTransform already at hand (nullptr: none).
-    static UiSpace ChildSpace(const UiSpace& parent, const GameObject& object, const RectTransform* rect);
+    static UiSpace ChildSpace(const UiSpace& parent, const GameObject& object,
+                              const RectTransform* rect);
 
 protected:
     void Awake() override;

@@ -15,10 +15,12 @@ class Selectable : public Component, public PointerHandler {
 public:
     // The graphic tinted to show the state (the object's own Graphic when left empty).
     Ref<Graphic> targetGraphic;
+    // Tints for the normal, pressed and disabled states.
     Color normalColor = Color::white();
     Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1);
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
 
+    // True when it reacts to pointers.
     bool interactable() const { return interactable_; }
     // Turns reactions to pointers on or off (a press under way is let go).
     void SetInteractable(bool value);
@@ -27,6 +29,7 @@ public:
     // True between a press on it and the release.
     bool isPressed() const { return pressed_; }
 
+    // Event system hooks: show the press and let go of it.
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
 

@@ -16,6 +16,7 @@ namespace engine {
 template <class... Args>
 class UiEvent {
 public:
+    // One listener.
     using Listener = std::function<void(Args...)>;
     // Names one added listener for RemoveListener.
     using ListenerId = std::uint64_t;
@@ -23,7 +24,9 @@ public:
     // Adds a runtime listener.
     ListenerId AddListener(Listener listener) { return Add(runtime_, std::move(listener)); }
     // Adds a listener bound by the scene; RemoveAllListeners keeps it.
-    ListenerId AddPersistentListener(Listener listener) { return Add(persistent_, std::move(listener)); }
+    ListenerId AddPersistentListener(Listener listener) {
+        return Add(persistent_, std::move(listener));
+    }
     // Removes one listener (runtime or persistent); unknown ids are ignored.
     void RemoveListener(ListenerId id) {
         std::erase_if(runtime_, [id](const Entry& e) { return e.id == id; });

@@ -53,7 +53,10 @@ void UiRegistry::RemoveFromScene(Component& component) {
 
 std::span<const Ref<Canvas>> UiRegistry::SortedCanvases() const {
     // Insertion sort: stable, allocation-free, and linear on the already sorted list.
-    auto order = [](const Ref<Canvas>& r) { const Canvas* c = r.Get(); return c != nullptr ? c->sortingOrder : 0; };
+    auto order = [](const Ref<Canvas>& r) {
+        const Canvas* c = r.Get();
+        return c != nullptr ? c->sortingOrder : 0;
+    };
     for (std::size_t i = 1; i < canvases_.size(); ++i)
         for (std::size_t k = i; k > 0 && order(canvases_[k - 1]) > order(canvases_[k]); --k)
             std::swap(canvases_[k - 1], canvases_[k]);

@@ -38,10 +38,12 @@ public:
         std::vector<Paint> paints;  // in the order they woke
     };
 
+    // Made by Scene::System.
     explicit UiRegistry(Scene& /*scene*/) {}
     // The scene's registry (made on first use).
     static UiRegistry& Of(Scene& scene);
 
+    // Adds a layout, a mask, a canvas, or something painted.
     void Add(RectTransform& rect);
     void Add(RectMask& mask);
     void Add(Canvas& canvas);

@@ -6,8 +6,8 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectMask.h"
-#include "engine/ui/UiRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -21,7 +21,8 @@ void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int orde
     const Rect* passClip = clip;
     if (ui != nullptr) {
         if (const RectMask* mask = ui->mask.Get(); mask != nullptr && mask->enabled()) {
-            childClip = clip != nullptr ? UiTree::Intersect(*clip, space.ScreenBounds()) : space.ScreenBounds();
+            childClip = clip != nullptr ? UiTree::Intersect(*clip, space.ScreenBounds())
+                                        : space.ScreenBounds();
             passClip = &childClip;
         }
     }
@@ -31,7 +32,8 @@ void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int orde
         if (!child.activeInHierarchy() || child.IsDestroyPending()) continue;
         const UiRegistry::Node* childUi = registry.Find(child);
         const RectTransform* rect = childUi != nullptr ? childUi->rect.Get() : nullptr;
-        WalkObject(child, RectTransform::ChildSpace(space, child, rect), passClip, order, registry, childUi, visitor);
+        WalkObject(child, RectTransform::ChildSpace(space, child, rect), passClip, order, registry,
+                   childUi, visitor);
     }
     visitor.Leave(node);
 }
@@ -65,7 +67,8 @@ void UiTree::Walk(const Scene& scene, Visitor& visitor) {
         Canvas* canvas = canvases[i].Get();
         if (!IsRoot(canvas)) continue;
         GameObject& root = canvas->gameObject();
-        WalkObject(root, canvas->RootSpace(), nullptr, canvas->sortingOrder, *registry, registry->Find(root), visitor);
+        WalkObject(root, canvas->RootSpace(), nullptr, canvas->sortingOrder, *registry,
+                   registry->Find(root), visitor);
     }
 }
 
@@ -89,7 +92,8 @@ std::optional<UiSpace> UiTree::SpaceOf(const GameObject& object) {
 
 Rect UiTree::Intersect(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    const float x1 = std::min(a.x + a.width, b.x + b.width),
+                y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 

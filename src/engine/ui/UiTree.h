@@ -32,7 +32,9 @@ public:
     class Visitor {
     public:
         virtual ~Visitor() = default;
+        // Before the children.
         virtual void Enter(const Node& node) = 0;
+        // After the children.
         virtual void Leave(const Node& /*node*/) {}
     };
 

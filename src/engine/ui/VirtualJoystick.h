@@ -25,7 +25,9 @@ public:
     // Deflection (0..1) below which the axes read 0.
     float deadZone = 0;
 
+    // The "Horizontal" axis, -1..1.
     float Horizontal() const { return Axes().x; }
+    // The "Vertical" axis, -1..1.
     float Vertical() const { return Axes().y; }
     // Both axes.
     Vector2 Axes() const;
@@ -34,6 +36,7 @@ public:
     // True while a pointer drags the stick.
     bool isDragging() const { return dragging_; }
 
+    // Event system hooks: press, drag and release move the stick.
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;

@@ -162,7 +162,8 @@ TEST(ClipSynthTest, ClipsAreAudibleBoundedAndRepeatable) {
             energy += static_cast<double>(v) * v;
         }
         EXPECT_LE(peak, 0.8f + 1e-6f) << clip->name;
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01) << clip->name;
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01)
+            << clip->name;
         EXPECT_EQ(c.make()->samples, clip->samples) << clip->name;
     }
 }
@@ -171,7 +172,8 @@ TEST(ClipSynthTest, LoopingClipsJoinWithoutAJump) {
     for (const auto& clip : {ClipSynth::SprayHiss(), ClipSynth::BackgroundTune()}) {
         const auto& s = clip->samples;
         float largestStep = 0;
-        for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+        for (std::size_t i = 1; i < s.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
         // The seam from the last sample to the first is no bigger than any step inside.
         EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << clip->name;
     }

@@ -112,8 +112,12 @@ struct SteeringCase {
 TEST_F(InputTest, KeysSteerWithUnitLength) {
     const float d = 0.70710678f;
     const std::vector<SteeringCase> cases = {
-        {{SDLK_d}, {1, 0}},          {{SDLK_LEFT}, {-1, 0}},     {{SDLK_w}, {0, 1}},
-        {{SDLK_DOWN}, {0, -1}},      {{SDLK_w, SDLK_d}, {d, d}}, {{SDLK_a, SDLK_d}, {0, 0}},
+        {{SDLK_d}, {1, 0}},
+        {{SDLK_LEFT}, {-1, 0}},
+        {{SDLK_w}, {0, 1}},
+        {{SDLK_DOWN}, {0, -1}},
+        {{SDLK_w, SDLK_d}, {d, d}},
+        {{SDLK_a, SDLK_d}, {0, 0}},
         {{SDLK_s, SDLK_LEFT}, {-d, -d}},
     };
     for (const SteeringCase& c : cases) {

@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRaycaster.h"
-#include "engine/ui/UiRegistry.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRegistry.h"
 #include "support/UiFixture.h"
 
 namespace engine {
@@ -50,7 +50,8 @@ protected:
     }
     std::vector<std::string> NamesAt(Vector2 p) {
         std::vector<std::string> names;
-        for (const RaycastResult& r : eventSystem->RaycastAll(p)) names.push_back(r.gameObject->name);
+        for (const RaycastResult& r : eventSystem->RaycastAll(p))
+            names.push_back(r.gameObject->name);
         return names;
     }
 

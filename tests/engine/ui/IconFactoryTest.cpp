@@ -8,7 +8,10 @@ namespace engine {
 namespace {
 
 std::uint8_t AlphaAt(const Texture& t, int x, int y) {
-    return t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return t.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) +
+                   static_cast<std::size_t>(x)) *
+                      4 +
+                  3];
 }
 
 struct Coverage {
@@ -18,9 +21,12 @@ struct Coverage {
 Coverage Count(const Texture& t) {
     Coverage c;
     for (std::size_t i = 3; i < t.rgba.size(); i += 4) {
-        if (t.rgba[i] == 0) ++c.empty;
-        else if (t.rgba[i] == 255) ++c.full;
-        else ++c.partial;
+        if (t.rgba[i] == 0)
+            ++c.empty;
+        else if (t.rgba[i] == 255)
+            ++c.full;
+        else
+            ++c.partial;
     }
     return c;
 }

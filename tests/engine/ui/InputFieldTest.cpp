@@ -55,7 +55,7 @@ TEST_F(InputFieldTest, APressStartsEditingAndTypedTextEntersTheLabel) {
 TEST_F(InputFieldTest, TheCharacterLimitCountsCodePoints) {
     field->characterLimit = 5;
     Focus();
-    Type("Zo\xC3\xAB");      // "Zoë": 3 code points, 4 bytes
+    Type("Zo\xC3\xAB");           // "Zoë": 3 code points, 4 bytes
     Type("\xF0\x9F\x8E\xA8xyz");  // a 4-byte emoji, then more than fits
     EXPECT_EQ(field->text(), "Zo\xC3\xAB\xF0\x9F\x8E\xA8x");
     Type("q");
@@ -69,7 +69,11 @@ TEST_F(InputFieldTest, TheCharacterLimitCountsCodePoints) {
 TEST_F(InputFieldTest, InvalidUtf8AndControlCharactersNeverEnter) {
     Focus();
     // Fed straight to the field's input, past the platform's own checks.
-    Queue(SdlEvents::Text("a\xC0\xAF" "b\xED\xA0\x80" "c\t\x7F" "d\xF4\x90\x80\x80"));
+    Queue(
+        SdlEvents::Text("a\xC0\xAF"
+                        "b\xED\xA0\x80"
+                        "c\t\x7F"
+                        "d\xF4\x90\x80\x80"));
     Frames(1);
     EXPECT_EQ(field->text(), "abcd");
     field->SetText("x\xFFy\n");

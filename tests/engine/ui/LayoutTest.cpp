@@ -65,8 +65,8 @@ TEST_F(LayoutTest, AnchorsPivotSizeAndPositionPlaceTheRect) {
         ASSERT_TRUE(space);
         ExpectRect(space->rect, c.expected);
         // Screen pixels are half the canvas units here.
-        ExpectRect(space->ScreenRectUnrotated(), {c.expected.x / 2, c.expected.y / 2, c.expected.width / 2,
-                                                  c.expected.height / 2});
+        ExpectRect(space->ScreenRectUnrotated(), {c.expected.x / 2, c.expected.y / 2,
+                                                  c.expected.width / 2, c.expected.height / 2});
     }
 }
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/UiRenderer.h"
 #include "support/RecordingPainter.h"
 #include "support/UiFixture.h"
@@ -37,7 +37,9 @@ TEST_F(UiRendererTest, PaintsCanvasesBySortOrderThenHierarchyOrder) {
     top.referenceResolution = {540, 960};
     top.sortingOrder = 10;
     canvas->sortingOrder = 20;  // the fixture's canvas now draws last
-    Widget("popup", {270, 480}, {100, 100}, &topObject).AddComponent<Image>().SetColor(Color::red());
+    Widget("popup", {270, 480}, {100, 100}, &topObject)
+        .AddComponent<Image>()
+        .SetColor(Color::red());
 
     const RecordingPainter p = Draw();
     ASSERT_EQ(p.calls.size(), 4u);

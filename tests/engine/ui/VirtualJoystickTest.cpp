@@ -76,7 +76,7 @@ TEST_F(VirtualJoystickTest, KeysGiveTheSameAxesAsADrag) {
         std::vector<SDL_Keycode> keys;
     };
     const std::vector<Case> cases = {
-        {{50, 0}, {SDLK_d}}, {{-50, 0}, {SDLK_LEFT}}, {{0, 50}, {SDLK_w}},
+        {{50, 0}, {SDLK_d}},     {{-50, 0}, {SDLK_LEFT}},      {{0, 50}, {SDLK_w}},
         {{0, -50}, {SDLK_DOWN}}, {{40, 40}, {SDLK_w, SDLK_d}}, {{-40, -40}, {SDLK_a, SDLK_s}},
     };
     for (const Case& c : cases) {
