@@ -230,4 +230,42 @@ TEST_F(UiPainterTest, SpriteTextureIsUploadedAndRedrawnWhenItChanges) {
     EXPECT_EQ(Count(Render(), 10, 10, 60, 60, IsRed), 2500);
 }
 
+std::shared_ptr<engine::Sprite> SolidSprite(int w, int h, Color c) {
+    auto tex = std::make_shared<engine::Texture>();
+    tex->width = w;
+    tex->height = h;
+    for (int i = 0; i < w * h; ++i)
+        tex->rgba.insert(tex->rgba.end(), {static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
+                                           static_cast<std::uint8_t>(c.b * 255), 255});
+    return std::make_shared<engine::Sprite>(engine::Sprite{"solid", tex, {0, 0, 1, 1}});
+}
+
+TEST_F(UiPainterTest, SmallSpritesAndTextShareOneBatchAndLargeSpritesStillDraw) {
+    std::vector<std::shared_ptr<engine::Sprite>> icons;
+    for (int i = 0; i < 8; ++i) icons.push_back(SolidSprite(16 + i, 16, Color::red()));
+    const auto large = SolidSprite(300, 20, Color::blue());
+    Paint([&](engine::UiPainter& p) {
+        for (int i = 0; i < 8; ++i) {
+            const float x = 5 + static_cast<float>(i % 4) * 38, y = 5 + static_cast<float>(i / 4) * 60;
+            p.DrawQuad({.rect = {x, y, 30, 30}, .sprite = icons[static_cast<std::size_t>(i)].get()});
+            p.DrawText({.text = "ab", .rect = {x, y + 32, 30, 20}, .fontSize = 12, .color = Color::white()});
+        }
+    });
+    Render();
+    const engine::Texture img = Render();
+    EXPECT_EQ(renderer->stats().uiDrawCalls, 1) << "eight textures and the glyphs in one draw";
+    for (int i = 0; i < 8; ++i) {
+        const int x = 5 + (i % 4) * 38, y = 5 + (i / 4) * 60;
+        EXPECT_EQ(Count(img, x + 1, y + 1, x + 29, y + 29, IsRed), 28 * 28) << "icon " << i;
+    }
+    Paint([&](engine::UiPainter& p) {
+        p.DrawQuad({.rect = {0, 200, 160, 30}, .sprite = large.get()});
+        p.DrawQuad({.rect = {0, 150, 30, 30}, .sprite = icons[0].get()});
+    });
+    const engine::Texture second = Render();
+    auto blue = [](Color c) { return c.b > 0.9f && c.r < 0.1f; };
+    EXPECT_EQ(Count(second, 0, 200, 160, 230, blue), 160 * 30);
+    EXPECT_EQ(Count(second, 0, 150, 30, 180, IsRed), 30 * 30);
+}
+
 }  // namespace

@@ -342,6 +342,17 @@ void GlRenderer::BuildItems() {
         }
     }
 
+    // Glyphs come from the UI painter's atlas, so the font is on the GPU only once.
+    glyphUvScale_ = {1, 1};
+    glyphTexture_ = 0;
+    if (font_ != nullptr && !labels_.empty()) {
+        if (const std::optional<Vector2> scale = painter_->atlas().SyncFont(font_->atlas())) {
+            glyphUvScale_ = *scale;
+            glyphTexture_ = painter_->atlas().texture();
+        } else {
+            glyphTexture_ = textures_.Get(font_->atlas());
+        }
+    }
     if (font_ != nullptr) {
         for (TextLabel* tl : labels_) {
             const Transform& t = tl->transform();
@@ -370,7 +381,8 @@ void GlRenderer::BuildItems() {
                 const Matrix4x4 m = Basis(right * g.quad.width, up * g.quad.height, fwd, origin + right * c.x + up * c.y);
                 std::memcpy(it.data.model, m.m, sizeof m.m);
                 Put(it.data.color, g.color);
-                Put(it.data.base, g.uv.x, g.uv.y, g.uv.width, g.uv.height);
+                Put(it.data.base, g.uv.x * glyphUvScale_.x, g.uv.y * glyphUvScale_.y, g.uv.width * glyphUvScale_.x,
+                    g.uv.height * glyphUvScale_.y);
                 Put(it.data.params, g.bold ? 0.1f : 0.0f, kGlyph, 0, 0);
                 glyphItems_.push_back(std::move(it));
             }
@@ -488,7 +500,7 @@ void GlRenderer::Render(Scene& scene) {
             i = j;
         }
         AddGroups(particleItems_, textures_.white(), 2, false);
-        if (font_ != nullptr) AddGroups(glyphItems_, textures_.Get(font_->atlas()), 2, false);
+        AddGroups(glyphItems_, glyphTexture_, 2, false);
         stats_.meshInstances = static_cast<int>(opaque_.size() + blended_.size());
         stats_.glyphs = static_cast<int>(glyphItems_.size());
         stats_.particles = static_cast<int>(particleItems_.size());

@@ -110,6 +110,8 @@ private:
     std::vector<TextRun> runs_;
     std::vector<LaidGlyph> glyphs_;
     TextLayout layout_;
+    Vector2 glyphUvScale_{1, 1};
+    GLuint glyphTexture_ = 0;
     Vector3 cameraPos_, cameraRight_, cameraUp_, cameraForward_;
 };
 

@@ -113,7 +113,8 @@ void GlUiPainter::Begin(int width, int height) {
     drawCalls_ = 0;
     clips_.clear();
     vertices_.clear();
-    texture_ = textures_.white();
+    texture_ = 0;
+    atlas_.BeginFrame();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -131,6 +132,7 @@ void GlUiPainter::End() {
 void GlUiPainter::Flush() {
     if (vertices_.empty() || !ok()) {
         vertices_.clear();
+        batchTextured_ = false;
         return;
     }
     const std::size_t quads = vertices_.size() / 4;
@@ -159,12 +161,15 @@ void GlUiPainter::Flush() {
     glBindVertexArray(0);
     ++drawCalls_;
     vertices_.clear();
+    batchTextured_ = false;
 }
 
 void GlUiPainter::SetTexture(GLuint texture) {
-    if (texture == texture_) return;
-    Flush();
+    // Called right before a textured quad is queued, which is what binds the batch to it;
+    // a batch of flat quads so far takes any texture.
+    if (texture != texture_ && batchTextured_) Flush();
     texture_ = texture;
+    batchTextured_ = true;
 }
 
 void GlUiPainter::Emit(const Vertex (&c)[4]) { vertices_.insert(vertices_.end(), std::begin(c), std::end(c)); }
@@ -173,9 +178,17 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
     if (q.fillMethod != FillMethod::None && q.fillAmount <= 0) return;
     // Flat quads read no texture, so they join whatever batch is open.
-    if (q.sprite != nullptr) SetTexture(textures_.Get(q.sprite->texture));
+    Rect uv{0, 0, 1, 1};
+    if (q.sprite != nullptr) {
+        uv = q.sprite->uv;
+        if (const std::optional<Rect> at = atlas_.Place(q.sprite->texture)) {
+            SetTexture(atlas_.texture());
+            uv = {at->x + uv.x * at->width, at->y + uv.y * at->height, uv.width * at->width, uv.height * at->height};
+        } else {
+            SetTexture(textures_.Get(q.sprite->texture));
+        }
+    }
     const float mode = q.sprite != nullptr ? 0.0f : 2.0f;
-    const Rect uv = q.sprite != nullptr ? q.sprite->uv : Rect{0, 0, 1, 1};
     const Vector2 c = q.rect.center();
     const float hx = q.rect.width * 0.5f, hy = q.rect.height * 0.5f;
     const float rad = q.rotationDeg * Mathf::Deg2Rad;
@@ -199,14 +212,22 @@ void GlUiPainter::DrawText(const UiText& t) {
     runs_.push_back({t.text, t.color, t.bold, 1});
     glyphs_.clear();
     layout_.Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing}, glyphs_);
-    SetTexture(textures_.Get(font_->atlas()));
+    Vector2 uvScale{1, 1};
+    if (const std::optional<Vector2> scale = atlas_.SyncFont(font_->atlas())) {
+        SetTexture(atlas_.texture());
+        uvScale = *scale;
+    } else {
+        SetTexture(textures_.Get(font_->atlas()));
+    }
     for (const LaidGlyph& g : glyphs_) {
         const Rect& r = g.quad;
         const float weight = g.bold ? 0.1f : 0.0f;
         const float xs[4] = {r.x, r.x + r.width, r.x + r.width, r.x};
         const float ys[4] = {r.y, r.y, r.y + r.height, r.y + r.height};
-        const float us[4] = {g.uv.x, g.uv.x + g.uv.width, g.uv.x + g.uv.width, g.uv.x};
-        const float vs[4] = {g.uv.y, g.uv.y, g.uv.y + g.uv.height, g.uv.y + g.uv.height};
+        const float u0 = g.uv.x * uvScale.x, u1 = (g.uv.x + g.uv.width) * uvScale.x;
+        const float v0 = g.uv.y * uvScale.y, v1 = (g.uv.y + g.uv.height) * uvScale.y;
+        const float us[4] = {u0, u1, u1, u0};
+        const float vs[4] = {v0, v0, v1, v1};
         Vertex v[4];
         for (int i = 0; i < 4; ++i)
             v[i] = {xs[i], ys[i], us[i], vs[i], g.color.r, g.color.g, g.color.b, g.color.a, 0, 0, 1, 1, 0, 1, 0,

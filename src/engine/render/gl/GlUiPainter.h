@@ -8,6 +8,7 @@
 #include "engine/render/UiPainter.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiAtlas.h"
 
 namespace engine {
 class Font;
@@ -16,8 +17,9 @@ class Font;
 namespace engine::gl {
 
 // The UI painter on GL ES 3: quads and text are batched into one vertex stream and drawn
-// with one shader (rounded corners, fills and distance-field text in the fragment stage);
-// a batch ends when the texture or the clip changes.
+// with one shader (rounded corners, fills and distance-field text in the fragment stage).
+// Glyphs and small sprites share one atlas texture, so a batch ends only at a clip change
+// or a large sprite.
 class GlUiPainter : public UiPainter {
 public:
     // `font` may be null: text is then skipped (the font loader has logged why).
@@ -31,6 +33,8 @@ public:
     // Draw calls issued since the last Begin.
     int drawCalls() const { return drawCalls_; }
     bool ok() const { return shader_.id() != 0; }
+    // The shared glyph and sprite atlas (world labels read the glyphs from it too).
+    GlUiAtlas& atlas() { return atlas_; }
 
     void DrawQuad(const UiQuad& quad) override;
     void DrawText(const UiText& text) override;
@@ -53,6 +57,7 @@ private:
 
     Font* font_;
     GlTextureCache& textures_;
+    GlUiAtlas atlas_;
     GlShader shader_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::vector<Vertex> vertices_;
@@ -61,6 +66,7 @@ private:
     std::vector<LaidGlyph> glyphs_;
     TextLayout layout_;
     GLuint texture_ = 0;
+    bool batchTextured_ = false;  // the open batch holds a quad that reads texture_
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
     std::size_t iboQuads_ = 0;
