@@ -135,6 +135,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     // One internal step of exactly the fixed time: no interpolation, no wall clock.
     impl_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
     ++impl_->steps;
+    impl_->aabbsStale = true;
     impl_->PostStep();
     impl_->CollectTouches();
     impl_->DeliverEvents();
@@ -142,33 +143,36 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
 
 void PhysicsWorld::Impl::PreStep() {
     Refresh();
+    SyncPoses();
+    for (auto& e : bodySlots) {
+        if (!e || e->info.motion != Motion::Dynamic) continue;
+        btRigidBody& body = *e->body;
+        // Bullet integrates set velocities on frozen axes too; hold them at zero.
+        body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
+        body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
+        e->preStepVelocity = FromBt(body.getLinearVelocity());
+    }
+}
+
+void PhysicsWorld::Impl::SyncPoses() {
     for (auto& e : bodySlots) {
         if (!e) continue;
         Rigidbody* rb = e->rigidbody.Get();
         if (rb == nullptr) continue;
-        btRigidBody& body = *e->body;
         const Transform& t = rb->transform();
         const std::uint64_t version = t.poseVersion();
-        const bool kinematic = e->info.motion == Motion::Kinematic;
-        if (version != e->poseVersion) {
-            // A script or tween moved the object: the body follows. A kinematic body keeps
-            // its last pose as the interpolation start, so Bullet derives its velocity.
-            const btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
-            if (kinematic) {
-                body.setWorldTransform(pose);
-            } else {
-                body.setWorldTransform(pose);
-                body.setInterpolationWorldTransform(pose);
-                body.activate(true);
-            }
-            e->poseVersion = version;
+        if (version == e->poseVersion) continue;
+        // A script or tween moved the object: the body follows. A kinematic body keeps its
+        // last pose as the interpolation start, so Bullet derives its velocity.
+        btRigidBody& body = *e->body;
+        const btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
+        body.setWorldTransform(pose);
+        if (e->info.motion != Motion::Kinematic) {
+            body.setInterpolationWorldTransform(pose);
+            body.activate(true);
         }
-        if (!kinematic) {
-            // Bullet integrates set velocities on frozen axes too; hold them at zero.
-            body.setLinearVelocity(body.getLinearVelocity() * body.getLinearFactor());
-            body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
-            e->preStepVelocity = FromBt(body.getLinearVelocity());
-        }
+        e->poseVersion = version;
+        aabbsStale = true;
     }
     for (auto& s : solos) {
         Collider* c = s->info.colliders.front().collider.Get();
@@ -177,6 +181,10 @@ void PhysicsWorld::Impl::PreStep() {
         if (version == s->poseVersion) continue;
         s->object->setWorldTransform(StandalonePose(*c));
         s->poseVersion = version;
+        // A scale tween (a bucket's pop) changes the shape: rebuilt before the next step.
+        if (StandaloneKey(*c, s->key.id).dims != s->key.dims) dirty = true;
+        if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
+        aabbsStale = true;
     }
 }
 
@@ -229,10 +237,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
                                                 RaycastQuery query) {
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
-    impl_->PreStep();  // components and poses changed since the last step count for the query
+    // Components and poses changed since the last step count for the query.
+    impl_->Refresh();
+    impl_->SyncPoses();
+    if (impl_->aabbsStale) {
+        impl_->world.updateAabbs();
+        impl_->aabbsStale = false;
+    }
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     RayCallback callback(from, to, query);
-    impl_->world.updateAabbs();
     impl_->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return std::nullopt;
     const auto* info = static_cast<const ObjectInfo*>(callback.m_collisionObject->getUserPointer());

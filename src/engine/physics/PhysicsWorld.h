@@ -17,8 +17,24 @@ class Scene;
 
 // The scene's physics: one Bullet world stepped once per fixed step after FixedUpdate.
 // Before the step, scripted moves of transforms reach the bodies; after it, dynamic bodies
-// write their poses back and contact and trigger events go out (see PhysicsEvents for the
-// delivery rules). The same inputs give the same results to the last bit.
+// write their poses back and contact and trigger events go out. The same inputs give the
+// same results to the last bit.
+//
+// Events, after each step, from the touching collider pairs compared with the step before:
+// exits first, then enters, each to both sides (the collider's object, and its body's object
+// when that is a parent). Solid contacts need a dynamic body on one side; trigger overlaps
+// need a body (dynamic or kinematic) on one side. Bones of one ragdoll, a body's own
+// triggers and jointed bodies never touch.
+//  - An enter goes to a side only while both sides are live (active, not queued for
+//    destruction): a callback that hides or destroys an object silences the events of its
+//    other contacts in the same step.
+//  - A side hears an exit only for a contact whose enter it heard.
+//  - A collider that leaves the world (disabled, its object deactivated or destroyed) ends
+//    its contacts: the other side hears OnCollisionExit at the next step; the side that left
+//    hears nothing. Coming back while still touching is a new contact, with a new enter on
+//    both sides.
+// A collider's layer, size and offsets are read when it (or its body) is built; a scale
+// change of a standalone collider is noticed when its object moves.
 class PhysicsWorld final : public SceneSystem {
 public:
     explicit PhysicsWorld(Scene& scene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace engine {
@@ -74,11 +75,9 @@ TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThen
     car.AddComponent<ContactLog>(&log);
     const Vector3 before = runner.transform().position();
 
-    // A linear tween of the car's x from -4 to 4 over 2 s, stepped like a tween, per frame.
-    for (int frame = 1; frame <= 120; ++frame) {
-        car.transform().SetPosition({-4 + 8 * std::min(frame * 0.02f / 2.0f, 1.0f), 0, 0});
-        Steps(1);
-    }
+    Tween::MoveX(car.transform(), 4, 2.0f);  // the cars' linear run
+    Steps(120);
+    EXPECT_EQ(car.transform().position().x, 4.0f);
     EXPECT_EQ(Take(), (Lines{"runner:enter:car", "car:enter:runner", "runner:exit:car", "car:exit:runner"}));
     EXPECT_EQ(runner.transform().position(), before);
 }
@@ -191,6 +190,47 @@ TEST_F(ContactEventsTest, ObjectHiddenByAnEarlierCallbackOfTheSameStepIsNotRepor
     }
     Steps(60);
     EXPECT_EQ(pickups, 1);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class BodiesTest : public physics_test::PhysicsFixture {};
+
+TEST_F(BodiesTest, ChildColliderWithOffsetMovesWithItsBodyAndReportsToBothObjects) {
+    world().SetGravity({0, -9.81f, 0});
+    StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& runner = Make("runner", {0, 3, 0});
+    runner.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
+    runner.AddComponent<physics_test::ContactLog>(&log);
+    auto& feet = Make("feet", {0, 3, 0}, &runner.transform());
+    feet.transform().SetLocalPosition({0, -0.25f, 0});
+    feet.AddComponent<BoxCollider>(BoxColliderDef{.size = {0.5f, 1, 0.5f}, .center = {0, -0.25f, 0}});
+    feet.AddComponent<physics_test::ContactLog>(&log);
+
+    Steps(150);
+    // The box spans the metre below the runner's origin, which comes to rest 1 m up.
+    EXPECT_NEAR(runner.transform().position().y, 1.0f, 0.03f);
+    EXPECT_NEAR(feet.transform().position().y, runner.transform().position().y - 0.25f, 1e-5f);
+    Lines seen = Take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Lines{"feet:enter:floor", "runner:enter:floor"}));
+}
+
+TEST_F(BodiesTest, IgnoredLayersPassThroughEachOther) {
+    auto& wall = StaticBox("wall", {0, 0, 0}, {1, 4, 4});
+    wall.layer = 6;
+    auto& ball = Ball("ball", {-2, 0, 0});
+    ball.layer = 7;
+    ball.AddComponent<physics_test::ContactLog>(&log);
+    world().IgnoreLayerCollision(6, 7);
+    ball.GetComponent<Rigidbody>()->SetVelocity({4, 0, 0});
+    Steps(60);
+    EXPECT_GT(ball.transform().position().x, 2.0f);
+    EXPECT_TRUE(Take().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 #include "engine/physics/detail/ShapeBuilder.h"
 #include "engine/runtime/Engine.h"
@@ -37,6 +38,8 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s) {
     filter.impl = this;
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(ToBt(gravity));
+    // Bounds are refreshed for moving objects only; SyncPoses updates statics it moves.
+    world.setForceUpdateAllAabbs(false);
     fixedDeltaTime = scene.engine().time().fixedDeltaTime;
 }
 
@@ -60,6 +63,7 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, 
 bool PhysicsWorld::Impl::ShouldCollide(const ObjectInfo& a, const ObjectInfo& b) const {
     if (a.colliders.empty() || b.colliders.empty()) return false;
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // a body's own triggers
+    if (a.group != 0 && a.group == b.group) return false;    // bones of one ragdoll
     if ((ignoredLayers[a.layer & 31] >> (b.layer & 31)) & 1u) return false;
     // Solid contacts need a simulated body; overlaps need anything that moves.
     if (!a.trigger && !b.trigger) return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
@@ -104,6 +108,8 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<Sh
     std::vector<std::unique_ptr<btCollisionShape>> children;
     if (keys.empty()) {
         shape = std::make_unique<btEmptyShape>();
+    } else if (keys.size() == 1 && keys[0].position == Vector3::zero() && keys[0].rotation == Quaternion::identity()) {
+        shape = MakeShape(keys[0]);  // one centred collider needs no compound around it
     } else {
         auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(keys.size()));
         for (const ShapeKey& key : keys) {
@@ -143,6 +149,12 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
     e.info.bodyId = e.id;
     e.info.bodySlot = rb.slot_;
     e.info.body = Ref<Rigidbody>(rb);
+    e.info.group = 0;
+    for (const Transform* t = &rb.transform(); t != nullptr; t = t->parent())
+        if (t->gameObject().GetComponent<Ragdoll>() != nullptr) {
+            e.info.group = reinterpret_cast<std::uintptr_t>(&t->gameObject());
+            break;
+        }
 
     const float mass = kinematic ? 0.0f : rb.mass_;
     btVector3 inertia(0, 0, 0);
@@ -304,6 +316,7 @@ void PhysicsWorld::Impl::Refresh() {
             info.bodyId = owner->id;
             info.bodySlot = w.owner->slot_;
             info.body = Ref<Rigidbody>(*w.owner);
+            info.group = owner->info.group;
         }
         info.colliders.push_back({Ref<Collider>(*w.collider), w.id});
         const ShapeKey key = StandaloneKey(*w.collider, w.id);
@@ -312,7 +325,7 @@ void PhysicsWorld::Impl::Refresh() {
         std::unique_ptr<SoloEntry> s;
         if (it != solos.end()) s = std::move(*it);
         const bool same = s && s->key == key && s->info.motion == info.motion && s->info.trigger == info.trigger &&
-                          s->info.layer == info.layer && s->info.bodyId == info.bodyId;
+                          s->info.layer == info.layer && s->info.bodyId == info.bodyId && s->info.group == info.group;
         if (same) {
             s->info.bodySlot = info.bodySlot;
             kept.push_back(std::move(s));
@@ -331,7 +344,9 @@ void PhysicsWorld::Impl::Refresh() {
                                                       : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         s->object->setCollisionFlags(flags);
-        if (s->info.motion != Motion::Static) s->object->forceActivationState(DISABLE_DEACTIVATION);
+        // Statics count as asleep so that Bullet leaves their bounds alone; they still meet
+        // every awake body.
+        s->object->forceActivationState(s->info.motion == Motion::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         s->poseVersion = w.collider->transform().poseVersion();
         world.addCollisionObject(s->object.get());
         s->inWorld = true;

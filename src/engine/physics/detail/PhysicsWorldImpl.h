@@ -52,6 +52,8 @@ struct ObjectInfo {
     int layer = 0;
     std::uint64_t bodyId = 0;  // the owning body's registration id, 0 when static
     int bodySlot = -1;
+    // Bodies of one ragdoll share a non-zero group and pass through each other.
+    std::uintptr_t group = 0;
     Ref<Rigidbody> body;
     std::vector<ColliderSlot> colliders;  // compound children in order, or the one collider
 };
@@ -113,6 +115,8 @@ struct PhysicsWorld::Impl {
     // Takes departed components out, then rebuilds what changed.
     void Refresh();
     void PreStep();
+    // Scripted moves of transforms reach their bodies and standalone colliders.
+    void SyncPoses();
     void PostStep();
     void CollectTouches();
     void DeliverEvents();
@@ -172,6 +176,7 @@ struct PhysicsWorld::Impl {
     std::uint64_t steps = 0;
     float fixedDeltaTime = 0.02f;
     bool dirty = true;
+    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/steering/SteeringBehaviour.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+Rigidbody* SteeringBehaviour::body() const { return gameObject().GetComponent<Rigidbody>(); }
+
+void SteeringBehaviour::Steer(Vector3 horizontalVelocity) {
+    Rigidbody* rb = body();
+    if (rb == nullptr) return;
+    const Vector3 v = Flat(horizontalVelocity);
+    rb->SetVelocity({v.x, rb->velocity().y, v.z});
+    if (faceTravel && v.sqrMagnitude() > 1e-6f) rb->SetRotation(Quaternion::LookRotation(v));
+}
+
+}  // namespace engine

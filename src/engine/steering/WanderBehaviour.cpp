@@ -1,0 +1,82 @@
+#include "engine/steering/WanderBehaviour.h"
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/random/Random.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine {
+
+namespace {
+
+Vector3 Turn(Vector3 v, float degrees) { return Quaternion::AngleAxis(degrees, Vector3::up()) * v; }
+
+}  // namespace
+
+void WanderBehaviour::OnEnable() {
+    // Resume along the way the body faces, aiming straight ahead on the circle.
+    heading_ = Flat(transform().forward()).normalized();
+    if (heading_.sqrMagnitude() == 0) heading_ = Vector3::forward();
+    wanderTarget_ = {0, 0, wanderRadius};
+}
+
+Vector3 WanderBehaviour::Avoidance(Vector3 position) const {
+    PhysicsWorld& world = scene().System<PhysicsWorld>();
+    const Vector3 origin = position + Vector3{0, feelerHeight, 0};
+    Vector3 push;
+    for (float angle : {0.0f, -feelerAngle, feelerAngle}) {
+        const float length = angle == 0 ? feelerLength : feelerLength * 0.75f;
+        if (length <= 0) continue;
+        const Vector3 dir = Turn(heading_, angle);
+        auto hit = world.Raycast(origin, dir, length, RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
+        if (!hit) continue;
+        Vector3 away = Flat(hit->normal).normalized();
+        if (away.sqrMagnitude() == 0) away = -dir;
+        const float urgency = (length - hit->distance) / length;
+        push += away * urgency;
+        // A wall met head-on gives no sideways hint: turn away from the side feeler's side.
+        if (angle != 0) push += Flat(Turn(dir, angle > 0 ? -90.0f : 90.0f)) * urgency * 0.5f;
+    }
+    return push;
+}
+
+Vector3 WanderBehaviour::AreaPush(Vector3 position) const {
+    if (playArea.width <= 0 || playArea.height <= 0) return {};
+    const float minX = playArea.x + areaMargin, maxX = playArea.x + playArea.width - areaMargin;
+    const float minZ = playArea.y + areaMargin, maxZ = playArea.y + playArea.height - areaMargin;
+    const Vector3 ahead = position + heading_ * feelerLength;
+    const float reach = feelerLength > 0 ? feelerLength : 1.0f;
+    Vector3 push;
+    for (const Vector3& p : {position, ahead}) {
+        if (p.x < minX) push.x += (minX - p.x) / reach;
+        if (p.x > maxX) push.x -= (p.x - maxX) / reach;
+        if (p.z < minZ) push.z += (minZ - p.z) / reach;
+        if (p.z > maxZ) push.z -= (p.z - maxZ) / reach;
+    }
+    return push;
+}
+
+void WanderBehaviour::FixedUpdate() {
+    Rigidbody* rb = body();
+    if (rb == nullptr) return;
+    const float dt = time().fixedDeltaTime;
+    const Vector3 position = rb->position();
+
+    // The wander target jitters on its circle; the desired way is towards it.
+    const float jitter = wanderJitter * dt;
+    wanderTarget_ += Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
+    wanderTarget_ = wanderTarget_.normalized() * wanderRadius;
+    const Vector3 right{heading_.z, 0, -heading_.x};
+    const Vector3 local = Vector3{0, 0, wanderDistance} + wanderTarget_;
+    Vector3 desired = (right * local.x + heading_ * local.z).normalized();
+
+    desired += (Avoidance(position) + AreaPush(position)) * avoidanceWeight;
+    const Vector3 next = Flat(desired).normalized();
+    if (next.sqrMagnitude() > 0) heading_ = next;
+    Steer(heading_ * maxSpeed);
+}
+
+}  // namespace engine
