@@ -4,6 +4,8 @@
 // share, so the difference is what drawing costs.
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <algorithm>
 #include <ctime>
 #include <memory>
@@ -123,15 +125,20 @@ void RunFrames(benchmark::State& state, bool rendered) {
     auto level = MakeLevel(rendered, state);
     if (!level) return;
     double prepare = 0, ui = 0;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCount();
         const double t0 = ThreadSeconds();
         level->engine.Frame();
         state.SetIterationTime(ThreadSeconds() - t0);
+        allocations += bench::AllocationCount() - before;
         if (level->renderer != nullptr) {
             prepare += level->renderer->stats().prepareSeconds;
             ui += level->renderer->stats().uiSeconds;
         }
     }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     if (level->renderer != nullptr) {
         const RenderStats& st = level->renderer->stats();
         state.counters["draw_calls"] = st.drawCalls;

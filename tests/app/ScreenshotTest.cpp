@@ -24,7 +24,9 @@ std::string RunCommand(const std::string& command) {
 TEST(ScreenshotTest, WritesAPngAfterTheLastFrameAndFailsLoudlyWhenItCannot) {
     test::TempDirectory dir;
     const std::string shot = (dir.Path() / "shot.png").string();
-    const std::string base = std::string(SPLOTCHLY_BINARY) + " --frames 3 --seed 1 --log - --data-dir " +
+    // Mesa's drivers leak a few allocations per context by design, which a sanitized build
+    // of the program would report at exit; leaks of our own are covered by the headless runs.
+    const std::string base = "ASAN_OPTIONS=detect_leaks=0 " + std::string(SPLOTCHLY_BINARY) + " --frames 3 --seed 1 --log - --data-dir " +
                              (dir.Path() / "data").string() + " --screenshot ";
     const std::string out = RunCommand(base + shot + " 2>&1; echo rc=$?");
     if (out.find("OpenGL ES 3.0 context") != std::string::npos || out.find("cannot start SDL video") != std::string::npos)

@@ -6,11 +6,16 @@
 namespace engine {
 
 Camera* Camera::main(const Scene& scene) {
+    // Walks the objects directly: asked every rendered frame, it must not build a list.
     Camera* first = nullptr;
-    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-        if (first == nullptr) first = c;
+    for (const auto& go : scene.objects()) {
+        if (go->IsDestroyPending() || !go->activeInHierarchy()) continue;
+        for (const auto& component : go->components()) {
+            auto* c = dynamic_cast<Camera*>(component.get());
+            if (c == nullptr || !c->enabled() || c->IsDestroyPending()) continue;
+            if (go->CompareTag("MainCamera")) return c;
+            if (first == nullptr) first = c;
+        }
     }
     return first;
 }

@@ -8,13 +8,33 @@
 
 namespace engine {
 
+namespace {
+
+// Visits the systems on an object and everything under it, depth first, without building
+// a list (IsAlive is asked every frame by game code).
+template <class Fn>
+bool AnyInTree(const GameObject& go, Fn&& fn) {
+    for (const auto& c : go.components())
+        if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p != nullptr && !c->IsDestroyPending() && fn(*p))
+            return true;
+    const Transform& t = go.transform();
+    for (std::size_t i = 0; i < t.childCount(); ++i)
+        if (AnyInTree(t.GetChild(i).gameObject(), fn)) return true;
+    return false;
+}
+
+}  // namespace
+
 template <class Fn>
 void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
     if (!withChildren) {
         fn(*this);
         return;
     }
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*p);
+    AnyInTree(gameObject(), [&fn](ParticleSystem& p) {
+        fn(p);
+        return false;
+    });
 }
 
 void ParticleSystem::Awake() {
@@ -56,9 +76,7 @@ void ParticleSystem::Simulate(float seconds) { Step(seconds); }
 bool ParticleSystem::IsAlive(bool withChildren) const {
     auto alive = [](const ParticleSystem& p) { return p.emitting_ || !p.particles_.empty(); };
     if (!withChildren) return alive(*this);
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
-        if (alive(*p)) return true;
-    return false;
+    return AnyInTree(gameObject(), [&alive](const ParticleSystem& p) { return alive(p); });
 }
 
 float ParticleSystem::Random01() {

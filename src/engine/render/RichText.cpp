@@ -1,5 +1,6 @@
 #include "engine/render/RichText.h"
 
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -28,13 +29,32 @@ std::optional<Color> ParseColor(std::string_view v) {
     return std::nullopt;
 }
 
-struct State {
-    std::vector<Color> colors;
-    std::vector<bool> bolds;
-    std::vector<float> sizes;
+// A small fixed stack, so parsing a label every frame allocates nothing. Tags nested
+// deeper than it holds replace the innermost entry instead of growing it.
+template <class T>
+class StyleStack {
+public:
+    explicit StyleStack(T base) { items_[0] = base; }
+    void push_back(T v) {
+        if (count_ < kDepth) ++count_;
+        items_[count_ - 1] = v;
+    }
+    void pop_back() { --count_; }
+    std::size_t size() const { return count_; }
+    T back() const { return items_[count_ - 1]; }
+
+private:
+    static constexpr std::size_t kDepth = 16;
+    std::array<T, kDepth> items_{};
+    std::size_t count_ = 1;
 };
 
-// Applies one tag body (between < and >); false when it is not a known tag.
+struct State {
+    StyleStack<Color> colors;
+    StyleStack<bool> bolds;
+    StyleStack<float> sizes;
+};
+
 bool ApplyTag(std::string_view tag, State& s, float baseSize) {
     if (tag == "b") return s.bolds.push_back(true), true;
     if (tag == "/b") {
@@ -73,7 +93,7 @@ bool ApplyTag(std::string_view tag, State& s, float baseSize) {
 void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, float baseFontSize,
                      std::vector<TextRun>& out) {
     out.clear();
-    State s{{baseColor}, {baseBold}, {1.0f}};
+    State s{StyleStack<Color>(baseColor), StyleStack<bool>(baseBold), StyleStack<float>(1.0f)};
     std::size_t runStart = 0;
     auto flush = [&](std::size_t end) {
         if (end > runStart)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
+#include "engine/log/Debug.h"
 #include "engine/render/Font.h"
 #include "engine/render/RichText.h"
 #include "engine/render/TextLayout.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -46,6 +49,19 @@ TEST(RichTextTest, TagsStyleRunsAndUnknownOnesStayText) {
     EXPECT_EQ(runs[4].color, Color::white());
     EXPECT_FLOAT_EQ(runs[4].sizeScale, 1);
     EXPECT_EQ(engine::RichText::StripTags("<color=#zz>x</color> 42<b>%"), "<color=#zz>x 42%");
+}
+
+TEST(FontTest, MissingOrBrokenFontFilesAreReportedNotUsed) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Font::LoadFile("/no/such/font.ttf"), nullptr);
+    EXPECT_TRUE(log.Contains("font: cannot read /no/such/font.ttf", engine::LogLevel::Error));
+    test::TempDirectory dir;
+    const std::string junk = (dir.Path() / "junk.ttf").string();
+    std::ofstream(junk) << "not a font at all";
+    EXPECT_EQ(engine::Font::LoadFile(junk), nullptr);
+    EXPECT_TRUE(log.Contains("is not a TrueType font", engine::LogLevel::Error));
+    // fontconfig answers every request with some face; a family it lacks must not pass.
+    EXPECT_EQ(engine::Font::FindFontFile("Surely No Such Family 42"), "");
 }
 
 class TextLayoutTest : public ::testing::Test {
