@@ -2,7 +2,6 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/Window.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
 
@@ -19,15 +18,6 @@ Renderer* DesktopWindow::Install(Engine& engine, const WindowConfig& config) {
     if (!renderer->ok()) return nullptr;
     engine.AddModule(std::make_unique<Window>(context, config));
     return &engine.AddModule<Renderer>(std::move(renderer));
-}
-
-bool DesktopWindow::RunAndScreenshot(Engine& engine, Renderer& renderer, const std::string& path, int frames) {
-    engine.RunFrames(std::max(frames, 1) - 1);
-    bool written = false;
-    renderer.RequestCapture([&](const Texture& image) { written = PngWriter::Write(path, image); });
-    engine.Frame();
-    if (written) Debug::Log("screenshot written to " + path);
-    return written;
 }
 
 }  // namespace engine::desktop

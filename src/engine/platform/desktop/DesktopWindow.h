@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/platform/desktop/WindowConfig.h"
 
 namespace engine {
@@ -18,9 +16,9 @@ public:
     // (found with FindModule<desktop::Window>) and the renderer (FindModule<Renderer>).
     // Add the input module before this, so it clears its per-frame edges before the window
     // feeds it the frame's events. Answers the renderer, or nullptr after logging why.
+    // For a screenshot, open it with `offscreen` and ask the renderer for a capture
+    // (Renderer::RequestCapture) before the last frame, then write it with PngWriter.
     static Renderer* Install(Engine& engine, const WindowConfig& config);
-    // Runs `frames` frames (at least one) and writes the last one to a PNG file.
-    static bool RunAndScreenshot(Engine& engine, Renderer& renderer, const std::string& path, int frames);
 };
 
 }  // namespace engine::desktop
