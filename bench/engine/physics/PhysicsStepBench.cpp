@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "../../AllocationCounter.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,7 +93,14 @@ void BM_PhysicsStepRaceLoad(benchmark::State& state) {
     RaceLoad load;
     load.knockRagdolls = state.range(0) != 0;
     for (int i = 0; i < 400; ++i) load.Step();  // past the first contacts (and asleep, for 0)
-    for (auto _ : state) load.Step();
+    std::uint64_t allocations = 0, steps = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCount();
+        load.Step();
+        allocations += bench::AllocationCount() - before;
+        ++steps;
+    }
+    state.counters["allocs/step"] = steps > 0 ? static_cast<double>(allocations) / static_cast<double>(steps) : 0;
     state.SetLabel(load.knockRagdolls ? "ragdolls tumbling" : "ragdolls at rest");
 }
 BENCHMARK(BM_PhysicsStepRaceLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

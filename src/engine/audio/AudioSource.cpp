@@ -32,6 +32,17 @@ void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
     const double size = static_cast<double>(s.size());
     const double step = static_cast<double>(clip->sampleRate) / sampleRate;
     const float gain = mute ? 0.0f : volume_;
+    if (gain <= 0) {
+        // Silent: only time passes.
+        position_ += step * static_cast<double>(stereo.size() / 2);
+        if (position_ >= size) {
+            if (loop)
+                position_ = std::fmod(position_, size);
+            else
+                Stop();
+        }
+        return;
+    }
     for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
         if (position_ >= size) {
             if (!loop) {
@@ -40,14 +51,12 @@ void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
             }
             position_ = std::fmod(position_, size);
         }
-        if (gain > 0) {
-            const auto k = static_cast<std::size_t>(position_);
-            const float frac = static_cast<float>(position_ - static_cast<double>(k));
-            const float next = k + 1 < s.size() ? s[k + 1] : (loop ? s[0] : 0.0f);
-            const float v = (s[k] + (next - s[k]) * frac) * gain;
-            stereo[i] += v;
-            stereo[i + 1] += v;
-        }
+        const auto k = static_cast<std::size_t>(position_);
+        const float frac = static_cast<float>(position_ - static_cast<double>(k));
+        const float next = k + 1 < s.size() ? s[k + 1] : (loop ? s[0] : 0.0f);
+        const float v = (s[k] + (next - s[k]) * frac) * gain;
+        stereo[i] += v;
+        stereo[i + 1] += v;
         position_ += step;
     }
     if (position_ >= size && !loop) Stop();

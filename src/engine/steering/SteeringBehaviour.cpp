@@ -13,7 +13,9 @@ void SteeringBehaviour::Steer(Vector3 horizontalVelocity) {
     if (rb == nullptr) return;
     const Vector3 v = Flat(horizontalVelocity);
     rb->SetVelocity({v.x, rb->velocity().y, v.z});
-    if (faceTravel && v.sqrMagnitude() > 1e-6f) rb->SetRotation(Quaternion::LookRotation(v));
+    // Face the way the body can actually go: a frozen body keeps the turn it was given.
+    const Vector3 travel = Flat(rb->velocity());
+    if (faceTravel && travel.sqrMagnitude() > 1e-6f) rb->SetRotation(Quaternion::LookRotation(travel));
 }
 
 }  // namespace engine

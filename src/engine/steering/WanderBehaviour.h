@@ -20,8 +20,8 @@ public:
     float feelerLength = 2.5f;
     // Angle of the side feelers from the heading, degrees.
     float feelerAngle = 35.0f;
-    // Height of the feelers above the body's origin.
-    float feelerHeight = 0.0f;
+    // Height of the feelers above the body's origin (clear of the ground they run over).
+    float feelerHeight = 0.5f;
     // Strength of the turn away from what the feelers touch.
     float avoidanceWeight = 4.0f;
     // Layers the feelers see.

@@ -6,6 +6,7 @@
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/PointerRaycaster.h"
@@ -112,6 +113,12 @@ void EventSystem::Update() {
         if (!enabled()) return;  // a handler switched UI input off
         Process(p);
     }
+    const bool submit = input->GetKeyDown(Key::Return) || input->GetButtonDown(GamepadButton::A) ||
+                        input->GetButtonDown(GamepadButton::Start);
+    if (submit && enabled())
+        if (auto* button = dynamic_cast<Button*>(selected_.Get());
+            button != nullptr && button->IsInteractable())
+            button->onClick.Invoke();
 }
 
 void EventSystem::Process(const PointerState& p) {

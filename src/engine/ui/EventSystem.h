@@ -17,7 +17,9 @@ class Scene;
 // drags, releases and clicks go to PointerHandler components under the pointer. Its
 // enabled flag is the switch for all UI input: while it is off no button, field or
 // joystick reacts, presses under way are released without a click, and the selected
-// element is deselected. Raycasts work in either state.
+// element is deselected. Raycasts work in either state. Without a pointer, Return and the
+// gamepad's A or Start press the selected button (a screen selects its main button
+// with SetSelected), so menus work from the keyboard and the gamepad too.
 class EventSystem : public Component {
 public:
     // The scene's event system (the first one on an active object), or nullptr.

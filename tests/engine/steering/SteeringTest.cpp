@@ -96,6 +96,22 @@ TEST_F(SteeringTest, ArriveReachesItsTargetFacingItsWayAndStaysThere) {
     EXPECT_LT(Vector3::Distance(reached, stayed), 1e-3f);
 }
 
+TEST_F(SteeringTest, BracedBodyKeepsItsTurnWhileArriveStaysOn) {
+    auto& agent = Agent({0, 0.9f, 0});
+    auto& arrive = agent.AddComponent<ArriveBehaviour>();
+    arrive.targetPosition = {6, 0, 0};
+    Steps(10);
+    auto& body = *agent.GetComponent<Rigidbody>();
+    body.SetConstraints(RigidbodyConstraints::FreezeAll);  // braced against the house
+    body.SetVelocity(Vector3::zero());
+    agent.transform().SetEulerAngles({0, 0, 0});  // not towards the target
+    const Vector3 braced = agent.transform().position();
+    const Quaternion turned = agent.transform().rotation();
+    Steps(20);
+    EXPECT_EQ(agent.transform().position(), braced);
+    EXPECT_LT(Quaternion::Angle(agent.transform().rotation(), turned), 0.01f);
+}
+
 TEST_F(SteeringTest, SwitchingFromWanderToArriveChangesCourseWithinOneStep) {
     auto& agent = Agent({0, 0.9f, 0});
     auto& wander = Wander(agent);

@@ -166,6 +166,25 @@ TEST_F(EventSystemTest, AListenerThatRebindsDuringTheClickRunsOnce) {
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(EventSystemTest, KeysAndTheGamepadPressTheSelectedButton) {
+    Press(SDLK_RETURN);
+    EXPECT_EQ(clicks, 0) << "nothing selected";
+    eventSystem->SetSelected(button);
+    Press(SDLK_RETURN);
+    Press(SDLK_SPACE);  // not a submit key: it may mean something in the game
+    Queue(SdlEvents::PadButton(true, SDL_CONTROLLER_BUTTON_A));
+    Frames(1);
+    EXPECT_EQ(clicks, 2);
+    button->SetInteractable(false);
+    Press(SDLK_RETURN);
+    EXPECT_EQ(clicks, 2);
+    button->SetInteractable(true);
+    eventSystem->SetEnabled(false);
+    eventSystem->SetEnabled(true);
+    Press(SDLK_RETURN);
+    EXPECT_EQ(clicks, 2) << "switching input off lets go of the selection";
+}
+
 TEST_F(EventSystemTest, RaycastsListTheElementsUnderAPointTopMostFirst) {
     auto& label = Widget("Label", {100, 40}, {100, 40}, &button->gameObject());
     label.AddComponent<Text>().text = "Play";
