@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
 namespace app {
@@ -36,21 +37,12 @@ TEST(CommandLineTest, RejectsBadInput) {
     for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
 }
 
-std::string RunAndCapture(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) out += buffer.data();
-    return out;
-}
-
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     test::TempDirectory data;
     const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
                                 data.Path().string() + " ; echo rc=$?";
-    const std::string first = RunAndCapture(command);
-    const std::string second = RunAndCapture(command);
+    const std::string first = test::RunCommand(command);
+    const std::string second = test::RunCommand(command);
     EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
     EXPECT_NE(first.find("exits after 600 frames"), std::string::npos) << first;
     EXPECT_EQ(first, second);

@@ -6,19 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
 namespace app {
 namespace {
 
-std::string RunCommand(const std::string& command) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return out;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe.get()) != nullptr) out += buffer.data();
-    return out;
-}
+using test::RunCommand;
 
 // The program run as a user would: off-screen, no display server, a PNG at the end.
 TEST(ScreenshotTest, WritesAPngAfterTheLastFrameAndFailsLoudlyWhenItCannot) {

@@ -23,7 +23,7 @@ namespace {
 constexpr int kAtlasSize = 1024;
 }
 
-Font::Font() : impl_(std::make_unique<Impl>()), atlas_(std::make_shared<Texture>()) {
+Font::Font(Key) : impl_(std::make_unique<Impl>()), atlas_(std::make_shared<Texture>()) {
     atlas_->width = kAtlasSize;
     atlas_->height = kAtlasSize;
     atlas_->rgba.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
@@ -81,7 +81,7 @@ std::unique_ptr<Font> Font::LoadFile(const std::string& path) {
         Debug::LogError("font: cannot read " + path);
         return nullptr;
     }
-    std::unique_ptr<Font> font(new Font());
+    auto font = std::make_unique<Font>(Key{});
     font->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     Impl& im = *font->impl_;
     const unsigned char* bytes = im.data.data();

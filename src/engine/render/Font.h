@@ -58,7 +58,15 @@ public:
 
 private:
     struct Impl;
-    Font();
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // Use the loading factory; the key keeps construction inside it.
+    explicit Font(Key);
+
+private:
     bool Pack(int w, int h, int& x, int& y);
 
     std::unique_ptr<Impl> impl_;

@@ -16,7 +16,7 @@ std::unique_ptr<GlContext> GlContext::Create(const WindowConfig& config, std::st
         error = std::string("cannot start SDL video: ") + SDL_GetError();
         return nullptr;
     }
-    std::unique_ptr<GlContext> ctx(new GlContext());
+    auto ctx = std::make_unique<GlContext>(Key{});
     ctx->offscreen_ = config.offscreen;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -12,7 +12,13 @@ namespace engine::desktop {
 // An SDL window with a current OpenGL ES 3.0 context. With `offscreen` it uses SDL's
 // offscreen driver, which needs no display server (Mesa llvmpipe on CI).
 class GlContext {
+    struct Key {
+        explicit Key() = default;
+    };
+
 public:
+    // Use Create(); the key keeps construction inside the factory.
+    explicit GlContext(Key) {}
     ~GlContext();
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
@@ -31,7 +37,6 @@ public:
     bool offscreen() const { return offscreen_; }
 
 private:
-    GlContext() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool offscreen_ = false;
