@@ -24,14 +24,12 @@ std::string_view UsageText() {
            "  --version            show the version and exit\n"
            "  --headless           no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N           stop after N frames\n"
-           "  --levels N           stop after N levels\n"
+
            "  --seed S             seed of the random source (default: the clock)\n"
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
-           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
-           "  --autoplay           a bot steers the player's runner\n"
-           "  --idle               show the idle gameplay screen after start-up\n";
+           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -54,16 +52,9 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--idle") {
-            o.idle = true;
         } else if (arg == "--frames") {
             if (!value(v)) break;
             if (!ParseInt(v, o.frames) || o.frames < 0) result.error = "--frames needs a whole number >= 0";
-        } else if (arg == "--levels") {
-            if (!value(v)) break;
-            if (!ParseInt(v, o.levels) || o.levels < 0) result.error = "--levels needs a whole number >= 0";
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;

@@ -13,12 +13,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    bool autoplay = false;
-    bool idle = false;
     // Stop after this many frames (0: run until quit).
     long long frames = 0;
-    // Stop after this many levels (0: no limit).
-    int levels = 0;
     std::optional<std::uint64_t> seed;
     // Log destination: empty for stderr, "-" for stdout, else a file path.
     std::string logPath;

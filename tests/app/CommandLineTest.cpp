@@ -17,7 +17,7 @@ ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args)
 
 TEST(CommandLineTest, ParsesEveryOption) {
     const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png", "--autoplay", "--idle", "--levels", "3"});
+                          "--input", "in.txt", "--screenshot", "s.png"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -26,14 +26,11 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.inputPath, "in.txt");
     EXPECT_EQ(r.options.screenshotPath, "s.png");
-    EXPECT_TRUE(r.options.autoplay);
-    EXPECT_TRUE(r.options.idle);
-    EXPECT_EQ(r.options.levels, 3);
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--levels", ""}};
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--log"}};
     for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
 }
 
