@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/input/Input.h"
+#include "engine/object/Layers.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
@@ -21,6 +21,12 @@
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IconFactory.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VirtualJoystick.h"
 
 namespace scenes {
 namespace {
@@ -58,15 +64,17 @@ protected:
     }
 };
 
-// Walks the painter with the "Horizontal"/"Vertical" axes inside the play area, facing
-// the way it goes, and switches between the idle and run poses.
+// Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick (which
+// follows the keys and the gamepad while nobody drags it) inside the play area, facing the
+// way it goes, and switches between the idle and run poses.
 class PreviewWalker : public engine::Component {
+public:
+    engine::Ref<engine::VirtualJoystick> joystick;
+
 protected:
     void Update() override {
-        const auto* input = engine().FindModule<engine::Input>();
-        const Vector3 axes = input != nullptr
-                                 ? Vector3{input->GetAxis("Horizontal"), 0, input->GetAxis("Vertical")}
-                                 : Vector3::zero();
+        const engine::Vector2 stick = joystick ? joystick->Axes() : engine::Vector2::zero();
+        const Vector3 axes{stick.x, 0, stick.y};
         const bool moving = axes.sqrMagnitude() > 0.01f;
         if (auto* animator = gameObject().GetComponent<engine::Animator>())
             animator->Play(moving ? "Run" : "Idle");
@@ -134,7 +142,37 @@ void BuildCar(Scene& s) {
     engine::Tween::MoveX(car.transform(), kCarSpan, kCarCrossSeconds).SetLoops(-1, engine::LoopType::Restart);
 }
 
-void BuildPainter(Scene& s) {
+engine::VirtualJoystick& BuildJoystick(Scene& s) {
+    using engine::RectTransform;
+    using engine::Vector2;
+    GameObject& canvas = s.CreateGameObject("Canvas");
+    canvas.layer = engine::Layers::UI;
+    canvas.AddComponent<engine::Canvas>();
+    s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor, Vector2 size) -> GameObject& {
+        GameObject& go = s.CreateGameObject(name, &parent);
+        go.layer = engine::Layers::UI;
+        go.AddComponent<RectTransform>().Place(anchor, size, {});
+        return go;
+    };
+    // The lower part of the screen takes the drag; the ring rests at the bottom centre.
+    GameObject& area = node(canvas.transform(), "Joystick", {0.5f, 0.25f}, {1080, 960});
+    area.AddComponent<engine::Image>().color = Color::clear();
+    GameObject& ring = node(area.transform(), "Ring", {0.5f, 0.3f}, {240, 240});
+    auto& ringImage = ring.AddComponent<engine::Image>();
+    ringImage.sprite = engine::IconFactory::CircleSprite(128);
+    ringImage.color = Color(1, 1, 1, 0.3f);
+    GameObject& knob = node(ring.transform(), "Knob", {0.5f, 0.5f}, {110, 110});
+    auto& knobImage = knob.AddComponent<engine::Image>();
+    knobImage.sprite = engine::IconFactory::CircleSprite(128);
+    knobImage.color = Color(1, 1, 1, 0.8f);
+    auto& stick = area.AddComponent<engine::VirtualJoystick>();
+    stick.background = engine::Ref<RectTransform>(*ring.GetComponent<RectTransform>());
+    stick.handle = engine::Ref<RectTransform>(*knob.GetComponent<RectTransform>());
+    return stick;
+}
+
+void BuildPainter(Scene& s, engine::VirtualJoystick& joystick) {
     GameObject& painter = Place(s, "Player", {0, 0, 0.5f}, Vector3::one(), {0, 180, 0});
     engine::CharacterBuilder builder;
     engine::CharacterStyle style;
@@ -145,7 +183,7 @@ void BuildPainter(Scene& s) {
     auto& animator = painter.AddComponent<engine::Animator>();
     animator.AddState({"Idle", 1.2f, true, engine::CharacterPoses::Idle});
     animator.AddState({"Run", 0.6f, true, engine::CharacterPoses::Run});
-    painter.AddComponent<PreviewWalker>();
+    painter.AddComponent<PreviewWalker>().joystick = engine::Ref<engine::VirtualJoystick>(joystick);
     GameObject& name = Place(s, "Name", {0, 2.3f, 0}, Vector3::one(), {}, &painter.transform());
     auto& label = name.AddComponent<engine::TextLabel>();
     label.text = "You";
@@ -177,7 +215,7 @@ void BuildPreviewScene(Scene& s) {
         Place(s, "Bucket", {static_cast<float>(b % 3) * 3.2f - 3.2f, 0.25f, b < 3 ? -1.0f : -5.5f})
             .AddComponent<MeshRenderer>(bucket, Material::Create(ShaderKind::Lit, kPalette[b % 3]));
     BuildCar(s);
-    BuildPainter(s);
+    BuildPainter(s, BuildJoystick(s));
     s.CreateGameObject("Heartbeat").AddComponent<Heartbeat>();
 }
 
