@@ -235,3 +235,31 @@ TEST_F(BodiesTest, IgnoredLayersPassThroughEachOther) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class WakeAndHierarchyTest : public physics_test::PhysicsFixture {};
+
+TEST_F(WakeAndHierarchyTest, TriggerSwitchedOnAroundASleepingBodyStillEnters) {
+    world().SetGravity({0, -9.81f, 0});
+    StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+    auto& runner = Ball("runner", {0, 0.5f, 0});
+    runner.AddComponent<physics_test::ContactLog>(&log);
+    auto& bucket = Make("bucket", {0, 0.5f, 0});
+    bucket.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.5f, .isTrigger = true});
+    bucket.AddComponent<physics_test::ContactLog>(&log);
+    bucket.SetActive(false);
+    Steps(200);
+    ASSERT_TRUE(runner.GetComponent<Rigidbody>()->IsSleeping());
+    Take();
+
+    bucket.SetActive(true);  // the once-a-second respawn, under a runner standing still
+    Steps(3);
+    Lines seen = Take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Lines{"bucket:trigger:runner", "runner:trigger:bucket"}));
+}
+
+}  // namespace
+}  // namespace engine

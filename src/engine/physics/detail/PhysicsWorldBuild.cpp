@@ -344,9 +344,11 @@ void PhysicsWorld::Impl::Refresh() {
                                                       : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         s->object->setCollisionFlags(flags);
-        // Statics count as asleep so that Bullet leaves their bounds alone; they still meet
-        // every awake body.
-        s->object->forceActivationState(s->info.motion == Motion::Static ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
+        // Solid statics count as asleep so that Bullet leaves their bounds alone; they still
+        // meet every awake body. A trigger stays awake: Bullet skips pairs where both sides
+        // sleep, and a trigger switched on around a body at rest must still report it.
+        const bool sleeps = s->info.motion == Motion::Static && !s->info.trigger;
+        s->object->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         s->poseVersion = w.collider->transform().poseVersion();
         world.addCollisionObject(s->object.get());
         s->inWorld = true;
