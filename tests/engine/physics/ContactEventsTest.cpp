@@ -261,5 +261,39 @@ TEST_F(WakeAndHierarchyTest, TriggerSwitchedOnAroundASleepingBodyStillEnters) {
     EXPECT_EQ(seen, (Lines{"bucket:trigger:runner", "runner:trigger:bucket"}));
 }
 
+TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt) {
+    auto& runner = Ball("runner", {0, 0, 0});
+    auto& gun = StaticBox("gun", {0, 0, 0}, {1, 1, 1}, &runner.transform());
+    gun.transform().SetLocalPosition({0, 3, 0});
+    Steps(2);
+
+    gun.transform().SetParent(nullptr);  // left behind at (0, 3, 0)
+    runner.GetComponent<Rigidbody>()->SetPosition({10, 0, 0});
+    Steps(2);
+    auto hit = world().Raycast({0, 10, 0}, Vector3::down(), 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.Get(), gun.GetComponent<BoxCollider>());
+    EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(WakeAndHierarchyTest, BodyReparentedUnderAMovingBodyKeepsItsOwnPose) {
+    auto& rider = Ball("rider", {0, 5, 0});  // built first, so it comes first in the world
+    auto& carrier = Ball("carrier", {0, 0, 0});
+    carrier.GetComponent<Rigidbody>()->SetVelocity({1, 0, 0});
+    Steps(2);
+
+    rider.transform().SetParent(&carrier.transform());
+    Steps(20);
+    // Its body does not move: the carrier's write must not drag it along.
+    EXPECT_NEAR(rider.transform().position().x, 0.0f, 1e-5f);
+    EXPECT_GT(carrier.transform().position().x, 0.3f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -52,6 +52,19 @@ PhysicsWorld::Impl::~Impl() {
         if (e && e->inWorld) world.removeRigidBody(e->body.get());
 }
 
+Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
+    for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
+        Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
+        if (rb != nullptr && rb->physicsId_ != 0) return rb;
+    }
+    return nullptr;
+}
+
+std::uint64_t PhysicsWorld::Impl::OwnerId(const Collider& c) {
+    const Rigidbody* rb = OwnerOf(c);
+    return rb != nullptr ? rb->physicsId_ : 0;
+}
+
 bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -204,6 +217,8 @@ void PhysicsWorld::Impl::Refresh() {
     for (std::size_t i = 0; i < colliders.size();) {
         Collider* c = colliders[i].ref.Get();
         if (Live(c)) {
+            // Re-parenting can hand a collider to another body (or to none).
+            if (!dirty && OwnerId(*c) != colliders[i].ownerId) dirty = true;
             ++i;
             continue;
         }
@@ -215,6 +230,9 @@ void PhysicsWorld::Impl::Refresh() {
     for (std::size_t i = 0; i < bodies.size();) {
         Rigidbody* rb = bodies[i].ref.Get();
         if (Live(rb)) {
+            // A body re-parented under another must be written after it.
+            if (const BodyEntry* e = EntryOf(*rb); !dirty && e != nullptr && e->depth != Depth(rb->transform()))
+                dirty = true;
             ++i;
             continue;
         }
@@ -263,17 +281,10 @@ void PhysicsWorld::Impl::Refresh() {
         Rigidbody* owner;
     };
     std::vector<SoloWanted> soloWanted;
-    // The nearest registered body on the collider's object or an ancestor.
-    auto ownerOf = [](const Collider& c) -> Rigidbody* {
-        for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
-            Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
-            if (rb != nullptr && rb->physicsId_ != 0) return rb;
-        }
-        return nullptr;
-    };
-    for (const ColliderRecord& rec : colliders) {
+    for (ColliderRecord& rec : colliders) {
         Collider* c = rec.ref.Get();
-        Rigidbody* owner = ownerOf(*c);
+        Rigidbody* owner = OwnerOf(*c);
+        rec.ownerId = owner != nullptr ? owner->physicsId_ : 0;
         if (owner != nullptr && !c->isTrigger()) {
             auto it = std::find_if(bodies.begin(), bodies.end(), [&](const BodyRecord& r) { return r.id == owner->physicsId_; });
             Wanted& w = wanted[static_cast<std::size_t>(it - bodies.begin())];

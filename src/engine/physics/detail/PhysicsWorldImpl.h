@@ -128,6 +128,9 @@ struct PhysicsWorld::Impl {
     void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
     void RemoveBodyEntry(int slot);
     physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
+    // The nearest registered body on the collider's object or an ancestor, and its id (0 for none).
+    static Rigidbody* OwnerOf(const Collider& c);
+    static std::uint64_t OwnerId(const Collider& c);
     bool ShouldCollide(const physics_detail::ObjectInfo& a, const physics_detail::ObjectInfo& b) const;
     float DampingFor(float drag) const;
 
@@ -149,6 +152,7 @@ struct PhysicsWorld::Impl {
     struct ColliderRecord {
         Ref<Collider> ref;
         std::uint64_t id;
+        std::uint64_t ownerId = 0;  // the body it was last built with, 0 for none
     };
     struct BodyRecord {
         Ref<Rigidbody> ref;
