@@ -297,3 +297,25 @@ TEST_F(WakeAndHierarchyTest, BodyReparentedUnderAMovingBodyKeepsItsOwnPose) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ContactEventsTest, SwitchingAWallToTriggerMidContactEndsTheContactThenOverlaps) {
+    auto& wall = StaticBox("wall", {0, 0, 0}, {1, 4, 4});
+    wall.AddComponent<ContactLog>(&log);
+    auto& ball = Ball("ball", {-1.5f, 0, 0});
+    ball.AddComponent<ContactLog>(&log);
+    ball.AddComponent<Pusher>().velocity = {2, 0, 0};
+    Steps(40);
+    Take();  // pressed against it
+
+    wall.GetComponent<BoxCollider>()->SetTrigger(true);
+    Steps(3);
+    Lines seen = Take();
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (Lines{"ball:exit:wall", "ball:trigger:wall", "wall:exit:ball", "wall:trigger:ball"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -135,10 +135,15 @@ void PhysicsWorld::Impl::DeliverEvents() {
     auto prev = touching.begin();
     for (Touch& t : current) {
         while (prev != touching.end() && KeyLess(*prev, t)) exits.push_back(*prev++);
-        if (prev != touching.end() && SameKey(*prev, t)) {
+        if (prev != touching.end() && SameKey(*prev, t) && prev->trigger == t.trigger) {
             t.enteredA = prev->enteredA;
             t.enteredB = prev->enteredB;
             ++prev;
+        } else if (prev != touching.end() && SameKey(*prev, t)) {
+            // One side became (or stopped being) a trigger: the old kind of contact ends
+            // and the new one begins.
+            exits.push_back(*prev++);
+            enters.push_back(t);
         } else {
             enters.push_back(t);
         }
