@@ -142,6 +142,7 @@ void PhysicsWorld::FixedStep(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::Impl::PreStep() {
+    NoticeReparenting();
     Refresh();
     SyncPoses();
     for (auto& e : bodySlots) {

@@ -211,14 +211,29 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
     e.flagsDirty = false;
 }
 
+void PhysicsWorld::Impl::NoticeReparenting() {
+    if (dirty) return;
+    // Re-parenting can hand a collider to another body (or to none), and a body moved under
+    // another must be written after it.
+    for (const ColliderRecord& rec : colliders)
+        if (const Collider* c = rec.ref.Get(); Live(c) && OwnerId(*c) != rec.ownerId) {
+            dirty = true;
+            return;
+        }
+    for (const BodyRecord& rec : bodies)
+        if (const Rigidbody* rb = rec.ref.Get(); Live(rb))
+            if (const BodyEntry* e = EntryOf(*rb); e != nullptr && e->depth != Depth(rb->transform())) {
+                dirty = true;
+                return;
+            }
+}
+
 void PhysicsWorld::Impl::Refresh() {
     // Components that went away without telling us (destroy queued, object switched off
     // between steps) leave first, exactly as if they had been disabled.
     for (std::size_t i = 0; i < colliders.size();) {
         Collider* c = colliders[i].ref.Get();
         if (Live(c)) {
-            // Re-parenting can hand a collider to another body (or to none).
-            if (!dirty && OwnerId(*c) != colliders[i].ownerId) dirty = true;
             ++i;
             continue;
         }
@@ -230,9 +245,6 @@ void PhysicsWorld::Impl::Refresh() {
     for (std::size_t i = 0; i < bodies.size();) {
         Rigidbody* rb = bodies[i].ref.Get();
         if (Live(rb)) {
-            // A body re-parented under another must be written after it.
-            if (const BodyEntry* e = EntryOf(*rb); !dirty && e != nullptr && e->depth != Depth(rb->transform()))
-                dirty = true;
             ++i;
             continue;
         }

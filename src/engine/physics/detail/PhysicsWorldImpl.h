@@ -112,6 +112,8 @@ struct PhysicsWorld::Impl {
     explicit Impl(Scene& scene);
     ~Impl();
 
+    // Marks the world for a rebuild when a collider's body or a body's depth changed.
+    void NoticeReparenting();
     // Takes departed components out, then rebuilds what changed.
     void Refresh();
     void PreStep();
