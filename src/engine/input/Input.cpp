@@ -198,6 +198,7 @@ void Input::BeginFrame(Engine& engine) {
     keyUp_.fill(false);
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    mouseCanceled_ = false;
     padDown_.fill(false);
     padUp_.fill(false);
     mouseDelta_ = {};
@@ -426,6 +427,7 @@ void Input::ReleaseAll() {
     // Presses that never see their release (focus moved away) would otherwise stick.
     deferred_.clear();
     for (std::size_t k = 0; k < keyHeld_.size(); ++k) ReleaseKey(static_cast<Key>(k));
+    if (mouseHeld_[0]) mouseCanceled_ = true;
     for (std::size_t b = 0; b < mouseHeld_.size(); ++b)
         if (mouseHeld_[b]) mouseHeld_[b] = false, mouseUp_[b] = true;
     for (std::size_t b = 0; b < padHeld_.size(); ++b)
@@ -587,7 +589,8 @@ std::span<const PointerState> Input::pointers() const {
                              .delta = mouseDelta_,
                              .down = mouseDown_[0],
                              .held = mouseHeld_[0],
-                             .up = mouseUp_[0]});
+                             .up = mouseUp_[0],
+                             .canceled = mouseCanceled_});
         for (const Touch& t : touches_) {
             const bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             pointers_.push_back({.id = t.fingerId,
@@ -595,7 +598,8 @@ std::span<const PointerState> Input::pointers() const {
                                  .delta = t.deltaPosition,
                                  .down = t.phase == TouchPhase::Began,
                                  .held = !over,
-                                 .up = over});
+                                 .up = over,
+                                 .canceled = t.phase == TouchPhase::Canceled});
         }
         pointersDirty_ = false;
     }

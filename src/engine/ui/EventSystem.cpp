@@ -156,7 +156,7 @@ void EventSystem::Process(const PointerState& p) {
     const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
     const PointerEventData data = MakeData(p, pressPosition, top);
     h->OnPointerUp(data);
-    if (FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
+    if (!p.canceled && FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
         handler->isActiveAndEnabled() && enabled())
         h->OnPointerClick(data);
 }

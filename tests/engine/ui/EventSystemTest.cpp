@@ -128,6 +128,21 @@ TEST_F(EventSystemTest, APressThatSwitchesInputOffReachesNoButton) {
     EXPECT_EQ(clicks, 0);
 }
 
+TEST_F(EventSystemTest, APressCancelledByLosingFocusDoesNotClick) {
+    for (bool touch : {false, true}) {
+        if (touch)
+            Queue(SdlEvents::Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+        else
+            Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+        Frames(1);
+        EXPECT_TRUE(button->isPressed()) << touch;
+        Queue(SdlEvents::FocusLost());
+        Frames(2);
+        EXPECT_FALSE(button->isPressed()) << touch;
+        EXPECT_EQ(clicks, 0) << touch;
+    }
+}
+
 TEST_F(EventSystemTest, NoClickWhenReleasedElsewhereOrNotInteractableOrHidden) {
     Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
     Frames(1);
