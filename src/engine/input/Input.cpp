@@ -134,6 +134,42 @@ bool IsEditingKey(Key key) {
     }
 }
 
+// The same mouse button, key, finger or pad button: events of one input must be applied
+// in the order they came.
+bool SameInput(const SDL_Event& a, const SDL_Event& b) {
+    const auto group = [](Uint32 type) {
+        switch (type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                return 1;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                return 2;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                return 3;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                return 4;
+            default:
+                return 0;
+        }
+    };
+    const int g = group(a.type);
+    if (g == 0 || g != group(b.type)) return false;
+    switch (g) {
+        case 1:
+            return a.button.button == b.button.button;
+        case 2:
+            return a.tfinger.fingerId == b.tfinger.fingerId;
+        case 3:
+            return KeyFromSdl(a.key.keysym.sym) == KeyFromSdl(b.key.keysym.sym);
+        default:
+            return a.cbutton.button == b.cbutton.button;
+    }
+}
+
 float AxisValue(Sint16 raw) { return std::clamp(raw / 32767.0f, -1.0f, 1.0f); }
 
 }  // namespace
@@ -162,6 +198,7 @@ void Input::BeginFrame(Engine& engine) {
     keyUp_.fill(false);
     mouseDown_.fill(false);
     mouseUp_.fill(false);
+    mouseCanceled_ = false;
     padDown_.fill(false);
     padUp_.fill(false);
     mouseDelta_ = {};
@@ -194,6 +231,13 @@ void Input::Defer(const SDL_Event& event) {
 
 void Input::Feed(const SDL_Event& event) {
     pointersDirty_ = true;
+    // Behind a waiting event of the same input, this one waits too: applied now, it would
+    // overtake it (a press, release and press in one frame would end released).
+    if (std::any_of(deferred_.begin(), deferred_.end(),
+                    [&](const auto& waiting) { return SameInput(*waiting, event); })) {
+        Defer(event);
+        return;
+    }
     switch (event.type) {
         case SDL_MOUSEMOTION: {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers are read as touches
@@ -212,7 +256,9 @@ void Input::Feed(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_MIDDLE) b = 2;
             if (b < 0) break;
             const std::size_t i = static_cast<std::size_t>(b);
-            if (event.type == SDL_MOUSEBUTTONUP && mouseDown_[i]) {
+            // A release and a press of one button each get a frame of their own.
+            if ((event.type == SDL_MOUSEBUTTONUP && mouseDown_[i]) ||
+                (event.type == SDL_MOUSEBUTTONDOWN && mouseUp_[i])) {
                 Defer(event);
                 break;
             }
@@ -233,7 +279,13 @@ void Input::Feed(const SDL_Event& event) {
             auto same = std::find_if(slots_.begin(), slots_.end(), [&](const TouchSlot& s) {
                 return s.sdlFinger == event.tfinger.fingerId;
             });
-            if (same != slots_.end()) break;  // already down
+            if (same != slots_.end()) {
+                // Lifted in this frame: the new touch begins in the next one.
+                if (same->touch.phase == TouchPhase::Ended ||
+                    same->touch.phase == TouchPhase::Canceled)
+                    Defer(event);
+                break;  // else already down
+            }
             int id = 0;
             while (std::any_of(slots_.begin(), slots_.end(),
                                [&](const TouchSlot& s) { return s.touch.fingerId == id; }))
@@ -375,6 +427,7 @@ void Input::ReleaseAll() {
     // Presses that never see their release (focus moved away) would otherwise stick.
     deferred_.clear();
     for (std::size_t k = 0; k < keyHeld_.size(); ++k) ReleaseKey(static_cast<Key>(k));
+    if (mouseHeld_[0]) mouseCanceled_ = true;
     for (std::size_t b = 0; b < mouseHeld_.size(); ++b)
         if (mouseHeld_[b]) mouseHeld_[b] = false, mouseUp_[b] = true;
     for (std::size_t b = 0; b < padHeld_.size(); ++b)
@@ -536,7 +589,8 @@ std::span<const PointerState> Input::pointers() const {
                              .delta = mouseDelta_,
                              .down = mouseDown_[0],
                              .held = mouseHeld_[0],
-                             .up = mouseUp_[0]});
+                             .up = mouseUp_[0],
+                             .canceled = mouseCanceled_});
         for (const Touch& t : touches_) {
             const bool over = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
             pointers_.push_back({.id = t.fingerId,
@@ -544,7 +598,8 @@ std::span<const PointerState> Input::pointers() const {
                                  .delta = t.deltaPosition,
                                  .down = t.phase == TouchPhase::Began,
                                  .held = !over,
-                                 .up = over});
+                                 .up = over,
+                                 .canceled = t.phase == TouchPhase::Canceled});
         }
         pointersDirty_ = false;
     }

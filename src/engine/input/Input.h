@@ -137,6 +137,7 @@ private:
     Engine& engine_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
     std::array<bool, 3> mouseHeld_{}, mouseDown_{}, mouseUp_{};
+    bool mouseCanceled_ = false;  // the left button was let go by a focus loss this frame
     Vector2 mousePosition_;
     Vector2 mouseDelta_;
     std::vector<TouchSlot> slots_;

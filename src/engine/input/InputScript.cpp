@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <type_traits>
 
 namespace engine {
 
@@ -33,6 +34,8 @@ bool ParseNumber(std::string_view word, T& out) {
     const char* first = word.data();
     if (word.front() == '+') ++first;
     auto [ptr, ec] = std::from_chars(first, word.data() + word.size(), out);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(out)) return false;  // "nan" and "inf" parse, but are no place
     return ec == std::errc{} && ptr == word.data() + word.size();
 }
 

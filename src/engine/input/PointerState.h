@@ -14,6 +14,7 @@ struct PointerState {
     bool down = false;  // pressed this frame
     bool held = false;  // pressed now
     bool up = false;    // released (or cancelled) this frame
+    bool canceled = false;  // ended without a release (focus lost): no click
 };
 
 }  // namespace engine

@@ -91,15 +91,18 @@ void Scene::Deactivate(Component& c) {
 void Scene::Destroy(Object& target) {
     if (target.IsDestroyPending()) return;
     if (auto* go = dynamic_cast<GameObject*>(&target)) {
-        // The whole subtree stops taking part in the frame at once.
+        // The whole subtree stops taking part in the frame at once. Each member is queued
+        // too (after the root), so that one moved out of the tree before the flush still goes.
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->destroyPending_ = true;
+            pendingDestroys_.push_back(g->weak_from_this());
             for (std::size_t k = 0; k < g->transform().childCount(); ++k)
                 stack.push_back(&g->transform().GetChild(k).gameObject());
         }
+        return;
     } else if (auto* c = dynamic_cast<Component*>(&target)) {
         if (dynamic_cast<Transform*>(c) != nullptr) {
             Debug::LogError("Can't destroy Transform component of '" + c->gameObject().name +
@@ -134,41 +137,57 @@ void Scene::DestroyComponent(Component& c) {
 }
 
 void Scene::DestroyObjectTree(GameObject& root) {
-    // Children first, so a parent's OnDestroy still finds its own components intact.
+    // The callbacks may hang new objects under dying ones (or move objects in): those go
+    // with the tree, in a further round. The last round runs no callbacks, so that an
+    // OnDestroy that always makes another child cannot keep the flush going for ever.
+    constexpr int kRounds = 8;
+    std::vector<std::shared_ptr<GameObject>> dying;  // owners, until the links are cut
     std::vector<std::shared_ptr<GameObject>> order;
-    order.push_back(std::static_pointer_cast<GameObject>(root.shared_from_this()));
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const Transform& t = order[i]->transform();
-        for (std::size_t k = 0; k < t.childCount(); ++k)
-            order.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
-    }
-    for (auto& go : order) go->destroyPending_ = true;
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        GameObject& go = **it;
-        const std::size_t count = go.components_.size();
-        for (std::size_t j = 0; j < count && j < go.components_.size(); ++j) {
-            Component& c = *go.components_[j];
-            if (c.onEnableCalled_) {
-                c.onEnableCalled_ = false;
-                c.OnDisable();
+    for (int round = 0; round < kRounds; ++round) {
+        const bool callbacks = round + 1 < kRounds;
+        // Children first, so a parent's OnDestroy still finds its own components intact.
+        order.clear();
+        order.push_back(std::static_pointer_cast<GameObject>(root.shared_from_this()));
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Transform& t = order[i]->transform();
+            for (std::size_t k = 0; k < t.childCount(); ++k)
+                order.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
+        }
+        std::erase_if(order, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
+        if (order.empty()) break;
+        for (auto& go : order) go->destroyPending_ = true;
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            GameObject& go = **it;
+            const std::size_t count = go.components_.size();
+            for (std::size_t j = 0; callbacks && j < count && j < go.components_.size(); ++j) {
+                Component& c = *go.components_[j];
+                if (c.onEnableCalled_) {
+                    c.onEnableCalled_ = false;
+                    c.OnDisable();
+                }
             }
+            for (std::size_t j = 0; callbacks && j < go.components_.size(); ++j) {
+                Component& c = *go.components_[j];
+                if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+            }
+            for (auto& c : go.components_) {
+                routines_.StopAll(*c);
+                timedCalls_.Cancel(*c);
+                c->destroyed_ = true;
+            }
+            go.activeInHierarchy_ = false;
+            go.destroyed_ = true;
         }
-        for (std::size_t j = 0; j < go.components_.size(); ++j) {
-            Component& c = *go.components_[j];
-            if (c.awoken_ && !c.destroyed_) c.OnDestroy();
-        }
-        for (auto& c : go.components_) {
-            routines_.StopAll(*c);
-            timedCalls_.Cancel(*c);
-            c->destroyed_ = true;
-        }
-        go.activeInHierarchy_ = false;
-        go.destroyed_ = true;
+        dying.insert(dying.end(), order.begin(), order.end());
     }
-    Transform& t = root.transform();
-    if (t.parent_ != nullptr) {
-        std::erase(t.parent_->children_, &t);
-        t.parent_ = nullptr;
+    // No live transform may keep a link to one that is about to be freed: the root leaves
+    // its parent, and so does any member a callback moved under a live object.
+    for (auto& go : dying) {
+        Transform& t = go->transform();
+        if (t.parent_ != nullptr && !t.parent_->gameObject().destroyed_) {
+            std::erase(t.parent_->children_, &t);
+            t.parent_ = nullptr;
+        }
     }
     objectsErased_ = true;
 }

@@ -3,7 +3,7 @@
 namespace engine {
 
 // A per-scene service the frame loop steps at fixed points (physics, tweens). Made on
-// first use through Scene::System<T>(), destroyed with the scene before its objects.
+// first use through Scene::System<T>(), destroyed with the scene after its objects.
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;

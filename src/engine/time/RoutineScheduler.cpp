@@ -1,6 +1,7 @@
 #include "engine/time/RoutineScheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 // Waits end when their time is reached; the slack absorbs float rounding of summed frames.
 constexpr double kWaitSlack = 1e-6;
+// A NaN wait would never end; it counts as a wait of 0.
+double WaitLength(double seconds) { return std::isnan(seconds) ? 0.0 : seconds; }
 }  // namespace
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noexcept {
@@ -46,7 +49,7 @@ void NextFrame::await_suspend(Routine::Handle h) const noexcept {
 void Seconds::await_suspend(Routine::Handle h) const noexcept {
     RoutineWait& w = *h.promise().wait;
     w.kind = RoutineWait::Kind::Seconds;
-    w.resumeAt = w.scheduler->time().timeAsDouble + seconds;
+    w.resumeAt = w.scheduler->time().timeAsDouble + WaitLength(seconds);
     w.suspendedFrame = w.scheduler->time().frameCount;
     w.current = h;
 }
@@ -54,7 +57,7 @@ void Seconds::await_suspend(Routine::Handle h) const noexcept {
 void RealSeconds::await_suspend(Routine::Handle h) const noexcept {
     RoutineWait& w = *h.promise().wait;
     w.kind = RoutineWait::Kind::RealSeconds;
-    w.resumeAt = w.scheduler->time().unscaledTime + seconds;
+    w.resumeAt = w.scheduler->time().unscaledTime + WaitLength(seconds);
     w.suspendedFrame = w.scheduler->time().frameCount;
     w.current = h;
 }

@@ -97,7 +97,9 @@ void TimedCalls::Step() {
             due = rate > 0 ? due + rate : now + kDueSlack * 2;
             entries_[index].due = due;
             if (method != nullptr) (*method)();
-            if (entries_[index].cancelled || owner->IsDestroyed() || due > now + kDueSlack) break;
+            if (entries_[index].cancelled || due > now + kDueSlack) break;
+            // A call that queued its own object for destruction is the last one.
+            if (owner->IsDestroyPending() || owner->gameObject().IsDestroyPending()) break;
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || e.ownerRef.expired(); });

@@ -55,6 +55,9 @@ PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, const Ra
             .raycaster = hit != nullptr ? hit->raycaster : Ref<Component>()};
 }
 
+// Neither the component nor its object is queued for destruction.
+bool NotDying(const Component& c) { return !c.IsDestroyPending() && !c.gameObject().IsDestroyPending(); }
+
 }  // namespace
 
 EventSystem* EventSystem::Current(const Scene& scene) {
@@ -98,7 +101,7 @@ Component* EventSystem::FindHandler(GameObject* hit) {
     for (Transform* t = hit != nullptr ? &hit->transform() : nullptr; t != nullptr; t = t->parent())
         for (const auto& c : t->gameObject().components())
             if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->isActiveAndEnabled() &&
-                !c->IsDestroyPending())
+                NotDying(*c))
                 return c.get();
     return nullptr;
 }
@@ -117,7 +120,7 @@ void EventSystem::Update() {
                         input->GetButtonDown(GamepadButton::Start);
     if (submit && enabled())
         if (auto* button = dynamic_cast<Button*>(selected_.Get());
-            button != nullptr && button->IsInteractable())
+            button != nullptr && button->IsInteractable() && NotDying(*button))
             button->onClick.Invoke();
 }
 
@@ -127,6 +130,8 @@ void EventSystem::Process(const PointerState& p) {
         const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
         Component* handler = FindHandler(top != nullptr ? top->gameObject.Get() : nullptr);
         SetSelected(handler);
+        // The element that lost the selection may have switched UI input off.
+        if (!enabled()) return;
         std::erase_if(presses_, [&](const Press& press) { return press.pointerId == p.id; });
         if (handler != nullptr) {
             presses_.push_back({p.id, Ref<Component>(handler), p.position});
@@ -151,7 +156,7 @@ void EventSystem::Process(const PointerState& p) {
     const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
     const PointerEventData data = MakeData(p, pressPosition, top);
     h->OnPointerUp(data);
-    if (FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
+    if (!p.canceled && FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
         handler->isActiveAndEnabled() && enabled())
         h->OnPointerClick(data);
 }

@@ -47,6 +47,40 @@ TEST_F(InputTest, PressAndReleaseInOneFrameAreSpreadOverTwo) {
     EXPECT_FALSE(input.GetKey(Key::Space));
 }
 
+TEST_F(InputTest, APressAgainInTheFrameOfItsReleaseComesAfterIt) {
+    // A double click and a finger tapping twice, all inside one frame.
+    for (bool down : {true, false, true}) {
+        Queue(SdlEvents::MouseButton(down, 10, 10));
+        Queue(SdlEvents::Finger(down ? SDL_FINGERDOWN : SDL_FINGERUP, 5, 0.5f, 0.5f));
+    }
+    Frames(1);
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began);
+    Frames(1);
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    ASSERT_EQ(input.touchCount(), 1);
+    EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended);
+    for (int pass = 0; pass < 2; ++pass) {
+        Frames(1);
+        EXPECT_TRUE(input.GetMouseButtonDown(0)) << pass;
+        EXPECT_FALSE(input.GetMouseButtonUp(0)) << pass;
+        ASSERT_EQ(input.touchCount(), 1) << pass;
+        EXPECT_EQ(input.touches()[0].phase, TouchPhase::Began) << pass;
+        // Held from before, then lifted and pressed again inside one frame.
+        Queue(SdlEvents::MouseButton(false, 10, 10));
+        Queue(SdlEvents::MouseButton(true, 10, 10));
+        Queue(SdlEvents::Finger(SDL_FINGERUP, 5, 0.5f, 0.5f));
+        Queue(SdlEvents::Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+        Frames(1);
+        EXPECT_TRUE(input.GetMouseButtonUp(0)) << pass;
+        EXPECT_FALSE(input.GetMouseButtonDown(0)) << pass;
+        ASSERT_EQ(input.touchCount(), 1) << pass;
+        EXPECT_EQ(input.touches()[0].phase, TouchPhase::Ended) << pass;
+    }
+}
+
 TEST_F(InputTest, TouchPhasesFollowTheFinger) {
     Queue(SdlEvents::Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
     Frames(1);
@@ -218,6 +252,8 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
         {"0 down 1 2", "s:1: expected a frame number"},
         {"\n3 jump 1 2", "s:2: unknown event 'jump'"},
         {"3 down 1", "s:1: expected two numbers X Y"},
+        {"3 down nan 2", "s:1: expected two numbers X Y"},
+        {"3 stick inf 0", "s:1: expected two numbers X Y"},
         {"3 key Flux", "s:1: unknown key 'Flux'"},
         {"3 stick 2 0", "s:1: stick values must lie in -1..1"},
         {"3 button-down Z", "s:1: unknown gamepad button 'Z'"},

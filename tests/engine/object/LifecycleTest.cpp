@@ -144,6 +144,47 @@ TEST_F(LifecycleTest, DestroyParentDestroysChildrenFirst) {
     EXPECT_FALSE(childRef);
 }
 
+TEST_F(LifecycleTest, ObjectsMovedInOrOutOfADyingTreeLeaveNoDanglingLinks) {
+    auto& keeper = Make("keeper");
+    auto& parent = Make("p");
+    auto& child = Make("c", &parent.transform());
+    auto& p = parent.AddComponent<Probe>(&log, "p");
+    auto& c = child.AddComponent<Probe>(&log, "c");
+    Ref<GameObject> late;
+    // The parent's OnDestroy hangs a new object under itself; the child's moves itself out.
+    p.onDestroy = [&](Probe& self) {
+        auto& made = scene().CreateGameObject("late", &self.transform());
+        made.AddComponent<Probe>(&log, "late");
+        late = Ref<GameObject>(made);
+    };
+    c.onDestroy = [&](Probe& self) { self.transform().SetParent(&keeper.transform()); };
+    Frames(1);
+    Take();
+    scene().Destroy(parent);
+    Frames(1);
+    EXPECT_FALSE(late);  // destroyed with the tree it was made in
+    EXPECT_EQ(Take(), (Steps{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy", "late:Awake",
+                             "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
+    EXPECT_EQ(keeper.transform().childCount(), 0u);
+    Frames(1);
+    EXPECT_EQ(scene().objects().size(), 1u);
+}
+
+TEST_F(LifecycleTest, AChildMovedOutOfAQueuedTreeIsDestroyedAtTheFlushAllTheSame) {
+    auto& parent = Make("p");
+    auto& child = Make("c", &parent.transform());
+    child.AddComponent<Probe>(&log, "c");
+    Ref<GameObject> childRef(child);
+    Frames(1);
+    Take();
+    scene().Destroy(parent);
+    child.transform().SetParent(nullptr);
+    Frames(1);
+    EXPECT_EQ(Take(), (Steps{"c:OnDisable", "c:OnDestroy"}));
+    EXPECT_FALSE(childRef);
+    EXPECT_TRUE(scene().objects().empty());
+}
+
 TEST_F(LifecycleTest, DestroyComponentOnlyAndTimedDestroy) {
     auto& go = Make("a");
     auto& p = go.AddComponent<Probe>(&log, "a");

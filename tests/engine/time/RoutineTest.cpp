@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,10 +76,14 @@ TEST_F(RoutineTest, SecondsWaitIsMeasuredOnTheVirtualClock) {
 
 TEST_F(RoutineTest, ZeroWaitAndNextFrameResumeOnTheFollowingFrame) {
     Frames(1);
-    runner.StartCoroutine(runner.WaitSeconds(0));
+    runner.StartCoroutine(runner.WaitSeconds(std::nan("")));  // a NaN wait counts as 0
     runner.StartCoroutine(runner.FrameByFrame(2));
     Frames(3);
     EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@1", "end@2", "tick@2", "tick@3"}));
+    runner.marks.clear();
+    runner.StartCoroutine(runner.WaitSeconds(0));
+    Frames(1);
+    EXPECT_EQ(runner.marks, (std::vector<std::string>{"begin@4", "end@5"}));
 }
 
 TEST_F(RoutineTest, SubRoutineRunsToItsEndBeforeTheParentGoesOn) {

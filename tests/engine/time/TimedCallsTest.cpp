@@ -69,6 +69,28 @@ TEST_F(TimedCallsTest, KeepFiringWhileInactiveAndEndWithTheComponent) {
     EXPECT_EQ(pongs->size(), 1u);
 }
 
+// Destroys its own object from its first timed call.
+class SelfDestroyer : public Component {
+public:
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+    SelfDestroyer() {
+        RegisterMethod("Tick", [this] {
+            ++*calls;
+            scene().Destroy(gameObject());
+        });
+    }
+};
+
+TEST_F(TimedCallsTest, ACatchUpBurstStopsOnceTheOwnerIsQueuedForDestruction) {
+    // A rate far below the frame time fires many times in one frame; the first call queues
+    // the object for destruction, and no call may follow it.
+    auto& doomed = Make("doomed").AddComponent<SelfDestroyer>();
+    auto calls = doomed.calls;
+    doomed.InvokeRepeating("Tick", 0, 0.001f);
+    Frames(2);
+    EXPECT_EQ(*calls, 1);
+}
+
 TEST_F(TimedCallsTest, UnknownNameIsLoggedAndIgnored) {
     LogCapture capture;
     caller.Invoke("Nope", 0);

@@ -40,6 +40,13 @@ public:
     }
 };
 
+// Switches UI input off when it loses the selection, as a field whose end of edit starts
+// a screen change does.
+class InputOffOnDeselect : public Component, public PointerHandler {
+public:
+    void OnDeselect() override { EventSystem::Current(scene())->SetEnabled(false); }
+};
+
 class EventSystemTest : public UiFixture {
 protected:
     EventSystemTest() {
@@ -101,6 +108,39 @@ TEST_F(EventSystemTest, SwitchingOffDuringAPressLetsGoWithoutAClick) {
     eventSystem->SetEnabled(true);
     Frames(1);
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, APressThatSwitchesInputOffReachesNoButton) {
+    auto& field = Widget("Field", {270, 200}, {200, 80});
+    field.AddComponent<Image>();
+    field.AddComponent<InputOffOnDeselect>();
+    Click({270, 200});
+    // Pressing the button deselects the field, which switches input off.
+    Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+    Frames(1);
+    EXPECT_FALSE(eventSystem->enabled());
+    EXPECT_FALSE(button->isPressed());
+    Queue(SdlEvents::MouseButton(false, 270, WinY(480)));
+    Frames(1);
+    eventSystem->SetEnabled(true);
+    Frames(2);
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(EventSystemTest, APressCancelledByLosingFocusDoesNotClick) {
+    for (bool touch : {false, true}) {
+        if (touch)
+            Queue(SdlEvents::Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+        else
+            Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+        Frames(1);
+        EXPECT_TRUE(button->isPressed()) << touch;
+        Queue(SdlEvents::FocusLost());
+        Frames(2);
+        EXPECT_FALSE(button->isPressed()) << touch;
+        EXPECT_EQ(clicks, 0) << touch;
+    }
 }
 
 TEST_F(EventSystemTest, NoClickWhenReleasedElsewhereOrNotInteractableOrHidden) {
@@ -183,6 +223,18 @@ TEST_F(EventSystemTest, KeysAndTheGamepadPressTheSelectedButton) {
     eventSystem->SetEnabled(true);
     Press(SDLK_RETURN);
     EXPECT_EQ(clicks, 2) << "switching input off lets go of the selection";
+}
+
+TEST_F(EventSystemTest, AButtonThatDestroysItselfIsNotPressedAgainByKey) {
+    button->onClick.AddListener([this] { scene().Destroy(button->gameObject()); });
+    Queue(SdlEvents::MouseButton(true, 270, WinY(480)));
+    Frames(1);
+    // The release clicks it (it was selected by the press); Return in the same frame
+    // must not reach the button it destroyed.
+    Queue(SdlEvents::MouseButton(false, 270, WinY(480)));
+    Queue(SdlEvents::Key(true, SDLK_RETURN));
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, RaycastsListTheElementsUnderAPointTopMostFirst) {
