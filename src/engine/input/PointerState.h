@@ -11,9 +11,9 @@ struct PointerState {
     Vector2 position;
     // Movement since the previous frame.
     Vector2 delta;
-    bool down = false;  // pressed this frame
-    bool held = false;  // pressed now
-    bool up = false;    // released (or cancelled) this frame
+    bool down = false;      // pressed this frame
+    bool held = false;      // pressed now
+    bool up = false;        // released (or cancelled) this frame
     bool canceled = false;  // ended without a release (focus lost): no click
 };
 

@@ -56,7 +56,9 @@ PointerEventData MakeData(const PointerState& p, Vector2 pressPosition, const Ra
 }
 
 // Neither the component nor its object is queued for destruction.
-bool NotDying(const Component& c) { return !c.IsDestroyPending() && !c.gameObject().IsDestroyPending(); }
+bool NotDying(const Component& c) {
+    return !c.IsDestroyPending() && !c.gameObject().IsDestroyPending();
+}
 
 }  // namespace
 
