@@ -25,6 +25,11 @@ void PinGraphicsDrivers() {
 
 }  // namespace testing_support
 
+// The sanitizer's tracking of dynamic thread-local storage goes wrong with the GL stack's
+// libraries (its leak tracer then crashes at exit, depending on memory layout); leak checks
+// work without that tracking, so it is switched off for the test binary.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 // Leaks inside the system's GL stack are not ours to fix; everything else still fails.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\n"
