@@ -39,27 +39,25 @@ void Routine::promise_type::unhandled_exception() {
     if (wait != nullptr) wait->failed = true;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+namespace {
+// Records what the suspending routine waits for; `offset` is added to the clock of its kind.
+void Suspend(Routine::Handle h, RoutineWait::Kind kind, double offset) {
     RoutineWait& w = *h.promise().wait;
-    w.kind = RoutineWait::Kind::NextFrame;
-    w.suspendedFrame = w.scheduler->time().frameCount;
+    const Time& time = w.scheduler->time();
+    w.kind = kind;
+    if (kind == RoutineWait::Kind::Seconds) w.resumeAt = time.timeAsDouble + WaitLength(offset);
+    if (kind == RoutineWait::Kind::RealSeconds) w.resumeAt = time.unscaledTime + WaitLength(offset);
+    w.suspendedFrame = time.frameCount;
     w.current = h;
 }
+}  // namespace
 
-void Seconds::await_suspend(Routine::Handle h) const noexcept {
-    RoutineWait& w = *h.promise().wait;
-    w.kind = RoutineWait::Kind::Seconds;
-    w.resumeAt = w.scheduler->time().timeAsDouble + WaitLength(seconds);
-    w.suspendedFrame = w.scheduler->time().frameCount;
-    w.current = h;
-}
+void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::Kind::NextFrame, 0); }
+
+void Seconds::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::Kind::Seconds, seconds); }
 
 void RealSeconds::await_suspend(Routine::Handle h) const noexcept {
-    RoutineWait& w = *h.promise().wait;
-    w.kind = RoutineWait::Kind::RealSeconds;
-    w.resumeAt = w.scheduler->time().unscaledTime + WaitLength(seconds);
-    w.suspendedFrame = w.scheduler->time().frameCount;
-    w.current = h;
+    Suspend(h, RoutineWait::Kind::RealSeconds, seconds);
 }
 
 RoutineScheduler::~RoutineScheduler() {
