@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/Font.h"
+#include "engine/text/Font.h"
 #include "engine/render/Sprite.h"
 
 namespace engine::gl {
