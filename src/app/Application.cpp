@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
