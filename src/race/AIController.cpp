@@ -15,7 +15,8 @@ void AIController::InitAIController() {
     if (gunMesh) gunMaterial = gunMesh->material();
     if (gameManager && gameManager->currentLevelController)
         houseManager = gameManager->currentLevelController->GetAIHouse(index);
-    if (houseManager && houseManager->notification) houseManager->notification->gameObject().SetActive(false);
+    if (houseManager && houseManager->notification)
+        houseManager->notification->gameObject().SetActive(false);
 }
 
 void AIController::UpdateAISprayContainerColor(engine::Color color) {
@@ -26,10 +27,17 @@ void AIController::UpdateAISprayContainerColor(engine::Color color) {
 void AIController::UpdateHouseManagerNotification(engine::Color color) {
     if (!houseManager) return;
     switch (houseManager->houseElement) {
-        case HouseElements::Wall: houseManager->WallNotification(color); break;
-        case HouseElements::Roof: houseManager->RoofNotification(color); break;
-        case HouseElements::Door: houseManager->DoorNotification(color); break;
-        case HouseElements::None: break;
+        case HouseElements::Wall:
+            houseManager->WallNotification(color);
+            break;
+        case HouseElements::Roof:
+            houseManager->RoofNotification(color);
+            break;
+        case HouseElements::Door:
+            houseManager->DoorNotification(color);
+            break;
+        case HouseElements::None:
+            break;
     }
 }
 

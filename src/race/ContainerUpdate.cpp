@@ -7,7 +7,8 @@
 
 void ContainerUpdate::InitContainer() {
     if (containerColor) {
-        if (auto* column = containerColor->gameObject().GetComponentInChildren<engine::MeshRenderer>(true))
+        if (auto* column =
+                containerColor->gameObject().GetComponentInChildren<engine::MeshRenderer>(true))
             containerMaterial = column->material();
     }
     ResetContainer();
@@ -15,7 +16,8 @@ void ContainerUpdate::InitContainer() {
 
 void ContainerUpdate::ShowLevel() {
     if (containerColor)
-        containerColor->SetLocalScale({1, COLOR_DEFAULT_POSY + COLOR_UPDATE_POSY * static_cast<float>(containerCount), 1});
+        containerColor->SetLocalScale(
+            {1, COLOR_DEFAULT_POSY + COLOR_UPDATE_POSY * static_cast<float>(containerCount), 1});
 }
 
 void ContainerUpdate::ResetContainer() {

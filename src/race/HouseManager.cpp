@@ -40,7 +40,8 @@ void HouseManager::Update() {
     EaseTowards(roof.Get(), tempval_roof, rate);
 }
 
-float HouseManager::MeshRendererMaterialColor(engine::MeshRenderer& meshRenderer, engine::Color color, bool isCutOff) {
+float HouseManager::MeshRendererMaterialColor(engine::MeshRenderer& meshRenderer,
+                                              engine::Color color, bool isCutOff) {
     engine::Material& m = *meshRenderer.material();
     m.SetColor(kColor, color);
     const float level = isCutOff ? kFull : kEmpty;
@@ -58,7 +59,8 @@ void HouseManager::WallColorUpdate(engine::Color color, bool isCutOff) {
     if (wall) tempval_wall = MeshRendererMaterialColor(*wall, color, isCutOff);
 }
 
-float HouseManager::MeshRendererMaterialColorLerp(engine::MeshRenderer& meshRenderer, engine::Color color, float val) {
+float HouseManager::MeshRendererMaterialColorLerp(engine::MeshRenderer& meshRenderer,
+                                                  engine::Color color, float val) {
     PlaySplatterParticles(color);
     engine::Material& m = *meshRenderer.material();
     m.SetColor(kColor, color);
@@ -116,7 +118,8 @@ std::string HouseManager::PercentText(float progressVal) {
     return std::to_string(static_cast<int>(whole)) + "%";
 }
 
-void HouseManager::SetNotification(engine::Transform* /*parent*/, float progressVal, engine::Color color) {
+void HouseManager::SetNotification(engine::Transform* /*parent*/, float progressVal,
+                                   engine::Color color) {
     const std::string text = PercentText(progressVal);
     if (notificationText) {
         notificationText->gameObject().SetActive(false);

@@ -54,14 +54,16 @@ public:
     void RoofColorUpdate(engine::Color color, bool isCutOff);
     void WallColorUpdate(engine::Color color, bool isCutOff);
     // Sets "_Color" and "_Cutoff" (1.01 or -0.01) of the part; answers that level.
-    float MeshRendererMaterialColor(engine::MeshRenderer& meshRenderer, engine::Color color, bool isCutOff);
+    float MeshRendererMaterialColor(engine::MeshRenderer& meshRenderer, engine::Color color,
+                                    bool isCutOff);
 
     // One paint step of `val` on a part, then the marker update in `color`.
     void DoorColorUpdateLerp(engine::Color color, float val);
     void RoofColorUpdateLerp(engine::Color color, float val);
     void WallColorUpdateLerp(engine::Color color, float val);
     // Splatter, colour, and the new target: shown level + val, or 1.01 once that reaches 1.
-    float MeshRendererMaterialColorLerp(engine::MeshRenderer& meshRenderer, engine::Color color, float val);
+    float MeshRendererMaterialColorLerp(engine::MeshRenderer& meshRenderer, engine::Color color,
+                                        float val);
 
     // The shown fill of a part.
     float GetMaterialValue(const engine::MeshRenderer& meshRenderer) const;

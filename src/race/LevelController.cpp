@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Constants.h"
+#include "core/data/Constants.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -32,45 +32,56 @@ AIController* Rival(int index) {
     return (index == Constants::AI_0_INDEX ? player->aiController_0 : player->aiController_1).Get();
 }
 
-bool Shown(const engine::Ref<SetBucketColor>& bucket) { return bucket && bucket->gameObject().activeSelf(); }
+bool Shown(const engine::Ref<SetBucketColor>& bucket) {
+    return bucket && bucket->gameObject().activeSelf();
+}
 
 }  // namespace
 
 void LevelController::StartGame() {
     if (!gameManager) {
-        engine::Debug::LogError("LevelController: StartGame needs the hub; set gameManager before calling it");
+        engine::Debug::LogError(
+            "LevelController: StartGame needs the hub; set gameManager before calling it");
         return;
     }
     colorNumber.clear();
     // Three distinct draws need three sets; fewer would never end.
     if (gameManager->colorSets.size() < 3) {
-        engine::Debug::LogError("LevelController: the palette holds " + std::to_string(gameManager->colorSets.size()) +
-                                " colour sets; a level needs at least 3 distinct ones. Add sets to the palette.");
+        engine::Debug::LogError(
+            "LevelController: the palette holds " + std::to_string(gameManager->colorSets.size()) +
+            " colour sets; a level needs at least 3 distinct ones. Add sets to the palette.");
         return;
     }
     for (int k = 0; k < 3; ++k) GetColorNumber();
     for (int k = 0; k < 3; ++k) {
         engine::Debug::Log("Color ID: " + std::to_string(colorNumber[static_cast<std::size_t>(k)]));
         colorSets[static_cast<std::size_t>(k)] =
-            gameManager->colorSets[static_cast<std::size_t>(colorNumber[static_cast<std::size_t>(k)])];
+            gameManager
+                ->colorSets[static_cast<std::size_t>(colorNumber[static_cast<std::size_t>(k)])];
     }
 
     for (const auto& variant : levelType)
         if (variant) variant->SetActive(false);
     if (levelType.empty()) {
-        engine::Debug::LogError("LevelController: the level has no layout variants; no obstacles are shown");
+        engine::Debug::LogError(
+            "LevelController: the level has no layout variants; no obstacles are shown");
     } else {
         levelTypeIndex = engine::Random::Range(0, static_cast<int>(levelType.size()));
-        if (const auto& shown = levelType[static_cast<std::size_t>(levelTypeIndex)]) shown->SetActive(true);
+        if (const auto& shown = levelType[static_cast<std::size_t>(levelTypeIndex)])
+            shown->SetActive(true);
     }
 
     const int templates = static_cast<int>(gameManager->houseManager.size());
     const int b = engine::Random::Range(0, templates);
     const int houseIndex = gameManager->defaultGameData().currentLevelNumber == 1 ? 0 : b;
-    if (templates == 0) engine::Debug::LogError("LevelController: the hub has no house templates; no houses are built");
-    if (playerHouse.size() < houseTransformParent.size()) playerHouse.resize(houseTransformParent.size());
+    if (templates == 0)
+        engine::Debug::LogError(
+            "LevelController: the hub has no house templates; no houses are built");
+    if (playerHouse.size() < houseTransformParent.size())
+        playerHouse.resize(houseTransformParent.size());
     for (std::size_t i = 0; i < houseTransformParent.size() && templates > 0; ++i)
-        if (houseTransformParent[i]) InstantiateHouse(*houseTransformParent[i], static_cast<int>(i), houseIndex);
+        if (houseTransformParent[i])
+            InstantiateHouse(*houseTransformParent[i], static_cast<int>(i), houseIndex);
 
     InitPlayerController();
     InitPlayerContainer();
@@ -99,20 +110,27 @@ void LevelController::GetColorNumber() {
     }
 }
 
-HouseManager* LevelController::GetPlayerHouse() const { return GetAIHouse(Constants::PLAYER_INDEX); }
+HouseManager* LevelController::GetPlayerHouse() const {
+    return GetAIHouse(Constants::PLAYER_INDEX);
+}
 
 HouseManager* LevelController::GetAIHouse(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= playerHouse.size()) return nullptr;
     return playerHouse[static_cast<std::size_t>(index)].Get();
 }
 
-engine::Color LevelController::GetColorByHouseManager(const HouseManager* houseManager, const ColorSet& colorSet) {
+engine::Color LevelController::GetColorByHouseManager(const HouseManager* houseManager,
+                                                      const ColorSet& colorSet) {
     if (houseManager == nullptr) return engine::Color::black();
     switch (houseManager->houseElement) {
-        case HouseElements::Door: return colorSet.doorColor;
-        case HouseElements::Roof: return colorSet.roofColor;
-        case HouseElements::Wall: return colorSet.wallColor;
-        case HouseElements::None: break;
+        case HouseElements::Door:
+            return colorSet.doorColor;
+        case HouseElements::Roof:
+            return colorSet.roofColor;
+        case HouseElements::Wall:
+            return colorSet.wallColor;
+        case HouseElements::None:
+            break;
     }
     return engine::Color::black();
 }
@@ -158,17 +176,20 @@ void LevelController::SetColorsInBucket() {
             bucket->SettTagAI_1();
             SetAIContainerColor(Rival(1), colorSets[1]);
         }
-        bucket->SetColor(GetColorByHouseManager(GetAIHouse(r), colorSets[static_cast<std::size_t>(r)]));
+        bucket->SetColor(
+            GetColorByHouseManager(GetAIHouse(r), colorSets[static_cast<std::size_t>(r)]));
     }
 }
 
 void LevelController::GetDisableBucket() {
     disableItems.clear();
     for (std::size_t i = 0; i < setBucketColors.size(); ++i)
-        if (setBucketColors[i] && !setBucketColors[i]->gameObject().activeSelf()) disableItems.push_back(static_cast<int>(i));
+        if (setBucketColors[i] && !setBucketColors[i]->gameObject().activeSelf())
+            disableItems.push_back(static_cast<int>(i));
     if (disableItems.empty()) return;
     const int j = engine::Random::Range(0, static_cast<int>(disableItems.size()));
-    SetBucketColor& bucket = *setBucketColors[static_cast<std::size_t>(disableItems[static_cast<std::size_t>(j)])];
+    SetBucketColor& bucket =
+        *setBucketColors[static_cast<std::size_t>(disableItems[static_cast<std::size_t>(j)])];
     int r = engine::Random::Range(0, 3);
     if (engine::Random::Value() >= kPlayerReturnBias) r = Constants::PLAYER_INDEX;
     ColorBucket(bucket, r);
@@ -219,10 +240,12 @@ void LevelController::LoopInitialize() {
 void LevelController::InstantiateHouse(engine::Transform& houseParent, int i, int houseIndex) {
     const auto& templates = gameManager->houseManager;
     if (houseIndex < 0 || static_cast<std::size_t>(houseIndex) >= templates.size()) return;
-    engine::GameObject& copy = scene().Instantiate(templates[static_cast<std::size_t>(houseIndex)], &houseParent);
+    engine::GameObject& copy =
+        scene().Instantiate(templates[static_cast<std::size_t>(houseIndex)], &houseParent);
     copy.SetActive(true);
     HouseManager* house = copy.GetComponent<HouseManager>();
-    if (static_cast<std::size_t>(i) >= playerHouse.size()) playerHouse.resize(static_cast<std::size_t>(i) + 1);
+    if (static_cast<std::size_t>(i) >= playerHouse.size())
+        playerHouse.resize(static_cast<std::size_t>(i) + 1);
     playerHouse[static_cast<std::size_t>(i)] = house;
     if (house == nullptr) {
         engine::Debug::LogError("LevelController: house template " + std::to_string(houseIndex) +

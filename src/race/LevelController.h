@@ -64,7 +64,8 @@ public:
     HouseManager* GetPlayerHouse() const;
     HouseManager* GetAIHouse(int index) const;
     // The colour of `colorSet` for the part the house paints now (opaque black for none).
-    static engine::Color GetColorByHouseManager(const HouseManager* houseManager, const ColorSet& colorSet);
+    static engine::Color GetColorByHouseManager(const HouseManager* houseManager,
+                                                const ColorSet& colorSet);
     // The player's or a rival's paint colour for its current part.
     void SetPlayerContainerColor(const ColorSet& colorSet);
     void SetAIContainerColor(AIController* aiController, const ColorSet& colorSet);

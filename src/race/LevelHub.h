@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/data/GameData.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"

@@ -38,7 +38,8 @@ void PlayerController::InitPlayerController() {
         if (gameManager->currentLevelController)
             houseManager = gameManager->currentLevelController->GetPlayerHouse();
     }
-    if (houseManager && houseManager->notification) houseManager->notification->gameObject().SetActive(false);
+    if (houseManager && houseManager->notification)
+        houseManager->notification->gameObject().SetActive(false);
     if (touchControl) touchControl->SetActive(true);
     SetParentActive(aiController_0, true);
     SetParentActive(aiController_1, true);
@@ -58,10 +59,17 @@ void PlayerController::UpdatePlayerSprayContainerColor(engine::Color color) {
 void PlayerController::UpdateHouseManagerNotification(engine::Color color) {
     if (!houseManager) return;
     switch (houseManager->houseElement) {
-        case HouseElements::Wall: houseManager->WallNotification(color); break;
-        case HouseElements::Roof: houseManager->RoofNotification(color); break;
-        case HouseElements::Door: houseManager->DoorNotification(color); break;
-        case HouseElements::None: break;
+        case HouseElements::Wall:
+            houseManager->WallNotification(color);
+            break;
+        case HouseElements::Roof:
+            houseManager->RoofNotification(color);
+            break;
+        case HouseElements::Door:
+            houseManager->DoorNotification(color);
+            break;
+        case HouseElements::None:
+            break;
     }
     if (houseManager->notification) houseManager->notification->gameObject().SetActive(true);
 }
