@@ -3,11 +3,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "core/DataManager.h"
-#include "core/WallClock.h"
+#include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -54,6 +55,7 @@ int RunApplication(const Options& options) {
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
     if (options.now)
         engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
+    engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
 #include "engine/time/CalendarClock.h"
@@ -63,6 +64,9 @@ public:
     // The drawable surface (window or headless size).
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // The device services (URLs, network, sharing, haptics, notifications, analytics...).
+    Platform& platform() { return platform_; }
+    const Platform& platform() const { return platform_; }
 
     // Runs one frame.
     void Frame();
@@ -103,6 +107,8 @@ private:
     std::shared_ptr<CalendarClock> calendar_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    // Before the scenes, so that OnDestroy steps can still reach the device services.
+    Platform platform_;
     SceneManager scenes_;
     bool paused_ = false;
     bool quitRequested_ = false;
