@@ -7,6 +7,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +50,7 @@ int RunApplication(const Options& options) {
     const bool screenshot = !options.screenshotPath.empty();
     engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
