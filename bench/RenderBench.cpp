@@ -14,7 +14,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/GlContext.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterBuilder.h"
 #include "engine/render/CharacterPoses.h"

@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <optional>
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
@@ -61,6 +62,7 @@ int RunApplication(const Options& options) {
     const bool screenshot = !options.screenshotPath.empty();
     engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/AnimatorPose.h"
+#include "engine/animation/AnimatorPose.h"
 
 namespace engine {
 
