@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/DataDirectory.h"
@@ -16,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -55,16 +57,17 @@ int RunApplication(const Options& options) {
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    input.SetSteering(scenes::SteeringTable::Default());
     if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) {
         std::fprintf(stderr, "splotchly: the input script %s was not loaded; the log says why\n",
                      options.inputPath.c_str());
         return 1;
     }
 
-    if (!options.headless && !screenshot) input.OpenGameControllers();
-
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
