@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -72,12 +74,13 @@ int RunApplication(const Options& options) {
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
-    if (!options.headless && !screenshot) input.OpenGameControllers();
-
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
