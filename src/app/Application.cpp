@@ -14,6 +14,7 @@
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
+#include "engine/platform/desktop/LogFiles.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/resources/Resources.h"
@@ -28,9 +29,27 @@
 namespace app {
 namespace {
 
-bool ConfigureLog(const std::string& path) {
+// Why these: five runs cover "it broke the time before last" without the folder growing, and
+// 8 MiB holds hours of a normal run's lines while a fault that logs every frame stops there.
+constexpr int kLogRuns = 5;
+constexpr std::size_t kLogFileBytes = 8u << 20;
+
+// With no --log the log goes to a file of its own in the data folder, the last few runs kept,
+// with problems echoed to stderr; if that folder cannot be written, to stderr.
+bool ConfigureLog(const std::string& path, const std::filesystem::path& dataDir) {
+    engine::Debug::LimitFileBytes(0);
+    engine::Debug::EchoProblemsToStderr(false);
     if (path.empty()) {
-        engine::Debug::UseStderr();
+        std::string error;
+        const auto file = engine::desktop::LogFiles::Rotate(dataDir / "logs", "splotchly", kLogRuns, error);
+        if (!file.empty() && engine::Debug::UseFile(file.string())) {
+            engine::Debug::LimitFileBytes(kLogFileBytes);
+            engine::Debug::EchoProblemsToStderr(true);
+        } else {
+            engine::Debug::UseStderr();
+            engine::Debug::LogWarning("no log file: " + (error.empty() ? "cannot write " + file.string() : error) +
+                                      "; logging to standard error");
+        }
     } else if (path == "-") {
         engine::Debug::UseStdout();
     } else if (!engine::Debug::UseFile(path)) {
@@ -47,7 +66,8 @@ std::uint64_t ClockSeed() {
 }  // namespace
 
 int RunApplication(const Options& options) {
-    if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path dataDir = engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    if (!ConfigureLog(options.logPath, dataDir)) return 1;
     const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
     const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
     if (assets.empty()) {
@@ -71,7 +91,7 @@ int RunApplication(const Options& options) {
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
-        .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
+        .directory = dataDir});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.

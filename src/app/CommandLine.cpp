@@ -37,6 +37,8 @@ std::string_view UsageText() {
 
            "  --seed S             seed of the random source (default: the clock)\n"
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
+           "                       (default: logs/splotchly.log in the data folder, the last\n"
+           "                       five runs kept, with warnings and errors also on stderr)\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
