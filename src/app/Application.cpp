@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include "app/DesktopSettings.h"
+#include "app/Screenshots.h"
+#include "app/Toast.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/LogFiles.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
+#include "engine/platform/desktop/Window.h"
 #include "engine/render/PngWriter.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
@@ -105,10 +110,19 @@ int RunApplication(const Options& options) {
         engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
 
+    // Desktop settings: read in every run (the keys apply to scripted input too), created with
+    // their documentation only by a run that opens a window.
+    const bool windowed = !options.headless && !screenshot;
+    const std::filesystem::path configPath =
+        options.configPath.empty() ? SettingsFile::DefaultPath() : std::filesystem::path(options.configPath);
+    const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
+    for (const std::string& problem : settingsRead.problems) engine::Debug::LogWarning("settings: " + problem);
+    const DesktopSettings& settings = settingsRead.settings;
+
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
-    input.SetSteering(scenes::SteeringTable::Default());
+    input.SetSteering(SettingsFile::Steering(settings, scenes::SteeringTable::Default()));
     if (script) input.SetScript(std::move(*script));
 
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
@@ -117,13 +131,26 @@ int RunApplication(const Options& options) {
         mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     engine::Renderer* renderer = nullptr;
+    Toast toast;
     if (!options.headless || screenshot) {
-        renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
+        engine::desktop::WindowConfig window{.offscreen = screenshot};
+        if (windowed) {
+            window.width = settings.windowWidth;
+            window.height = settings.windowHeight;
+            window.x = settings.windowX;
+            window.y = settings.windowY;
+            window.vsync = settings.vsync;
+            window.fullscreen = settings.fullscreen;
+        }
+        renderer = engine::desktop::DesktopWindow::Install(engine, window);
         if (renderer == nullptr) {
             std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
             return 1;
         }
-        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
+        renderer->SetUiPass([&](engine::Scene& scene, engine::UiPainter& painter) {
+            engine::UiRenderer::Draw(scene, painter);
+            toast.Draw(painter, engine.screen(), engine.time().unscaledTime);
+        });
     }
 
     scenes::RegisterScenes(engine.scenes());
@@ -138,6 +165,31 @@ int RunApplication(const Options& options) {
                 shotWritten = engine::PngWriter::Write(options.screenshotPath, image);
             });
         engine.Frame();
+        if (windowed) {
+            if (input.GetKeyDown(settings.screenshot)) {
+                const std::filesystem::path folder = Screenshots::Folder(dataDir);
+                renderer->RequestCapture([&toast, &engine, folder](const engine::Texture& image) {
+                    std::error_code ec;
+                    std::filesystem::create_directories(folder, ec);
+                    const auto file = Screenshots::NextFile(folder, WallClock::LocalNow());
+                    const bool saved = engine::PngWriter::Write(file.string(), image);
+                    if (saved) engine::Debug::Log("screenshot saved to " + file.string());
+                    toast.Show(saved ? "Screenshot saved to " + file.string() : "The screenshot could not be saved (the log says why)",
+                               engine.time().unscaledTime);
+                });
+            }
+            // Out of focus the game waits for the window to come back, drawing nothing.
+            auto* window = engine.FindModule<engine::desktop::Window>();
+            while (settings.pauseOnFocusLoss && window != nullptr && engine.applicationPaused() &&
+                   !engine.quitRequested())
+                window->WaitForEvents(engine, 100);
+        }
+    }
+    if (auto* window = engine.FindModule<engine::desktop::Window>(); window != nullptr && windowed) {
+        const auto p = window->placement();
+        std::string error;
+        if (!SettingsFile::RememberWindow(configPath, {.x = p.x, .y = p.y, .width = p.width, .height = p.height, .fullscreen = p.fullscreen}, error))
+            engine::Debug::LogWarning("settings: the window's place was not remembered: " + error);
     }
     engine.Shutdown();
     engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
