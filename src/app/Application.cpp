@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -62,8 +63,12 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
+    engine::Engine engine(
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    WallClock::Bind(engine.calendarClock());
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
