@@ -1,5 +1,6 @@
 #include "engine/platform/desktop/GlContext.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 namespace engine::desktop {
@@ -50,6 +51,13 @@ void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawable
 
 void GlContext::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
-void GlContext::Swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::Swap() {
+    // An off-screen surface is an EGL pbuffer, whose swap does nothing, not even hand the frame
+    // to the driver. Unsubmitted, Mesa's llvmpipe keeps binning frame after frame into one
+    // scene that is never drawn, about 0.3 MB a frame; the flush submits each frame as a window
+    // swap would.
+    if (offscreen_) glFlush();
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine::desktop
