@@ -38,6 +38,16 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The first line of the log; a player at a window learns the controls from it.
+std::string StartLine(bool headless, bool screenshot) {
+    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION;
+    if (headless) return line + " headless";
+    if (screenshot) return line;
+    return line +
+           ": walk with WASD, the arrow keys, a gamepad stick or a drag on the lower half of the "
+           "window; F11 or Alt+Enter toggles fullscreen; Escape goes back";
+}
+
 }  // namespace
 
 int RunApplication(const Options& options) {
@@ -60,8 +70,8 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::Engine engine(
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
@@ -69,20 +79,27 @@ int RunApplication(const Options& options) {
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
     if (script) input.SetScript(std::move(*script));
 
-    if (!options.headless && !screenshot) input.OpenGameControllers();
-
-    // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
-
+    // The window opens before anything else that may complain, so a run that cannot show one
+    // stops with the one line that says why.
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
-        renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
+        std::string error;
+        renderer =
+            engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot}, error);
         if (renderer == nullptr) {
-            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
+            if (!options.logPath.empty()) engine::Debug::LogError("window: " + error);
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
             return 1;
         }
         renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
+    engine::Debug::Log(StartLine(options.headless, screenshot));
+
+    if (!options.headless && !screenshot) input.OpenGameControllers();
+
+    // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
+#include "engine/log/StderrCapture.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -24,26 +25,34 @@ AudioMixer::~AudioMixer() {
 }
 
 void AudioMixer::OpenDevice() {
+    // The sound back-ends (ALSA, PulseAudio, PipeWire) print their own probing errors to
+    // standard error, a line each; what they say is folded into the one warning below.
+    StderrCapture backEnd;
+    std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("no audio: SDL audio could not start (") + SDL_GetError() +
-                          "); the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
+        why = std::string("SDL audio could not start (") + SDL_GetError() + ")";
+    } else {
+        SDL_AudioSpec want{};
+        want.freq = def_.sampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        SDL_AudioSpec have{};
+        // No changes allowed: SDL converts to whatever the hardware wants.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device_ == 0) {
+            why = std::string("no output device could be opened (") + SDL_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    const std::string said = StderrCapture::LastLine(backEnd.Release());
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
         return;
     }
-    SDL_AudioSpec want{};
-    want.freq = def_.sampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        Debug::LogWarning(std::string("no audio: no output device could be opened (") +
-                          SDL_GetError() + "); the game runs silent.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(device_, 0);
+    Debug::LogWarning("no audio: " + why +
+                      (said.empty() ? "" : "; the sound back-end said: " + said) +
+                      "; the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
 }
 
 void AudioMixer::Add(AudioSource& source) {
