@@ -5,12 +5,14 @@
 #include <optional>
 
 #include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -18,6 +20,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -71,12 +74,14 @@ int RunApplication(const Options& options) {
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
     engine::Engine engine(
-        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    WallClock::Bind(engine.calendarClock());
     engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
     // The window opens before anything else that may complain, so a run that cannot show one
@@ -94,12 +99,16 @@ int RunApplication(const Options& options) {
         renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
     engine::Debug::Log(StartLine(options.headless, screenshot));
-
-    if (!options.headless && !screenshot) input.OpenGameControllers();
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " +
+                           engine::CalendarClock::FormatIso8601(*options.now));
 
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    const engine::AudioMixerDef mixing;
     engine.AddModule(std::make_unique<engine::AudioMixer>(
-        engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+        mixing, options.headless || screenshot
+                    ? nullptr
+                    : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/log/Debug.h"
 #include "engine/log/StderrCapture.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 
 namespace engine {
 namespace {
@@ -31,11 +31,7 @@ TEST(StderrCaptureTest, AMissingSoundDeviceIsOneWarningAndNothingElse) {
     Debug::UseNoSink();
     LogCapture log;
     StderrCapture terminal;
-    bool opened = false;
-    {
-        AudioMixer mixer(AudioMixerDef{.openDevice = true});
-        opened = mixer.hasDevice();
-    }
+    const bool opened = desktop::SdlAudioDevice::Open(48000) != nullptr;
     const std::string printed = terminal.Release();
     Debug::UseStderr();
     unsetenv("SDL_AUDIODRIVER");

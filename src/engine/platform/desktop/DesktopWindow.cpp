@@ -14,7 +14,9 @@ Renderer* DesktopWindow::Install(Engine& engine, const WindowConfig& config, std
         error = "the renderer could not start (the log says why)";
         return nullptr;
     }
-    engine.AddModule(std::make_unique<Window>(context, config));
+    auto& window = engine.AddModule(std::make_unique<Window>(context, config));
+    // Pads are read in windowed runs; offscreen ones (screenshots, tests) are scripted.
+    if (!config.offscreen) window.OpenGameControllers(engine);
     return &engine.AddModule<Renderer>(std::move(renderer));
 }
 
