@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/data/DataManager.h"
@@ -12,8 +13,10 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
@@ -42,10 +45,10 @@ std::uint64_t ClockSeed() {
 }
 
 // The first line of the log; a player at a window learns the controls from it.
-std::string StartLine(bool headless, bool screenshot) {
-    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION;
-    if (headless) return line + " headless";
-    if (screenshot) return line;
+std::string StartLine(bool headless, bool screenshot, const std::filesystem::path& assets) {
+    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION +
+                       (headless ? " headless" : "") + " (assets from " + assets.string() + ")";
+    if (headless || screenshot) return line;
     return line +
            ": walk with WASD, the arrow keys, a gamepad stick or a drag on the lower half of the "
            "window; F11 or Alt+Enter toggles fullscreen; Escape goes back";
@@ -55,6 +58,16 @@ std::string StartLine(bool headless, bool screenshot) {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
+    const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
+    if (assets.empty()) {
+        std::fprintf(stderr,
+                     "splotchly: the game's files were not found in %s; reinstall the game, or point "
+                     "SPLOTCHLY_ASSETS at its assets folder\n",
+                     engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
+        return 1;
+    }
+    engine::Resources::SetAssetDir(assets);
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
@@ -98,7 +111,7 @@ int RunApplication(const Options& options) {
         }
         renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
-    engine::Debug::Log(StartLine(options.headless, screenshot));
+    engine::Debug::Log(StartLine(options.headless, screenshot, assets));
     if (options.now)
         engine::Debug::Log("the calendar clock starts at " +
                            engine::CalendarClock::FormatIso8601(*options.now));

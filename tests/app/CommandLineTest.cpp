@@ -125,8 +125,9 @@ TEST(CommandLineTest, AHeadlessRunLogsItsStartAndItsEndOnly) {
     const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
                                              " --headless --frames 3000 --seed 3 --data-dir " +
                                              data.Path().string() + " 2>&1; echo rc=$?");
-    EXPECT_EQ(out, "[info] splotchly " SPLOTCHLY_VERSION
-                   " headless\n[info] splotchly exits after 3000 frames\nrc=0\n");
+    EXPECT_EQ(out,
+              "[info] splotchly " SPLOTCHLY_VERSION " headless (assets from " SPLOTCHLY_SOURCE_DIR
+              "/assets)\n[info] splotchly exits after 3000 frames\nrc=0\n");
 }
 
 TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
