@@ -23,6 +23,10 @@ public:
     bool faceCamera = true;
     // Reads <color=#rrggbb>, <b> and <size=N> tags (see RichText).
     bool richText = false;
+    // A dark outline around the glyphs, so light text reads on any ground: its width in the
+    // font's distance units (0 none, 0.15-0.3 reads well) and its opacity.
+    float outlineWidth = 0;
+    float outlineAlpha = 0.85f;
 };
 
 }  // namespace engine
