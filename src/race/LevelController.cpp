@@ -252,7 +252,7 @@ void LevelController::InstantiateHouse(engine::Transform& houseParent, int i, in
                                 " has no HouseManager on its root");
         return;
     }
-    house->gameManager = gameManager;
+    house->runnerIndex = i;
     if (static_cast<std::size_t>(i) < teamMarks.size() && teamMarks[static_cast<std::size_t>(i)] &&
         house->notificationSprite)
         house->notificationSprite->sprite = teamMarks[static_cast<std::size_t>(i)];

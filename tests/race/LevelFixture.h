@@ -33,11 +33,9 @@ namespace race_test {
 class TestHub : public LevelHub {
 public:
     GameData gameData;
-    int spraySoundStops = 0;
     GameData& defaultGameData() override { return gameData; }
     void ResetPlayer(engine::GameObject&, engine::GameObject&) override {}
     void InstantiateParticle(engine::Vector3, engine::Color) override {}
-    void StopSpraySound() override { ++spraySoundStops; }
 };
 
 // Distinct colours by palette index, so a test can tell which set a colour came from.

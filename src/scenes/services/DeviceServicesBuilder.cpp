@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
+#include "scenes/audio/GameSounds.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "services/analytics/AnalyticsStartupIntegration.h"
@@ -32,11 +32,11 @@ struct SourceSetup {
 
 void BuildSoundController(engine::Scene& scene) {
     const SourceSetup sources[] = {
-        {"BGSound", engine::ClipSynth::BackgroundTune, true, true, 0.45f},
-        {"ButtonClick", engine::ClipSynth::ButtonClick, false, false, 0.9f},
-        {"SpraySound", engine::ClipSynth::SprayHiss, true, false, 0.6f},
-        {"BucketCollect", engine::ClipSynth::BucketChime, false, false, 0.85f},
-        {"CarAccident", engine::ClipSynth::CarCrash, false, false, 0.9f},
+        {"BGSound", GameSounds::BackgroundTune, true, true, 0.45f},
+        {"ButtonClick", GameSounds::ButtonClick, false, false, 0.9f},
+        {"SpraySound", GameSounds::SprayHiss, true, false, 0.6f},
+        {"BucketCollect", GameSounds::BucketChime, false, false, 0.85f},
+        {"CarAccident", GameSounds::CarCrash, false, false, 0.9f},
     };
     engine::GameObject& root = scene.CreateGameObject(SoundController::kObjectName);
     for (const SourceSetup& s : sources) {
