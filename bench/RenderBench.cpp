@@ -24,7 +24,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "scenes/bucket/BucketBuilder.h"
-#include "scenes/level/LevelBuilder.h"
+#include "scenes/car/CarBuilder.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
@@ -38,19 +39,36 @@ double ThreadSeconds() {
 }
 
 void BuildLevel(Scene& s) {
-    // A block of 30 houses and 10 cars, three running runners and enough buckets to make 300
+    // Houses (up to 200 renderers) and 10 cars, three running runners and enough buckets to make 300
     // mesh renderers, all from the game's builders so the meshes are shared as in the game.
-    scenes::LevelDef def;
-    def.cameraPosition = {0, 14, -16};
-    def.cameraEuler = {40, 0, 0};
-    def.groundSize = {60, 60};
-    for (int i = 0; i < 30; ++i)
-        def.houses.push_back({{static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4},
-                              {.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f),
-                               .wallFill = static_cast<float>(i % 7) / 6.0f}});
-    for (int c = 0; c < 10; ++c) def.cars.push_back({{static_cast<float>(c) * 5 - 22, 0, def.roadZ}, {}});
-    scenes::LevelBuilder::Build(s, def);
-    int renderers = 2 + 3 * static_cast<int>(def.houses.size()) + 7 * static_cast<int>(def.cars.size());
+    GameObject& cam = s.CreateGameObject("Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 14, -16});
+    cam.transform().SetEulerAngles({40, 0, 0});
+    cam.AddComponent<Camera>();
+    s.CreateGameObject("Sun").AddComponent<Light>();
+    s.CreateGameObject("Ground").AddComponent<MeshRenderer>(MeshFactory::Plane(60, 60),
+                                                            Material::Create(ShaderKind::Lit, Color(0.5f, 0.7f, 0.4f)));
+    const scenes::HouseBuilder houses;
+    int renderers = 1;
+    for (int i = 0; i < 30; ++i) {
+        GameObject& root = s.CreateGameObject("House");
+        root.transform().SetPosition({static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4});
+        scenes::HouseStyle style;
+        style.shape = static_cast<scenes::HouseShape>(i % 3);
+        style.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f);
+        style.wallFill = static_cast<float>(i % 7) / 6.0f;
+        houses.Build(root, style);
+        renderers += static_cast<int>(root.GetComponentsInChildren<MeshRenderer>().size());
+        if (renderers > 200) break;
+    }
+    const scenes::CarBuilder cars;
+    for (int c = 0; c < 10; ++c) {
+        GameObject& root = s.CreateGameObject("Car");
+        root.transform().SetPosition({static_cast<float>(c) * 5 - 22, 0, -3});
+        cars.Build(root);
+        renderers += static_cast<int>(root.GetComponentsInChildren<MeshRenderer>().size());
+    }
     const scenes::RunnerBuilder runners;
     for (int r = 0; r < 3; ++r) {
         GameObject& root = s.CreateGameObject("Runner");

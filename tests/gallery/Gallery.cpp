@@ -33,7 +33,9 @@
 #include "engine/ui/UiRenderer.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/icons/GameIcons.h"
-#include "scenes/level/LevelBuilder.h"
+#include "race/HouseManager.h"
+#include "scenes/PreviewScene.h"
+#include "scenes/palette/TeamPalette.h"
 #include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
@@ -268,50 +270,37 @@ void WidgetsUi(Scene&, UiPainter& p) {
                 .alignment = TextAnchor::UpperCenter});
 }
 
-void Town(Scene& s) {
-    const Color runner[] = {Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.5f, 0.95f), Color(0.95f, 0.8f, 0.2f)};
-    scenes::LevelDef level;
-    level.houses = {
-        {{-5, 0, 6}, {runner[0], 1.01f, Color(0.3f, 0.5f, 0.9f), 1.01f, Color(0.3f, 0.8f, 0.4f), 0.35f}},
-        {{0, 0, 6}, {runner[1], 0.55f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}},
-        {{5, 0, 6}, {runner[2], -0.01f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}}};
-    for (int b = 0; b < 9; ++b) {
-        const float x = static_cast<float>(b % 3) * 3.2f - 3.2f + static_cast<float>(b / 3) * 0.7f;
-        const float z = -1.0f - static_cast<float>(b / 3) * 3.2f + (b / 3 == 0 ? 0 : -1.5f);
-        level.buckets.push_back({{x, 0, z}, runner[b % 3]});
-    }
-    level.cars.push_back({{-3, 0, -3}, {}});
-    scenes::LevelBuilder::Build(s, level);
-    Label(s, {0, 4.6f, 6}, "<b>55%</b>", Color(0.3f, 0.5f, 0.95f), 0.8f, true);
-    const scenes::RunnerBuilder builder;
-    const char* names[] = {"Rival A", "You", "Rival B"};
-    const char* states[] = {scenes::RunnerBuilder::kPaint, scenes::RunnerBuilder::kRun, scenes::RunnerBuilder::kIdle};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& root = Obj(s, names[i], {static_cast<float>(i) * 3 - 3, 0, i == 0 ? 3.5f : 0.5f}, Vector3::one(),
-                               {0, i == 0 ? 0.0f : 150.0f + static_cast<float>(i) * 20, 0});
-        scenes::RunnerStyle style;
-        style.body.bodyColor = runner[i];
-        style.body.paintColor = runner[i];
-        style.paintLevel = 0.4f + 0.2f * static_cast<float>(i);
-        style.name = names[i];
-        builder.Build(root, style).animator->Play(states[i]);
-    }
-    auto& splat = Obj(s, "Splatter", {0, 1.2f, 4.5f}, Vector3::one(), {-60, 0, 0}).AddComponent<ParticleSystem>();
-    splat.startColor = runner[1];
-    splat.looping = true;
-    splat.rateOverTime = 40;
-    splat.startSpeed = 2;
-    splat.gravityModifier = 0.5f;
-    splat.Play();
-}
+// The town scene as a player sees it at level start.
+void Town(Scene& s) { scenes::BuildPreviewScene(s); }
 
-void TownUi(Scene&, UiPainter& p) {
-    p.DrawQuad({.rect = {20, 880, 500, 60}, .color = Color(0, 0, 0, 0.35f), .cornerRadius = 16});
-    p.DrawText({.text = "Level 12", .rect = {20, 880, 500, 60}, .fontSize = 32, .color = Color::white(),
-                .alignment = TextAnchor::MiddleCenter, .bold = true});
-    p.DrawQuad({.rect = {40, 40, 140, 140}, .color = Color(1, 1, 1, 0.25f), .cornerRadius = 70});
-    p.DrawQuad({.rect = {85, 85, 50, 50}, .color = Color(1, 1, 1, 0.6f), .cornerRadius = 25});
+// The three house templates side by side, every part filled to `fill`, in three teams' paint.
+void Houses(Scene& s, float fill) {
+    CameraAndLight(s, {0, 6.5f, 13}, {22, 180, 0}, 42);
+    s.Find("Sun")->transform().SetEulerAngles({48, 205, 0});  // light the fronts
+    const auto sets = scenes::TeamPalette::ColorSets();
+    const scenes::HouseShape shapes[] = {scenes::HouseShape::Cottage, scenes::HouseShape::Narrow,
+                                         scenes::HouseShape::Bungalow};
+    s.CreateGameObject("Lawn").AddComponent<MeshRenderer>(MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& house = s.Instantiate(scenes::HouseBuilder::Template(shapes[i]));
+        house.transform().SetPosition({static_cast<float>(1 - i) * 5.6f, 0, 0});
+        auto* manager = house.GetComponent<HouseManager>();
+        const ColorSet& set = sets[static_cast<std::size_t>(i * 2)];
+        manager->InitHouseManager();
+        manager->wall->material()->SetColor("_Color", set.wallColor);
+        manager->door->material()->SetColor("_Color", set.doorColor);
+        manager->roof->material()->SetColor("_Color", set.roofColor);
+        for (auto* part : {manager->wall.Get(), manager->door.Get(), manager->roof.Get()})
+            part->material()->SetFloat("_Cutoff", fill);
+        manager->tempval_wall = manager->tempval_door = manager->tempval_roof = fill;
+        manager->SetNotification(nullptr, fill, set.wallColor);
+        manager->notificationSprite->sprite = scenes::TeamPalette::TeamMark(i);
+    }
 }
+void Houses0(Scene& s) { Houses(s, -0.01f); }
+void Houses50(Scene& s) { Houses(s, 0.5f); }
+void Houses100(Scene& s) { Houses(s, 1.01f); }
+
 
 // The UI toolkit's own widgets (canvas, images, icons, texts, a button) painted through
 // the GL painter by the toolkit's UI pass.
@@ -384,7 +373,14 @@ int main(int argc, char** argv) {
         {"particles", 800, 560, 30, Particles, nullptr},
         {"labels", 700, 560, 2, Labels, nullptr},
         {"widgets", 540, 720, 2, Widgets, WidgetsUi},
-        {"town", 540, 960, 24, Town, TownUi},
+        {"town", 540, 960, 80, Town, nullptr},
+        {"town-1080x1920", 1080, 1920, 80, Town, nullptr},
+        {"town-9x20", 540, 1200, 80, Town, nullptr},
+        {"town-landscape", 1280, 720, 80, Town, nullptr},
+        {"town-car", 540, 960, 150, Town, nullptr},
+        {"houses-0", 900, 600, 30, Houses0, nullptr},
+        {"houses-50", 900, 600, 30, Houses50, nullptr},
+        {"houses-100", 900, 600, 30, Houses100, nullptr},
         {"toolkit", 540, 960, 2, Toolkit, [](Scene& s, UiPainter& p) { UiRenderer::Draw(s, p); }},
     };
     int failures = 0;

@@ -50,7 +50,7 @@ inline ColorSet PaletteSet(int i) {
 inline engine::Prefab HouseTemplate(std::string name) {
     return engine::Prefab(name, [name](engine::GameObject& root) {
         engine::Scene& s = root.scene();
-        root.name = name;
+        s.CreateGameObject(name, &root.transform());  // tells the templates apart
         auto& house = root.AddComponent<HouseManager>();
         auto part = [&](const char* partName) {
             engine::GameObject& go = s.CreateGameObject(partName, &root.transform());

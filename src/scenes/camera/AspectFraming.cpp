@@ -26,10 +26,10 @@ void AspectFraming::Update() {
     if (std::fabs(aspect - fitted_) > 1e-4f) Fit(aspect);
 }
 
-bool AspectFraming::AllInView(float aspect, float distance) const {
+bool AspectFraming::AllInView(float aspect, float distance, float shift) const {
     engine::Camera& cam = *camera;
     engine::Transform& t = cam.transform();
-    const engine::Vector3 back = t.rotation() * engine::Vector3(0, 0, -distance);
+    const engine::Vector3 back = t.rotation() * engine::Vector3(0, 0, -distance) + engine::Vector3(0, 0, shift);
     const float w = 1000 * aspect, h = 1000;
     auto inside = [&](engine::Vector3 p) {
         const engine::Vector3 s = cam.WorldToScreenPoint(p, w, h);
@@ -43,7 +43,7 @@ bool AspectFraming::AllInView(float aspect, float distance) const {
                                      {areaMin.x, areaMin.y, areaMax.z}, {areaMax.x, areaMin.y, areaMax.z},
                                      (areaMin + areaMax) * 0.5f};
     for (const engine::Vector3 runner : spots) {
-        t.SetPosition(runner + back);
+        t.SetPosition(engine::Vector3(runner.x * sideways, runner.y, runner.z) + back);
         ok = ok && inside(runner) && inside(runner + engine::Vector3(0, 2.2f, 0));
         for (const engine::Vector3 p : keepInView) ok = ok && inside(p);
         if (!ok) break;
@@ -58,14 +58,25 @@ void AspectFraming::Fit(float aspect) {
     engine::Camera& cam = *camera;
     cam.fieldOfView = FieldOfViewFor(aspect);
     cam.transform().SetRotation(engine::Quaternion::Euler({pitch, 180, 0}));
-    // The nearest distance that keeps everything in view, found by bisection.
-    float lo = 2, hi = 200;
-    if (!AllInView(aspect, hi)) lo = hi;
-    for (int i = 0; i < 40 && hi - lo > 0.01f; ++i) {
-        const float mid = (lo + hi) / 2;
-        (AllInView(aspect, mid) ? hi : lo) = mid;
+    // The nearest distance that keeps everything in view, found by bisection, for each shift
+    // of the camera along z (toward the houses puts the runner lower on the screen, leaving
+    // more of it to the houses ahead); the shift that lets the camera come closest wins.
+    float best = 1e9f, bestShift = 0;
+    for (float shift = -12; shift <= 12.01f; shift += 0.5f) {
+        float lo = 2, hi = 200;
+        if (!AllInView(aspect, hi, shift)) continue;
+        for (int i = 0; i < 40 && hi - lo > 0.01f; ++i) {
+            const float mid = (lo + hi) / 2;
+            (AllInView(aspect, mid, shift) ? hi : lo) = mid;
+        }
+        if (hi < best) {
+            best = hi;
+            bestShift = shift;
+        }
     }
-    const engine::Vector3 back = cam.transform().rotation() * engine::Vector3(0, 0, -hi);
+    if (best > 1e8f) best = 200;
+    const engine::Vector3 back =
+        cam.transform().rotation() * engine::Vector3(0, 0, -best) + engine::Vector3(0, 0, bestShift);
     if (follow) {
         follow->offset = back + engine::Vector3(0, areaMin.y, 0);
         if (follow->target) cam.transform().SetPosition(follow->FollowPosition(follow->target->position()));

@@ -29,6 +29,9 @@ public:
     float pitch = 52;
     // Fraction of each screen edge kept free.
     float margin = 0.04f;
+    // How far the followed point moves sideways for each metre the runner does (see
+    // FollowAnchor; 1 when the camera follows the runner itself).
+    float sideways = 1;
 
     // Fits the camera for a drawable of the given aspect (width / height).
     void Fit(float aspect);
@@ -39,7 +42,7 @@ protected:
     void Update() override;
 
 private:
-    bool AllInView(float aspect, float distance) const;
+    bool AllInView(float aspect, float distance, float shift) const;
     float fitted_ = 0;
 };
 

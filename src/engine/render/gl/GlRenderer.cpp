@@ -585,7 +585,11 @@ Texture GlRenderer::ReadPixels() const {
     t.height = vp[3];
     t.rgba.resize(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The resolved frame, which is the drawable's full size even where the window is smaller.
+    const bool resolved = samples_ >= 2 && resolveFbo_ != 0;
+    if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+    if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return t;
 }
 
