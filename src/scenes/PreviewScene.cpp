@@ -64,7 +64,8 @@ public:
         current.SetActive(true);
     }
     void InstantiateParticle(Vector3 pos, Color color) override {
-        GameObject& copy = scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
+        GameObject& copy =
+            scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
         if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
     }
     // Tears down the level in play and starts a new one.
@@ -82,8 +83,9 @@ protected:
     void Update() override {
         auto* input = engine().FindModule<engine::Input>();
         if (input == nullptr) return;
-        const bool tapUp = input->GetMouseButtonDown(0) &&
-                           input->pointerPosition().y > static_cast<float>(engine().screen().height) * 0.55f;
+        const bool tapUp =
+            input->GetMouseButtonDown(0) &&
+            input->pointerPosition().y > static_cast<float>(engine().screen().height) * 0.55f;
         if (tapUp || input->GetKeyDown(engine::Key::Return)) InstantiateLevel();
     }
 };
@@ -104,12 +106,18 @@ protected:
             animator->Play(moving ? RunnerBuilder::kRun : RunnerBuilder::kIdle);
         auto* body = gameObject().GetComponent<engine::Rigidbody>();
         if (body == nullptr) return;
-        body->SetVelocity(direction * kWalkSpeed);
+        // Inside the block's rectangle; at its edge, no speed outward.
+        Vector3 v = direction * kWalkSpeed;
         Vector3 p = body->position();
-        p.x = engine::Mathf::Clamp(p.x, L::kAreaMin.x, L::kAreaMax.x);
-        p.z = engine::Mathf::Clamp(p.z, L::kAreaMin.z, L::kAreaMax.z);
-        p.y = L::kPlayerStart.y;
-        if (p != body->position()) body->SetPosition(p);
+        const Vector3 clamped{engine::Mathf::Clamp(p.x, L::kAreaMin.x, L::kAreaMax.x),
+                              L::kPlayerStart.y,
+                              engine::Mathf::Clamp(p.z, L::kAreaMin.z, L::kAreaMax.z)};
+        if ((clamped.x >= L::kAreaMax.x && v.x > 0) || (clamped.x <= L::kAreaMin.x && v.x < 0))
+            v.x = 0;
+        if ((clamped.z >= L::kAreaMax.z && v.z > 0) || (clamped.z <= L::kAreaMin.z && v.z < 0))
+            v.z = 0;
+        body->SetVelocity(v);
+        if (clamped != p) body->SetPosition(clamped);
         if (moving) transform().SetRotation(engine::Quaternion::LookRotation(direction));
     }
 };
@@ -121,7 +129,8 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     canvas.layer = engine::Layers::UI;
     canvas.AddComponent<engine::Canvas>();
     s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor, Vector2 size) -> GameObject& {
+    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor,
+                    Vector2 size) -> GameObject& {
         GameObject& go = s.CreateGameObject(name, &parent);
         go.layer = engine::Layers::UI;
         go.AddComponent<RectTransform>().Place(anchor, size, {});
@@ -145,7 +154,8 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
 }
 
 // A runner's body, container and labels; its controller comes on top.
-RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name, ContainerUpdate& container) {
+RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name,
+                        ContainerUpdate& container) {
     RunnerStyle style;
     style.body.bodyColor = body;
     style.body.paintColor = Color::white();
@@ -153,7 +163,8 @@ RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name, C
     style.name = name;
     RunnerParts parts = RunnerBuilder().Build(root, style);
     container.containerColor = parts.body.paintLevel;
-    root.AddComponent<engine::CapsuleCollider>(engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
+    root.AddComponent<engine::CapsuleCollider>(
+        engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
     return parts;
 }
 
@@ -179,9 +190,11 @@ void BuildPreviewScene(Scene& s) {
     GameObject& player = s.CreateGameObject("Player");
     player.transform().SetPosition(L::kPlayerStart);
     auto& playerContainer = player.AddComponent<ContainerUpdate>();
-    const RunnerParts you = BuildRunner(player, kOveralls[2], hub.gameData.playerName, playerContainer);
-    player.AddComponent<engine::Rigidbody>(engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
-                                                                              engine::RigidbodyConstraints::FreezePositionY});
+    const RunnerParts you =
+        BuildRunner(player, kOveralls[2], hub.gameData.playerName, playerContainer);
+    player.AddComponent<engine::Rigidbody>(
+        engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
+                                            engine::RigidbodyConstraints::FreezePositionY});
     auto& controller = player.AddComponent<PlayerController>();
     controller.gameManager = hub;
     controller.containerUpdate = playerContainer;
@@ -216,7 +229,8 @@ void BuildPreviewScene(Scene& s) {
     GameObject& anchorObject = s.CreateGameObject("CameraTarget");
     auto& anchor = anchorObject.AddComponent<FollowAnchor>();
     anchor.runner = player.transform();
-    anchorObject.transform().SetPosition({L::kPlayerStart.x * anchor.sideways, L::kPlayerStart.y, L::kPlayerStart.z});
+    anchorObject.transform().SetPosition(
+        {L::kPlayerStart.x * anchor.sideways, L::kPlayerStart.y, L::kPlayerStart.z});
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
@@ -227,14 +241,17 @@ void BuildPreviewScene(Scene& s) {
     framing.areaMax = L::kAreaMax;
     framing.sideways = anchor.sideways;
     // The tallest and widest shape bounds every house of a level.
-    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow), wide = HouseBuilder::Size(HouseShape::Bungalow);
+    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
+                    wide = HouseBuilder::Size(HouseShape::Bungalow);
     for (const Vector3 house : L::kHouseParents)
         for (float side : {-1.0f, 1.0f}) {
             framing.keepInView.push_back(house + Vector3(side * wide.width / 2, 0, 0));
-            framing.keepInView.push_back(house + Vector3(side * wide.width / 2, wide.top(), -wide.depth / 2));
+            framing.keepInView.push_back(
+                house + Vector3(side * wide.width / 2, wide.top(), -wide.depth / 2));
             framing.keepInView.push_back(house + Vector3(0, tall.top() + 1.6f, -tall.depth / 2));
         }
-    framing.Fit(static_cast<float>(s.engine().screen().width) / static_cast<float>(s.engine().screen().height));
+    framing.Fit(static_cast<float>(s.engine().screen().width) /
+                static_cast<float>(s.engine().screen().height));
     follow.DefaultPos = camera.transform().position();
     follow.FieldOfView = town.camera->fieldOfView;
 }

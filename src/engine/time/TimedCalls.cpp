@@ -11,7 +11,7 @@ namespace {
 constexpr double kDueSlack = 1e-6;
 // Bounds the catch-up of a repeating call with a tiny rate after a long frame.
 constexpr int kMaxBurst = 64;
-}
+}  // namespace
 
 void TimedCalls::Add(Component& owner, std::string_view name, float delay, float rate,
                      bool repeating) {
@@ -103,6 +103,13 @@ void TimedCalls::Step() {
         }
     }
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || e.ownerRef.expired(); });
+}
+
+std::size_t TimedCalls::PendingCount() const {
+    std::size_t n = 0;
+    for (const Entry& e : entries_)
+        if (!e.cancelled && !e.ownerRef.expired()) ++n;
+    return n;
 }
 
 }  // namespace engine

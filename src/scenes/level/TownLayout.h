@@ -19,22 +19,24 @@ struct TownLayout {
         engine::Vector3{-5.95f, 0, kHouseFrontZ}, engine::Vector3{6.65f, 0, kHouseFrontZ},
         engine::Vector3{0.35f, 0, kHouseFrontZ}};
     // Their names, by which each runner knows its own house's collider.
-    static constexpr std::array<const char*, 3> kHouseNames = {"HouseAI_0", "HouseAI_1", "HousePlayer"};
+    static constexpr std::array<const char*, 3> kHouseNames = {"HouseAI_0", "HouseAI_1",
+                                                               "HousePlayer"};
     // Where the player's runner is moved to when it runs into its house.
     static constexpr engine::Vector3 kPlayerContact{0.35f, 0.1f, -4.15f};
     // What the runners can reach (inside the fences), at their height.
     static constexpr engine::Vector3 kAreaMin{-9.0f, 0.1f, -4.25f};
     static constexpr engine::Vector3 kAreaMax{9.6f, 0.1f, 11.7f};
     // The fences around the block.
-    static constexpr float kFenceWest = -9.6f, kFenceEast = 10.2f, kFenceSouth = 12.2f, kBackZ = -8.6f;
+    static constexpr float kFenceWest = -9.6f, kFenceEast = 10.2f, kFenceSouth = 12.2f,
+                           kBackZ = -8.6f;
     // Two streets cross the block along x; cars drive east on the first, west on the second.
     static constexpr std::array<float, 2> kStreetZ = {0.8f, 7.6f};
     static constexpr float kStreetWidth = 2.5f;
     static constexpr float kPavementWidth = 0.75f;
     // Cars run from -kCarRun to kCarRun along their street, well beyond the fences.
     static constexpr float kCarRun = 17;
-    // Where a new player stands.
-    static constexpr engine::Vector3 kPlayerStart{0.35f, 0.1f, 4.4f};
+    // Where a new player stands: on the open lane in front of its house.
+    static constexpr engine::Vector3 kPlayerStart{0.35f, 0.1f, -1.9f};
 };
 
 }  // namespace scenes

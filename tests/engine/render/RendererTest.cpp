@@ -74,7 +74,7 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
         const engine::Texture img = Render();
 
         // Rows of the box's centre column: painted ones are red, the rest the grey base.
-        int painted = 0, rows = 0, lowestPainted = kHeight, highestPainted = -1;
+        int painted = 0, rows = 0, lowestPainted = kHeight, highestPainted = -1, edgeRows = 0;
         for (int y = 0; y < kHeight; ++y) {
             const Color px = At(img, kWidth / 2, y);
             if (IsBackground(px)) continue;
@@ -83,10 +83,13 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
                 ++painted;
                 lowestPainted = std::min(lowestPainted, y);
                 highestPainted = std::max(highestPainted, y);
+            } else if (px.r > px.g + 0.05f) {
+                ++edgeRows;  // the paint line is smoothed over about a row
             } else {
                 EXPECT_NEAR(px.r, px.g, 0.05f) << "unpainted rows show the grey base, row " << y;
             }
         }
+        EXPECT_LE(edgeRows, 2);
         ASSERT_GT(rows, 50);
         const float fraction = static_cast<float>(painted) / static_cast<float>(rows);
         EXPECT_GE(fraction, c.lowFraction);

@@ -141,18 +141,22 @@ void GlRenderer::PrepareTarget(int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
 }
 
-void GlRenderer::ResolveTarget() {
+void GlRenderer::ResolveScene() {
     if (samples_ < 2 || msaaFbo_ == 0) return;
-    // A multisampled blit needs identical formats on both sides, which the window's buffer
-    // need not have: resolve into a plain RGBA8 buffer first, then copy that to the window.
+    // The 3D frame is resolved into a plain RGBA8 buffer, where the UI (smoothed by its own
+    // shader) is drawn on top; a multisampled blit needs identical formats on both sides,
+    // which the window's buffer need not have.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+}
+
+void GlRenderer::Present() {
+    if (samples_ < 2 || msaaFbo_ == 0) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -550,6 +554,7 @@ void GlRenderer::Render(Scene& scene) {
         Issue(viewProj);
     }
 
+    ResolveScene();
     if (uiPass_ && ok_) {
         const double t0 = ThreadSeconds();
         painter_->Begin(w, h);
@@ -559,12 +564,12 @@ void GlRenderer::Render(Scene& scene) {
         stats_.uiDrawCalls = painter_->drawCalls();
         stats_.drawCalls += stats_.uiDrawCalls;
     }
-    ResolveTarget();
     if (capture_) {
         auto done = std::move(capture_);
         capture_ = nullptr;
         done(ReadPixels());
     }
+    Present();
     if (++frame_ % 300 == 0) {
         textures_.Purge();
         std::erase_if(meshes_, [](auto& kv) {

@@ -87,7 +87,8 @@ private:
     GLuint skyVao_ = 0;
     // The multisampled target the frame is drawn into, then resolved to the window.
     void PrepareTarget(int width, int height);
-    void ResolveTarget();
+    void ResolveScene();
+    void Present();
     void DrawSky(const Camera& camera, const Matrix4x4& viewProj);
     GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0, resolveFbo_ = 0, resolveColor_ = 0;
     int msaaWidth_ = 0, msaaHeight_ = 0, samples_ = 0;
