@@ -6,7 +6,8 @@
 void SetBucketColor::Start() {
     // The bucket's own renderer, or its body's where the body bobs on a child of the trigger.
     auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();
-    if (renderer == nullptr) renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
+    if (renderer == nullptr)
+        renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     meshRenderer = renderer;
     if (renderer != nullptr) bucketColorMaterial = renderer->material();
 }

@@ -13,6 +13,7 @@ void ParticleAutoDestroy::OnEnable() {
 
 engine::Routine ParticleAutoDestroy::Check() {
     co_await engine::Seconds{0.1};
-    while (particles && particles->isPlaying() && particles->IsAlive(true)) co_await engine::Seconds{0.1};
+    while (particles && particles->isPlaying() && particles->IsAlive(true))
+        co_await engine::Seconds{0.1};
     scene().Destroy(gameObject());
 }

@@ -83,8 +83,7 @@ TEST_F(LevelControllerTest, LevelOneAlwaysBuildsTheFirstTemplateLaterLevelsAnyOn
         engine::Random::InitState(seed);
         hub->gameData.currentLevelNumber = 1;
         LevelController& first = NewLevel();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Shape(first.GetAIHouse(i)), "Cottage") << seed;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Shape(first.GetAIHouse(i)), "Cottage") << seed;
         Frames(1);
         hub->gameData.currentLevelNumber = 2;
         LevelController& second = NewLevel();

@@ -21,7 +21,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-GameObject& Node(GameObject& parent, const char* name, Vector3 at, Vector3 euler = Vector3::zero()) {
+GameObject& Node(GameObject& parent, const char* name, Vector3 at,
+                 Vector3 euler = Vector3::zero()) {
     GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
     go.layer = parent.layer;
     go.transform().SetLocalPosition(at);
@@ -44,8 +45,11 @@ void BucketDressing::Update() {
     const Vector3 at = transform().position();
     const float phase = at.x * 1.7f + at.z * 0.9f;
     if (pail) {
-        pail->SetLocalPosition({0, kPailRest + kBobHeight * (0.5f + 0.5f * std::sin(t * kBobSpeed * 0.5f + phase)), 0});
-        pail->SetLocalEulerAngles({0, std::fmod(t * kTurnDegreesPerSecond + phase * 40, 360.0f), 0});
+        pail->SetLocalPosition(
+            {0, kPailRest + kBobHeight * (0.5f + 0.5f * std::sin(t * kBobSpeed * 0.5f + phase)),
+             0});
+        pail->SetLocalEulerAngles(
+            {0, std::fmod(t * kTurnDegreesPerSecond + phase * 40, 360.0f), 0});
     }
     if (!bucket) return;
     const Color paint = bucket->bucketColor;
@@ -72,8 +76,8 @@ BucketBuilder::BucketBuilder()
 
 BucketParts BucketBuilder::Build(GameObject& root, Color paint) const {
     BucketParts parts;
-    root.AddComponent<engine::BoxCollider>(
-        engine::BoxColliderDef{.size = {0.9f, 1.0f, 0.9f}, .center = {0, 0.5f, 0}, .isTrigger = true});
+    root.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
+        .size = {0.9f, 1.0f, 0.9f}, .center = {0, 0.5f, 0}, .isTrigger = true});
     auto& bucket = root.AddComponent<SetBucketColor>();
     bucket.bucketColor = paint;
     parts.bucket = bucket;
@@ -82,10 +86,12 @@ BucketParts BucketBuilder::Build(GameObject& root, Color paint) const {
     // is the renderer the bucket colours.
     GameObject& pail = Node(root, "Pail", {0, kPailRest, 0});
     auto paintMaterial = engine::Material::Create(engine::ShaderKind::Lit, paint);
-    parts.body = Node(pail, "Body", {0, 0.25f, 0}).AddComponent<engine::MeshRenderer>(pail_, paintMaterial);
+    parts.body =
+        Node(pail, "Body", {0, 0.25f, 0}).AddComponent<engine::MeshRenderer>(pail_, paintMaterial);
     Node(pail, "Rim", {0, 0.5f, 0}).AddComponent<engine::MeshRenderer>(rim_, metal_);
     Node(pail, "Paint", {0, 0.52f, 0}).AddComponent<engine::MeshRenderer>(surface_, paintMaterial);
-    Node(pail, "Drip", {0.3f, 0.36f, 0.05f}).AddComponent<engine::MeshRenderer>(drip_, paintMaterial);
+    Node(pail, "Drip", {0.3f, 0.36f, 0.05f})
+        .AddComponent<engine::MeshRenderer>(drip_, paintMaterial);
     for (float side : {-1.0f, 1.0f}) {
         GameObject& post = Node(pail, "HandleSide", {side * 0.31f, 0.67f, 0}, {0, 0, side * -12});
         post.transform().SetLocalScale({0.035f, 0.36f, 0.035f});

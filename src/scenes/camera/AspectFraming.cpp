@@ -29,18 +29,21 @@ void AspectFraming::Update() {
 bool AspectFraming::AllInView(float aspect, float distance, float shift) const {
     engine::Camera& cam = *camera;
     engine::Transform& t = cam.transform();
-    const engine::Vector3 back = t.rotation() * engine::Vector3(0, 0, -distance) + engine::Vector3(0, 0, shift);
+    const engine::Vector3 back =
+        t.rotation() * engine::Vector3(0, 0, -distance) + engine::Vector3(0, 0, shift);
     const float w = 1000 * aspect, h = 1000;
     auto inside = [&](engine::Vector3 p) {
         const engine::Vector3 s = cam.WorldToScreenPoint(p, w, h);
-        return s.z > cam.nearClipPlane && s.x >= w * margin && s.x <= w * (1 - margin) && s.y >= h * margin &&
-               s.y <= h * (1 - margin);
+        return s.z > cam.nearClipPlane && s.x >= w * margin && s.x <= w * (1 - margin) &&
+               s.y >= h * margin && s.y <= h * (1 - margin);
     };
     const engine::Vector3 saved = t.position();
     bool ok = true;
     // The runner at each corner (and the centre) of the area: the camera follows it in x and z.
-    const engine::Vector3 spots[] = {{areaMin.x, areaMin.y, areaMin.z}, {areaMax.x, areaMin.y, areaMin.z},
-                                     {areaMin.x, areaMin.y, areaMax.z}, {areaMax.x, areaMin.y, areaMax.z},
+    const engine::Vector3 spots[] = {{areaMin.x, areaMin.y, areaMin.z},
+                                     {areaMax.x, areaMin.y, areaMin.z},
+                                     {areaMin.x, areaMin.y, areaMax.z},
+                                     {areaMax.x, areaMin.y, areaMax.z},
                                      (areaMin + areaMax) * 0.5f};
     for (const engine::Vector3 runner : spots) {
         t.SetPosition(engine::Vector3(runner.x * sideways, runner.y, runner.z) + back);
@@ -75,11 +78,12 @@ void AspectFraming::Fit(float aspect) {
         }
     }
     if (best > 1e8f) best = 200;
-    const engine::Vector3 back =
-        cam.transform().rotation() * engine::Vector3(0, 0, -best) + engine::Vector3(0, 0, bestShift);
+    const engine::Vector3 back = cam.transform().rotation() * engine::Vector3(0, 0, -best) +
+                                 engine::Vector3(0, 0, bestShift);
     if (follow) {
         follow->offset = back + engine::Vector3(0, areaMin.y, 0);
-        if (follow->target) cam.transform().SetPosition(follow->FollowPosition(follow->target->position()));
+        if (follow->target)
+            cam.transform().SetPosition(follow->FollowPosition(follow->target->position()));
     } else {
         cam.transform().SetPosition((areaMin + areaMax) * 0.5f + back);
     }

@@ -37,7 +37,8 @@ struct CarParts {
 };
 
 // Builds a small car (body, glass cabin, four wheels, bumpers and lights) under a root object
-// on the road, 2.6 m long along x, its front at +x. One builder keeps one set of meshes shared by every car it builds.
+// on the road, 2.6 m long along x, its front at +x. One builder keeps one set of meshes shared by
+// every car it builds.
 class CarBuilder {
 public:
     CarBuilder();
@@ -46,7 +47,8 @@ public:
     CarParts Build(engine::GameObject& root, const CarStyle& style = {}) const;
     // A car of the traffic: the parts, and a kinematic body with a collider, tagged
     // "Vehicles" so runners know it, driving as `drive` says. Its front faces its parent's +x.
-    CarParts BuildVehicle(engine::GameObject& root, const CarStyle& style, const CarDrive& drive) const;
+    CarParts BuildVehicle(engine::GameObject& root, const CarStyle& style,
+                          const CarDrive& drive) const;
 
 private:
     std::shared_ptr<engine::Mesh> box_, wheel_;

@@ -29,7 +29,8 @@ using MeshPtr = std::shared_ptr<engine::Mesh>;
 using MaterialPtr = std::shared_ptr<Material>;
 using L = TownLayout;
 
-GameObject& Node(GameObject& parent, const std::string& name, Vector3 at, Vector3 euler = Vector3::zero()) {
+GameObject& Node(GameObject& parent, const std::string& name, Vector3 at,
+                 Vector3 euler = Vector3::zero()) {
     GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
     go.transform().SetLocalPosition(at);
     go.transform().SetLocalEulerAngles(euler);
@@ -57,7 +58,8 @@ void Solid(GameObject& parent, Vector3 center, Vector3 size) {
     go.AddComponent<CollisionDetection>();
 }
 
-void Look(GameObject& parent, const char* name, Vector3 at, Vector3 scale, const MeshPtr& mesh, const MaterialPtr& m) {
+void Look(GameObject& parent, const char* name, Vector3 at, Vector3 scale, const MeshPtr& mesh,
+          const MaterialPtr& m) {
     GameObject& go = Node(parent, name, at);
     go.transform().SetLocalScale(scale);
     go.AddComponent<engine::MeshRenderer>(mesh, m);
@@ -103,7 +105,8 @@ void Fountain(GameObject& v, const ObstacleKit& k, Vector3 at) {
 void BuildVariants(GameObject& level, LevelController& controller) {
     const ObstacleKit k;
     const float mid = (L::kStreetZ[0] + L::kStreetZ[1]) / 2;  // the lawn between the streets
-    const float front = (L::kHouseFrontZ + L::kStreetZ[0] - L::kStreetWidth / 2 - L::kPavementWidth) / 2;
+    const float front =
+        (L::kHouseFrontZ + L::kStreetZ[0] - L::kStreetWidth / 2 - L::kPavementWidth) / 2;
     const float near = L::kStreetZ[1] + L::kStreetWidth / 2 + L::kPavementWidth + 1.3f;
 
     GameObject& a = Node(level, "LayoutPlanters", Vector3::zero());
@@ -140,13 +143,32 @@ std::vector<Vector3> LevelBuilder::BucketSpots() {
     const float s0 = L::kStreetZ[0], s1 = L::kStreetZ[1];
     return {
         // In front of the houses.
-        {-8.4f, 0, -3.2f}, {-4.2f, 0, -2.6f}, {-1.2f, 0, -1.4f}, {2.0f, 0, -2.8f}, {5.0f, 0, -1.6f}, {9.0f, 0, -3.0f},
+        {-8.4f, 0, -3.2f},
+        {-4.2f, 0, -2.6f},
+        {-1.2f, 0, -1.4f},
+        {2.0f, 0, -2.8f},
+        {5.0f, 0, -1.6f},
+        {9.0f, 0, -3.0f},
         // On the pavements and in the street.
-        {-7.0f, 0, s0 + 0.2f}, {0.9f, 0, s0 - 0.5f}, {7.8f, 0, s0 + 0.6f}, {-2.0f, 0, s1 - 0.4f}, {5.6f, 0, s1 + 0.3f},
+        {-7.0f, 0, s0 + 0.2f},
+        {0.9f, 0, s0 - 0.5f},
+        {7.8f, 0, s0 + 0.6f},
+        {-2.0f, 0, s1 - 0.4f},
+        {5.6f, 0, s1 + 0.3f},
         // The lawn between the streets.
-        {-8.8f, 0, 3.7f}, {-4.4f, 0, 5.3f}, {-0.4f, 0, 3.1f}, {3.6f, 0, 5.6f}, {8.6f, 0, 3.4f}, {0.2f, 0, 6.1f},
+        {-8.8f, 0, 3.7f},
+        {-4.4f, 0, 5.3f},
+        {-0.4f, 0, 3.1f},
+        {3.6f, 0, 5.6f},
+        {8.6f, 0, 3.4f},
+        {0.2f, 0, 6.1f},
         // The near lawn.
-        {-8.0f, 0, 11.4f}, {-5.0f, 0, 10.0f}, {-1.4f, 0, 11.5f}, {1.8f, 0, 10.0f}, {5.0f, 0, 11.3f}, {8.2f, 0, 10.1f},
+        {-8.0f, 0, 11.4f},
+        {-5.0f, 0, 10.0f},
+        {-1.4f, 0, 11.5f},
+        {1.8f, 0, 10.0f},
+        {5.0f, 0, 11.3f},
+        {8.2f, 0, 10.1f},
         {0.3f, 0, 11.6f},
     };
 }
@@ -158,7 +180,8 @@ engine::Prefab LevelBuilder::Template() {
         root.name = "Level";
         auto& level = root.AddComponent<LevelController>();
         for (int i = 0; i < 3; ++i) {
-            GameObject& parent = Node(root, L::kHouseNames[static_cast<std::size_t>(i)], L::kHouseParents[static_cast<std::size_t>(i)]);
+            GameObject& parent = Node(root, L::kHouseNames[static_cast<std::size_t>(i)],
+                                      L::kHouseParents[static_cast<std::size_t>(i)]);
             // Where a rival stands to paint its house, facing +x.
             Node(parent, "PaintSpot", {-2.75f, 0.1f, -0.9f});
             level.houseTransformParent.emplace_back(parent.transform());
@@ -185,7 +208,8 @@ engine::Prefab LevelBuilder::Template() {
         };
         int n = 0;
         for (const auto& t : traffic) {
-            GameObject& lane = Node(root, "Lane" + std::to_string(n++), {0, 0, t.lane}, {0, t.yaw, 0});
+            GameObject& lane =
+                Node(root, "Lane" + std::to_string(n++), {0, 0, t.lane}, {0, t.yaw, 0});
             GameObject& car = Node(lane, "Car", {-t.drive.posX, 0, 0});
             CarStyle style;
             style.paint = t.paint;

@@ -60,7 +60,8 @@ struct Kit {
     MaterialPtr picket = Material::Create(ShaderKind::Lit, kPicket);
     MaterialPtr hedge = Material::Create(ShaderKind::Lit, kHedge);
     MaterialPtr trunk = Material::Create(ShaderKind::Lit, kTrunk);
-    MaterialPtr leaves[3] = {Material::Create(ShaderKind::Lit, kLeaves[0]), Material::Create(ShaderKind::Lit, kLeaves[1]),
+    MaterialPtr leaves[3] = {Material::Create(ShaderKind::Lit, kLeaves[0]),
+                             Material::Create(ShaderKind::Lit, kLeaves[1]),
                              Material::Create(ShaderKind::Lit, kLeaves[2])};
     MaterialPtr hill = Material::Create(ShaderKind::Lit, kHill);
     MaterialPtr metal = Material::Create(ShaderKind::Lit, Color(0.3f, 0.32f, 0.36f));
@@ -71,8 +72,9 @@ struct Kit {
     MaterialPtr hydrant = Material::Create(ShaderKind::Lit, Color(0.85f, 0.2f, 0.16f));
 };
 
-GameObject& Put(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 at, Vector3 scale,
-                const MeshPtr& mesh, const MaterialPtr& material, Vector3 euler = Vector3::zero()) {
+GameObject& Put(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 at,
+                Vector3 scale, const MeshPtr& mesh, const MaterialPtr& material,
+                Vector3 euler = Vector3::zero()) {
     GameObject& go = s.CreateGameObject(name, &parent);
     go.transform().SetLocalPosition(at);
     go.transform().SetLocalScale(scale);
@@ -82,20 +84,23 @@ GameObject& Put(engine::Scene& s, engine::Transform& parent, const char* name, V
 }
 
 // A solid the runners cannot pass, with no look of its own.
-void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center, Vector3 size) {
+void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center,
+          Vector3 size) {
     GameObject& go = s.CreateGameObject(name, &parent);
     go.transform().SetLocalPosition(center);
     go.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = size});
     go.AddComponent<CollisionDetection>();
 }
 
-void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at, float size, int variant) {
+void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at, float size,
+          int variant) {
     GameObject& root = Put(s, parent, "Tree", at, Vector3::one() * size, nullptr, nullptr);
     Put(s, root.transform(), "Trunk", {0, 0.7f, 0}, {0.28f, 1.4f, 0.28f}, k.cylinder, k.trunk);
     const MaterialPtr& leaves = k.leaves[variant % 3];
     if (variant % 2 == 0) {
         Put(s, root.transform(), "Crown", {0, 2.0f, 0}, {1.7f, 1.5f, 1.7f}, k.sphere, leaves);
-        Put(s, root.transform(), "Crown", {0.35f, 2.6f, 0.1f}, {1.1f, 1.0f, 1.1f}, k.sphere, leaves);
+        Put(s, root.transform(), "Crown", {0.35f, 2.6f, 0.1f}, {1.1f, 1.0f, 1.1f}, k.sphere,
+            leaves);
     } else {
         Put(s, root.transform(), "Crown", {0, 2.2f, 0}, {1.6f, 2.4f, 1.6f}, k.cone, leaves);
         Put(s, root.transform(), "Crown", {0, 3.2f, 0}, {1.1f, 1.6f, 1.1f}, k.cone, leaves);
@@ -110,16 +115,20 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
     const int pickets = static_cast<int>(length / 0.55f);
     for (int i = 0; i <= pickets; ++i) {
-        const Vector3 p = a + d * (static_cast<float>(i) / static_cast<float>(std::max(pickets, 1)));
+        const Vector3 p =
+            a + d * (static_cast<float>(i) / static_cast<float>(std::max(pickets, 1)));
         Put(s, parent, "Picket", {p.x, 0.45f, p.z}, {0.12f, 0.9f, 0.12f}, k.box, k.picket);
     }
     const Vector3 mid = (a + b) * 0.5f;
     const Vector3 railSize = alongX ? Vector3{length, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, length};
-    for (float y : {0.3f, 0.7f}) Put(s, parent, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
-    Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z}, alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length});
+    for (float y : {0.3f, 0.7f})
+        Put(s, parent, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
+    Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z},
+         alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length});
 }
 
-void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center, Vector3 size) {
+void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
+           Vector3 size) {
     Put(s, parent, "Hedge", {center.x, size.y / 2, center.z}, size, k.box, k.hedge);
     Wall(s, parent, "HedgeWall", {center.x, size.y / 2, center.z}, size);
 }
@@ -135,14 +144,16 @@ void Bench(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at
     GameObject& root = Put(s, parent, "Bench", at, Vector3::one(), nullptr, nullptr, {0, yaw, 0});
     Put(s, root.transform(), "Seat", {0, 0.45f, 0}, {1.6f, 0.08f, 0.5f}, k.box, k.wood);
     Put(s, root.transform(), "Back", {0, 0.8f, -0.22f}, {1.6f, 0.4f, 0.07f}, k.box, k.wood);
-    for (float x : {-0.65f, 0.65f}) Put(s, root.transform(), "Leg", {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, k.box, k.metal);
+    for (float x : {-0.65f, 0.65f})
+        Put(s, root.transform(), "Leg", {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, k.box, k.metal);
     Wall(s, root.transform(), "BenchBody", {0, 0.45f, 0}, {1.6f, 0.9f, 0.6f});
 }
 
 void Prop(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 at, Vector3 size,
           const MeshPtr& mesh, const MaterialPtr& material) {
     Put(s, parent, name, {at.x, size.y / 2, at.z}, size, mesh, material);
-    Wall(s, parent, name, {at.x, size.y / 2, at.z}, {std::max(size.x, 0.3f), size.y, std::max(size.z, 0.3f)});
+    Wall(s, parent, name, {at.x, size.y / 2, at.z},
+         {std::max(size.x, 0.3f), size.y, std::max(size.z, 0.3f)});
 }
 
 }  // namespace
@@ -155,7 +166,8 @@ TownParts TownBuilder::Build(engine::Scene& s) {
 
     // Sky, haze and sun: a warm key light from behind the camera's left shoulder, a soft sky
     // ambient and a faint rim that lifts runners off the lawn.
-    GameObject& sun = Put(s, t, "Sun", Vector3::zero(), Vector3::one(), nullptr, nullptr, {52, 205, 0});
+    GameObject& sun =
+        Put(s, t, "Sun", Vector3::zero(), Vector3::one(), nullptr, nullptr, {52, 205, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = Color(1.0f, 0.93f, 0.8f);
     light.intensity = 1.2f;
@@ -176,12 +188,15 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     parts.camera = cam;
 
     // The ground and the lawn of the block, mown in stripes.
-    Put(s, t, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane, Material::Create(ShaderKind::Lit, kFarField));
-    Put(s, t, "Lawn", {0.3f, 0.004f, 2.3f}, {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
+    Put(s, t, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
+        Material::Create(ShaderKind::Lit, kFarField));
+    Put(s, t, "Lawn", {0.3f, 0.004f, 2.3f},
+        {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
         Material::Create(ShaderKind::Lit, kLawn));
     for (int i = 0; i < 7; i += 2) {
         const float x = L::kFenceWest + 1.5f + static_cast<float>(i) * 3.0f;
-        Put(s, t, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ}, k.plane, k.lawnStripe);
+        Put(s, t, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ}, k.plane,
+            k.lawnStripe);
     }
 
     // Streets with pavements, kerbs, a dashed centre line and a zebra crossing.
@@ -189,17 +204,23 @@ TownParts TownBuilder::Build(engine::Scene& s) {
         Put(s, t, "Street", {0, 0.015f, z}, {120, 1, L::kStreetWidth}, k.plane, k.asphalt);
         for (float side : {-1.0f, 1.0f}) {
             const float pz = z + side * (L::kStreetWidth / 2 + L::kPavementWidth / 2);
-            Put(s, t, "Pavement", {0, 0.03f, pz}, {120, 0.04f, L::kPavementWidth}, k.box, k.pavement);
-            Put(s, t, "Kerb", {0, 0.05f, z + side * (L::kStreetWidth / 2 + 0.06f)}, {120, 0.08f, 0.14f}, k.box, k.kerb);
+            Put(s, t, "Pavement", {0, 0.03f, pz}, {120, 0.04f, L::kPavementWidth}, k.box,
+                k.pavement);
+            Put(s, t, "Kerb", {0, 0.05f, z + side * (L::kStreetWidth / 2 + 0.06f)},
+                {120, 0.08f, 0.14f}, k.box, k.kerb);
         }
         for (int i = -20; i <= 20; ++i)
-            if (std::abs(i) > 1) Put(s, t, "Dash", {static_cast<float>(i) * 2.5f, 0.022f, z}, {1.2f, 1, 0.12f}, k.plane, k.line);
+            if (std::abs(i) > 1)
+                Put(s, t, "Dash", {static_cast<float>(i) * 2.5f, 0.022f, z}, {1.2f, 1, 0.12f},
+                    k.plane, k.line);
         for (int i = 0; i < 5; ++i)
-            Put(s, t, "Zebra", {-2.4f, 0.024f, z - 1.0f + static_cast<float>(i) * 0.5f}, {1.6f, 1, 0.26f}, k.plane, k.line);
+            Put(s, t, "Zebra", {-2.4f, 0.024f, z - 1.0f + static_cast<float>(i) * 0.5f},
+                {1.6f, 1, 0.26f}, k.plane, k.line);
     }
 
     // Fences close the block; where a street leaves it, an invisible wall keeps runners in.
-    const float west = L::kFenceWest, east = L::kFenceEast, south = L::kFenceSouth, back = L::kBackZ;
+    const float west = L::kFenceWest, east = L::kFenceEast, south = L::kFenceSouth,
+                back = L::kBackZ;
     const float gap = L::kStreetWidth / 2 + L::kPavementWidth;
     auto sideFence = [&](float x) {
         Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap});
@@ -222,11 +243,15 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     for (float x : {-4.5f, 2.5f, 8.5f}) Lamp(s, t, k, {x, 0, L::kStreetZ[1] + gap - 0.4f});
     Bench(s, t, k, {-5.0f, 0, L::kStreetZ[1] - gap + 0.1f}, 180);
     Bench(s, t, k, {4.0f, 0, L::kStreetZ[0] + gap - 0.1f}, 0);
-    Prop(s, t, "Bin", {-2.8f, 0, L::kStreetZ[0] - gap + 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder, k.bin);
-    Prop(s, t, "Bin", {6.8f, 0, L::kStreetZ[1] + gap - 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder, k.bin);
-    Prop(s, t, "Hydrant", {8.6f, 0, L::kStreetZ[0] + gap - 0.4f}, {0.3f, 0.7f, 0.3f}, k.cylinder, k.hydrant);
+    Prop(s, t, "Bin", {-2.8f, 0, L::kStreetZ[0] - gap + 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
+         k.bin);
+    Prop(s, t, "Bin", {6.8f, 0, L::kStreetZ[1] + gap - 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
+         k.bin);
+    Prop(s, t, "Hydrant", {8.6f, 0, L::kStreetZ[0] + gap - 0.4f}, {0.3f, 0.7f, 0.3f}, k.cylinder,
+         k.hydrant);
     for (const Vector3 house : L::kHouseParents)
-        Prop(s, t, "Mailbox", {house.x + 2.6f, 0, house.z + 1.4f}, {0.35f, 1.1f, 0.3f}, k.box, k.mailbox);
+        Prop(s, t, "Mailbox", {house.x + 2.6f, 0, house.z + 1.4f}, {0.35f, 1.1f, 0.3f}, k.box,
+             k.mailbox);
 
     // Trees inside the corners and all round outside the block; hills and a ring of trees far off.
     const Vector3 insideTrees[] = {{-9.0f, 0, 12.0f}, {9.6f, 0, 12.1f}, {-9.0f, 0, 4.5f}};
@@ -238,12 +263,14 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     for (float x = west - 3; x <= east + 3; x += 3.4f) {
         Tree(s, t, k, {x, 0, back - 2.6f - static_cast<float>(variant % 2)}, 1.3f, variant);
         ++variant;
-        Tree(s, t, k, {x + 1.2f, 0, south + 2.5f + static_cast<float>(variant % 2)}, 1.15f, variant);
+        Tree(s, t, k, {x + 1.2f, 0, south + 2.5f + static_cast<float>(variant % 2)}, 1.15f,
+             variant);
         ++variant;
     }
     for (float z = back; z <= south; z += 3.6f)
         for (float x : {west - 3.2f, east + 3.2f}) {
-            const bool onStreet = std::fabs(z - L::kStreetZ[0]) < 2.6f || std::fabs(z - L::kStreetZ[1]) < 2.6f;
+            const bool onStreet =
+                std::fabs(z - L::kStreetZ[0]) < 2.6f || std::fabs(z - L::kStreetZ[1]) < 2.6f;
             if (!onStreet) Tree(s, t, k, {x, 0, z}, 1.2f, variant++);
         }
     for (int i = 0; i < 28; ++i) {
@@ -267,10 +294,13 @@ TownParts TownBuilder::Build(engine::Scene& s) {
         Put(s, t, "Bush", {x, 0.4f, z}, {1.3f, 0.9f, 1.1f}, k.sphere, k.leaves[i % 3]);
     }
     for (int bed = 0; bed < 3; ++bed) {
-        const float x = 2.0f + static_cast<float>(bed) * 3.2f, z = south + 9.5f + static_cast<float>(bed % 2);
+        const float x = 2.0f + static_cast<float>(bed) * 3.2f,
+                    z = south + 9.5f + static_cast<float>(bed % 2);
         Put(s, t, "FlowerBed", {x, 0.08f, z}, {2.4f, 0.16f, 1.4f}, k.box, soil);
         for (int f = 0; f < 8; ++f)
-            Put(s, t, "Flower", {x - 0.9f + static_cast<float>(f % 4) * 0.6f, 0.3f, z - 0.35f + static_cast<float>(f / 4) * 0.7f},
+            Put(s, t, "Flower",
+                {x - 0.9f + static_cast<float>(f % 4) * 0.6f, 0.3f,
+                 z - 0.35f + static_cast<float>(f / 4) * 0.7f},
                 {0.32f, 0.3f, 0.32f}, k.sphere, blossoms[(f + bed) % 3]);
     }
     Bench(s, t, k, {1.0f, 0, south + 7.2f}, 180);

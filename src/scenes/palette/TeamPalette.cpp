@@ -50,7 +50,8 @@ std::shared_ptr<const engine::Sprite> Draw(const char* name, const Shape& shape)
     const float r = kSize * 0.42f;
     for (int py = 0; py < kSize; ++py)
         for (int px = 0; px < kSize; ++px) {
-            const float x = static_cast<float>(px) + 0.5f - kSize / 2.0f, y = static_cast<float>(py) + 0.5f - kSize / 2.0f;
+            const float x = static_cast<float>(px) + 0.5f - kSize / 2.0f,
+                        y = static_cast<float>(py) + 0.5f - kSize / 2.0f;
             const float d = shape(x, y, r);
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             std::uint8_t* p = &texture->rgba[static_cast<std::size_t>((py * kSize + px) * 4)];
@@ -73,10 +74,15 @@ std::vector<ColorSet> TeamPalette::ColorSets() {
 
 std::shared_ptr<const engine::Sprite> TeamPalette::TeamMark(int runnerIndex) {
     static const std::array<std::shared_ptr<const engine::Sprite>, 3> marks = {
-        Draw("ring", [](float x, float y, float r) { return std::fabs(std::hypot(x, y) - r * 0.72f) - r * 0.28f; }),
+        Draw("ring", [](float x, float y,
+                        float r) { return std::fabs(std::hypot(x, y) - r * 0.72f) - r * 0.28f; }),
         // A triangle's outline: a three-point "star" whose inner radius is half the outer.
-        Draw("triangle", [](float x, float y, float r) { return Polygon(x, y + r * 0.12f, r, 3, 0.5f, -1.5707963f); }),
-        Draw("star", [](float x, float y, float r) { return Polygon(x, y, r, 5, 0.45f, -1.5707963f); }),
+        Draw("triangle",
+             [](float x, float y, float r) {
+                 return Polygon(x, y + r * 0.12f, r, 3, 0.5f, -1.5707963f);
+             }),
+        Draw("star",
+             [](float x, float y, float r) { return Polygon(x, y, r, 5, 0.45f, -1.5707963f); }),
     };
     return marks[static_cast<std::size_t>(std::clamp(runnerIndex, 0, 2))];
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "scenes/audio/GameSounds.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "scenes/audio/GameSounds.h"
 #include "services/analytics/AnalyticsStartupIntegration.h"
 #include "services/analytics/AppEventsIntegration.h"
 #include "services/haptics/HapticTouchManager.h"

@@ -72,8 +72,8 @@ TEST_F(LevelBuilderTest, HouseTemplatesDifferInShapeAndCarryTheirBehaviour) {
         ASSERT_TRUE(manager->wall && manager->door && manager->roof);
         EXPECT_NE(manager->wall->material(), manager->door->material());
         EXPECT_NE(manager->wall->mesh(), manager->roof->mesh());
-        EXPECT_TRUE(manager->notification && manager->notificationTextTMP && manager->notificationSprite &&
-                    manager->splatterParticles);
+        EXPECT_TRUE(manager->notification && manager->notificationTextTMP &&
+                    manager->notificationSprite && manager->splatterParticles);
         engine::Transform* collider = house.transform().Find(HouseBuilder::kCollider);
         ASSERT_NE(collider, nullptr);
         EXPECT_NE(collider->gameObject().GetComponent<engine::BoxCollider>(), nullptr);

@@ -18,16 +18,23 @@ using engine::Color;
 // linear RGB, then CIELAB distances between the simulated colours.
 using Matrix = std::array<std::array<double, 3>, 3>;
 const Matrix kNormal = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-const Matrix kProtan = {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}};
-const Matrix kDeutan = {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
-const Matrix kTritan = {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}};
+const Matrix kProtan = {{{0.152286, 1.052583, -0.204868},
+                         {0.114503, 0.786281, 0.099216},
+                         {-0.003882, -0.048116, 1.051998}}};
+const Matrix kDeutan = {{{0.367322, 0.860646, -0.227968},
+                         {0.280085, 0.672501, 0.047413},
+                         {-0.011820, 0.042940, 0.968881}}};
+const Matrix kTritan = {{{1.255528, -0.076749, -0.178779},
+                         {-0.078411, 0.930809, 0.147602},
+                         {0.004733, 0.691367, 0.303900}}};
 
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 std::array<double, 3> Lab(Color c, const Matrix& m) {
     const double rgb[3] = {Linear(c.r), Linear(c.g), Linear(c.b)};
     double lin[3];
-    for (int i = 0; i < 3; ++i) lin[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    for (int i = 0; i < 3; ++i)
+        lin[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
     const double x = (0.4124 * lin[0] + 0.3576 * lin[1] + 0.1805 * lin[2]) / 0.95047;
     const double y = 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2];
     const double z = (0.0193 * lin[0] + 0.1192 * lin[1] + 0.9505 * lin[2]) / 1.08883;
@@ -49,7 +56,10 @@ TEST(TeamPaletteTest, WallColoursStayApartUnderSimulatedColourBlindness) {
     const struct {
         const char* name;
         const Matrix* m;
-    } visions[] = {{"normal", &kNormal}, {"protanopia", &kProtan}, {"deuteranopia", &kDeutan}, {"tritanopia", &kTritan}};
+    } visions[] = {{"normal", &kNormal},
+                   {"protanopia", &kProtan},
+                   {"deuteranopia", &kDeutan},
+                   {"tritanopia", &kTritan}};
     for (const auto& v : visions) {
         double closest = 1e9;
         for (std::size_t i = 0; i < sets.size(); ++i)
@@ -59,7 +69,9 @@ TEST(TeamPaletteTest, WallColoursStayApartUnderSimulatedColourBlindness) {
     }
     for (std::size_t i = 0; i < sets.size(); ++i)
         for (std::size_t j = i + 1; j < sets.size(); ++j)
-            EXPECT_GE(std::fabs(Lab(sets[i].wallColor, kNormal)[0] - Lab(sets[j].wallColor, kNormal)[0]), 1.5)
+            EXPECT_GE(
+                std::fabs(Lab(sets[i].wallColor, kNormal)[0] - Lab(sets[j].wallColor, kNormal)[0]),
+                1.5)
                 << i << " " << j;
 }
 

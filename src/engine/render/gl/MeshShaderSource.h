@@ -6,7 +6,15 @@
 namespace engine::gl {
 
 // Instance kinds, read by the shader.
-enum Kind { kLit = 0, kHousePart = 1, kUnlit = 2, kShadow = 3, kSprite = 4, kParticle = 5, kGlyph = 6 };
+enum Kind {
+    kLit = 0,
+    kHousePart = 1,
+    kUnlit = 2,
+    kShadow = 3,
+    kSprite = 4,
+    kParticle = 5,
+    kGlyph = 6
+};
 
 inline constexpr const char* kMeshVertexSource = R"(#version 300 es
 layout(location = 0) in vec3 a_pos;
