@@ -17,6 +17,7 @@
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
@@ -32,6 +33,7 @@ struct TownRun {
     explicit TownRun(const std::string& script, int width = 540, int height = 960) {
         std::ofstream(dir / "input.txt") << script;
         auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+        input.SetSteering(SteeringTable::Default());
         EXPECT_TRUE(input.LoadScript((dir / "input.txt").string()));
         engine.screen().width = width;
         engine.screen().height = height;

@@ -10,7 +10,8 @@ namespace engine {
 
 // Splits rich text into styled runs. Known tags: <color=#rrggbb>, <color=#rrggbbaa>,
 // <color=name> (white, black, red, green, blue, yellow), </color>, <b>, </b>,
-// <size=N> or <size=N%>, </size>. Anything else, including malformed tags, stays as text.
+// <size=N> or <size=N%> (N from 1 to 1000), </size>. Anything else, including malformed tags
+// and sizes out of range, stays as text.
 class RichText {
 public:
     // Replaces `out` with the runs of `text`, starting from the base colour, weight and font
