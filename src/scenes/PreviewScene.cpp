@@ -1,5 +1,6 @@
 #include "scenes/PreviewScene.h"
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -176,6 +177,8 @@ void BuildPreviewScene(Scene& s) {
     GameObject& hubObject = s.CreateGameObject("GameManager");
     auto& hub = hubObject.AddComponent<PreviewHub>();
     hub.colorSets = TeamPalette::ColorSets();
+    // A level draws three distinct sets; fewer could never be drawn.
+    assert(hub.colorSets.size() >= 3 && "the palette needs at least three colour sets");
     for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow})
         hub.houseManager.push_back(HouseBuilder::Template(shape));
     hub.doorDefaultColor = TeamPalette::kDoorDefault;
@@ -225,12 +228,13 @@ void BuildPreviewScene(Scene& s) {
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
-    // The camera follows a point that tracks the painter, moving a third as far sideways.
+    // The camera follows a point that tracks the painter, a third as far sideways and half as
+    // far in depth.
     GameObject& anchorObject = s.CreateGameObject("CameraTarget");
     auto& anchor = anchorObject.AddComponent<FollowAnchor>();
     anchor.runner = player.transform();
-    anchorObject.transform().SetPosition(
-        {L::kPlayerStart.x * anchor.sideways, L::kPlayerStart.y, L::kPlayerStart.z});
+    anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
+    anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
@@ -240,6 +244,8 @@ void BuildPreviewScene(Scene& s) {
     framing.areaMin = L::kAreaMin;
     framing.areaMax = L::kAreaMax;
     framing.sideways = anchor.sideways;
+    framing.depthwise = anchor.depthwise;
+    framing.depthCentre = anchor.depthCentre;
     // The tallest and widest shape bounds every house of a level.
     const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
                     wide = HouseBuilder::Size(HouseShape::Bungalow);

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -149,6 +150,41 @@ TEST(PreviewSceneTest, TheFollowCameraKeepsTheHousesAndThePainterInView) {
                 EXPECT_TRUE(onScreen(house->notification->position()));
             }
             EXPECT_FLOAT_EQ(camera.transform().position().y, height);
+        }
+    }
+}
+
+// The houses stand where the runners' constants expect them: the player's house front puts a
+// runner touching it at the contact point (0.35, 0.1, -4.15), and a rival at its paint spot
+// facing +x (yaw 90) faces its own house's wall.
+TEST(PreviewSceneTest, HousesStandWhereTheRunnersConstantsExpectThem) {
+    TownRun run("");
+    run.engine.RunFrames(2);
+    const float runnerRadius = 0.4f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::Transform& parent = *run.level().houseTransformParent[i];
+        engine::GameObject* house = parent.Find(L::kHouseNames[i]) != nullptr
+                                        ? &parent.Find(L::kHouseNames[i])->gameObject()
+                                        : nullptr;
+        ASSERT_NE(house, nullptr) << "the copy is named after its parent";
+        engine::Transform* collider = house->transform().Find(HouseBuilder::kCollider);
+        ASSERT_NE(collider, nullptr);
+        const auto* box = collider->gameObject().GetComponent<engine::BoxCollider>();
+        const Vector3 centre = collider->TransformPoint(box->center());
+        const Vector3 half = box->size() * 0.5f;
+        if (i == 2) {
+            EXPECT_NEAR(centre.x, L::kPlayerContact.x, 1e-4);
+            EXPECT_NEAR(centre.z + half.z + runnerRadius, L::kPlayerContact.z, 0.06);
+        } else {
+            const engine::Transform* spot = parent.Find("PaintSpot");
+            ASSERT_NE(spot, nullptr);
+            const Vector3 p = spot->position();
+            const Vector3 facing = engine::Quaternion::Euler({0, 90, 0}) * Vector3::forward();
+            EXPECT_NEAR(facing.x, 1, 1e-4);
+            EXPECT_LT(p.x, centre.x - half.x);                        // west of the wall it faces
+            EXPECT_GT(p.x + 0.8f + runnerRadius, centre.x - half.x);  // within reach of it
+            EXPECT_GT(p.z, centre.z - half.z);
+            EXPECT_LT(p.z, centre.z + half.z);
         }
     }
 }

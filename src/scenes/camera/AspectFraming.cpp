@@ -14,8 +14,12 @@ namespace scenes {
 namespace {
 
 // Why these: a phone held upright (9:16 to 9:20) is narrow, so it gets a taller view to keep
-// the houses' width in; a landscape window is short, so a narrower one keeps characters big.
-float FieldOfViewFor(float aspect) { return aspect < 1 ? 58.0f : 46.0f; }
+// the houses' width in; a landscape window is short, so it looks down more steeply, which
+// spends its few rows on the block rather than on the ground beyond the houses.
+float FieldOfViewFor(float aspect) { return aspect < 1 ? 58.0f : 50.0f; }
+float PitchFor(float aspect, float portraitPitch) {
+    return aspect < 1 ? portraitPitch : portraitPitch + 4;
+}
 
 }  // namespace
 
@@ -46,7 +50,9 @@ bool AspectFraming::AllInView(float aspect, float distance, float shift) const {
                                      {areaMax.x, areaMin.y, areaMax.z},
                                      (areaMin + areaMax) * 0.5f};
     for (const engine::Vector3 runner : spots) {
-        t.SetPosition(engine::Vector3(runner.x * sideways, runner.y, runner.z) + back);
+        t.SetPosition(engine::Vector3(runner.x * sideways, runner.y,
+                                      depthCentre + (runner.z - depthCentre) * depthwise) +
+                      back);
         ok = ok && inside(runner) && inside(runner + engine::Vector3(0, 2.2f, 0));
         for (const engine::Vector3 p : keepInView) ok = ok && inside(p);
         if (!ok) break;
@@ -60,7 +66,7 @@ void AspectFraming::Fit(float aspect) {
     fitted_ = aspect;
     engine::Camera& cam = *camera;
     cam.fieldOfView = FieldOfViewFor(aspect);
-    cam.transform().SetRotation(engine::Quaternion::Euler({pitch, 180, 0}));
+    cam.transform().SetRotation(engine::Quaternion::Euler({PitchFor(aspect, pitch), 180, 0}));
     // The nearest distance that keeps everything in view, found by bisection, for each shift
     // of the camera along z (toward the houses puts the runner lower on the screen, leaving
     // more of it to the houses ahead); the shift that lets the camera come closest wins.

@@ -25,13 +25,17 @@ public:
     engine::Vector3 areaMin{}, areaMax{};
     // What must stay in view (house corners, roof ridges).
     std::vector<engine::Vector3> keepInView;
-    // Downward tilt of the camera in degrees; the camera looks toward -z.
+    // Downward tilt of the camera in degrees on a phone held upright (a landscape window
+    // looks down more steeply); the camera looks toward -z.
     float pitch = 52;
     // Fraction of each screen edge kept free.
     float margin = 0.04f;
     // How far the followed point moves sideways for each metre the runner does (see
     // FollowAnchor; 1 when the camera follows the runner itself).
     float sideways = 1;
+    // The same toward and away from the camera, about the depth depthCentre.
+    float depthwise = 1;
+    float depthCentre = 0;
 
     // Fits the camera for a drawable of the given aspect (width / height).
     void Fit(float aspect);

@@ -6,8 +6,7 @@ namespace scenes {
 
 void FollowAnchor::Update() {
     if (!runner) return;
-    const engine::Vector3 p = runner->position();
-    transform().SetPosition({p.x * sideways, p.y, p.z});
+    transform().SetPosition(PointFor(runner->position()));
 }
 
 }  // namespace scenes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/TextLabel.h"
 #include "engine/render/Texture.h"
 #include "scenes/palette/TeamPalette.h"
 
@@ -91,6 +92,22 @@ TEST(TeamPaletteTest, SetsShadeOneHueAndTeamsHaveTheirOwnMark) {
     EXPECT_NE(pictures[0], pictures[1]);
     EXPECT_NE(pictures[1], pictures[2]);
     EXPECT_NE(pictures[0], pictures[2]);
+}
+
+// The marker's percentage is written in the team's paint colour over an outline chosen for it:
+// text and outline keep at least 3:1 (WCAG contrast) for every colour of every set.
+TEST(TeamPaletteTest, MarkerTextContrastsWithItsOutlineForEveryTeamColour) {
+    auto luminance = [](Color c) {
+        return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
+    };
+    auto contrast = [&](Color a, Color b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    for (const ColorSet& set : TeamPalette::ColorSets())
+        for (const Color c : {set.wallColor, set.doorColor, set.roofColor})
+            EXPECT_GE(contrast(c, engine::TextLabel::OutlineFor(c)), 3.0)
+                << c.r << " " << c.g << " " << c.b;
 }
 
 }  // namespace

@@ -399,8 +399,11 @@ void GlRenderer::BuildItems() {
                 Put(it.data.color, g.color);
                 Put(it.data.base, g.uv.x * glyphUvScale_.x, g.uv.y * glyphUvScale_.y,
                     g.uv.width * glyphUvScale_.x, g.uv.height * glyphUvScale_.y);
+                // A light outline travels as a negative opacity.
+                const bool lightOutline = TextLabel::OutlineFor(g.color).r > 0.5f;
+                const float outlineAlpha = Mathf::Clamp01(tl->outlineAlpha);
                 Put(it.data.params, g.bold ? 0.1f : 0.0f, kGlyph, std::max(tl->outlineWidth, 0.0f),
-                    Mathf::Clamp01(tl->outlineAlpha));
+                    lightOutline ? -outlineAlpha : outlineAlpha);
                 glyphItems_.push_back(std::move(it));
             }
         }

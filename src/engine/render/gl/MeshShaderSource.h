@@ -105,15 +105,18 @@ void main() {
         return;
     }
     if (kind == 6) {
-        // params.z: width of a dark outline in distance units; params.w: its opacity.
+        // params.z: width of the outline in distance units; params.w: its opacity, negative
+        // for a white outline (behind dark text), positive for a near-black one.
         float d = texture(u_tex, v_uv).r;
         float w = max(fwidth(d) * 0.7, 0.01);
         float edge = u_edge - v_params.x;
         float fill = smoothstep(edge - w, edge + w, d);
         float outer = v_params.z > 0.0 ? smoothstep(edge - v_params.z - w, edge - v_params.z + w, d) : 0.0;
-        float a = v_color.a * max(fill, outer * v_params.w);
+        float outlineAlpha = abs(v_params.w);
+        vec3 outlineRgb = v_params.w < 0.0 ? vec3(1.0) : vec3(0.06, 0.05, 0.08);
+        float a = v_color.a * max(fill, outer * outlineAlpha);
         if (a <= 0.01) discard;
-        vec3 rgb = mix(vec3(0.06, 0.05, 0.08), v_color.rgb, fill / max(max(fill, outer * v_params.w), 0.0001));
+        vec3 rgb = mix(outlineRgb, v_color.rgb, fill / max(max(fill, outer * outlineAlpha), 0.0001));
         o_color = vec4(rgb, a);
         return;
     }
