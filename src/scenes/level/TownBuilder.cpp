@@ -170,11 +170,13 @@ TownParts TownBuilder::Build(engine::Scene& s) {
         Put(s, t, "Sun", Vector3::zero(), Vector3::one(), nullptr, nullptr, {52, 205, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = Color(1.0f, 0.93f, 0.8f);
-    light.intensity = 1.2f;
-    light.ambient = Color(0.5f, 0.55f, 0.64f);
+    // Why these: ambient plus the key stay just under 1.2 times the albedo at full sun, so
+    // light paint colours keep their hue instead of washing out to white.
+    light.intensity = 0.95f;
+    light.ambient = Color(0.45f, 0.48f, 0.56f);
     light.shadowStrength = 0.38f;
     light.rimColor = Color(1.0f, 0.97f, 0.9f);
-    light.rimStrength = 0.22f;
+    light.rimStrength = 0.16f;
     parts.sun = light;
 
     GameObject& camera = s.CreateGameObject("Main Camera");
