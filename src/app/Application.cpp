@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/ServiceRequestLog.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWriter.h"
@@ -18,6 +19,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/icons/NotificationIcon.h"
 
 namespace app {
 namespace {
@@ -54,16 +56,18 @@ int RunApplication(const Options& options) {
     }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
-    const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
-        .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
+    const std::filesystem::path dataDirectory =
+        engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    const auto preferences = std::make_shared<engine::PreferenceStore>(
+        engine::PreferenceStoreDef{.directory = dataDirectory});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
-    engine::desktop::DesktopPlatform::Install(engine);
-
+    engine::Engine engine(
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
+    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION +
+                       (options.headless ? " headless" : ""));
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
@@ -72,16 +76,34 @@ int RunApplication(const Options& options) {
     if (!options.headless && !screenshot) input.OpenGameControllers();
 
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+
+    // The device services; with --services-log their requests are written down, not made.
+    engine::desktop::DesktopPlatform::Install(
+        engine, {.dataDirectory = dataDirectory,
+                 .network = options.network,
+                 .notificationIcons = {
+                     {scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
+    if (!options.servicesLogPath.empty() &&
+        !engine::ServiceRequestLog::Install(engine.platform(), options.servicesLogPath)) {
+        std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
+                     options.servicesLogPath.c_str());
+        return 1;
+    }
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
         renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
         if (renderer == nullptr) {
-            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
+            std::fprintf(stderr,
+                         "splotchly: no window could be opened (the log says why); --headless runs "
+                         "without one\n");
             return 1;
         }
-        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
+        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) {
+            engine::UiRenderer::Draw(scene, painter);
+        });
     }
 
     scenes::RegisterScenes(engine.scenes());
@@ -98,10 +120,12 @@ int RunApplication(const Options& options) {
         engine.Frame();
     }
     engine.Shutdown();
-    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
+    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) +
+                       " frames");
     engine::Debug::UseStderr();
     if (screenshot && !shotWritten) {
-        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n", options.screenshotPath.c_str());
+        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n",
+                     options.screenshotPath.c_str());
         return 1;
     }
     return 0;

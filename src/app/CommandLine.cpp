@@ -39,7 +39,10 @@ std::string_view UsageText() {
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
-           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n";
+           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
+           "  --network on|off     answer every network check with on or off\n"
+           "  --services-log FILE  write device requests (links, sharing, haptics, reminders,\n"
+           "                       analytics) to FILE as JSON lines instead of acting on them\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -87,6 +90,17 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--network") {
+            if (!value(v)) break;
+            if (v == "on")
+                o.network = true;
+            else if (v == "off")
+                o.network = false;
+            else
+                result.error = "--network needs on or off";
+        } else if (arg == "--services-log") {
+            if (!value(v)) break;
+            o.servicesLogPath = std::string(v);
         } else {
             result.error = "unknown option " + std::string(arg) + " (see --help)";
         }

@@ -21,6 +21,10 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // Forces the device's network answer (--network on|off).
+    std::optional<bool> network;
+    // Device requests go to this file as JSON lines instead of being acted on.
+    std::string servicesLogPath;
 };
 
 // The outcome of parsing: options, or an error message for the user.

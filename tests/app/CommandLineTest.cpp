@@ -18,7 +18,8 @@ ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args)
 
 TEST(CommandLineTest, ParsesEveryOption) {
     const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
-                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png"});
+                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png",
+                          "--network", "off", "--services-log", "req.jsonl"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -27,6 +28,10 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.inputPath, "in.txt");
     EXPECT_EQ(r.options.screenshotPath, "s.png");
+    EXPECT_EQ(r.options.network, false);
+    EXPECT_EQ(r.options.servicesLogPath, "req.jsonl");
+    EXPECT_EQ(Parse({"--network", "on"}).options.network, true);
+    EXPECT_FALSE(Parse({}).options.network.has_value());
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
@@ -36,7 +41,8 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--frames", "-0"}, {"--frames", "+5"},         {"--frames", "0"},
         {"--frames", " 5"}, {"--frames", "1000000001"}, {"--frames", "99999999999999999999"},
         {"--seed", "1x"},   {"--seed", "-1"},           {"--seed", "18446744073709551616"},
-        {"--wat"},          {"--log"}};
+        {"--wat"},          {"--log"},                  {"--network", "yes"},
+        {"--network"},      {"--services-log"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);
