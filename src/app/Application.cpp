@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/ServiceRequestLog.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/icons/NotificationIcon.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -56,39 +59,38 @@ int RunApplication(const Options& options) {
     }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
-    const std::filesystem::path dataDirectory =
-        engine::DataDirectory::Resolve("splotchly", options.dataDir);
-    const auto preferences = std::make_shared<engine::PreferenceStore>(
-        engine::PreferenceStoreDef{.directory = dataDirectory});
+    const std::filesystem::path dataDirectory = engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    const auto preferences =
+        std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{.directory = dataDirectory});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
     engine::Engine engine(
-        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION +
-                       (options.headless ? " headless" : ""));
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    WallClock::Bind(engine.calendarClock());
+    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
-    if (!options.headless && !screenshot) input.OpenGameControllers();
-
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    const engine::AudioMixerDef mixing;
     engine.AddModule(std::make_unique<engine::AudioMixer>(
-        engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     // The device services; with --services-log their requests are written down, not made.
     engine::desktop::DesktopPlatform::Install(
         engine, {.dataDirectory = dataDirectory,
                  .network = options.network,
-                 .notificationIcons = {
-                     {scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
+                 .notificationIcons = {{scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
     if (!options.servicesLogPath.empty() &&
         !engine::ServiceRequestLog::Install(engine.platform(), options.servicesLogPath)) {
-        std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
-                     options.servicesLogPath.c_str());
+        std::fprintf(stderr, "splotchly: cannot write the services log %s\n", options.servicesLogPath.c_str());
         return 1;
     }
 
@@ -96,14 +98,10 @@ int RunApplication(const Options& options) {
     if (!options.headless || screenshot) {
         renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
         if (renderer == nullptr) {
-            std::fprintf(stderr,
-                         "splotchly: no window could be opened (the log says why); --headless runs "
-                         "without one\n");
+            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
             return 1;
         }
-        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) {
-            engine::UiRenderer::Draw(scene, painter);
-        });
+        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
 
     scenes::RegisterScenes(engine.scenes());
@@ -120,12 +118,10 @@ int RunApplication(const Options& options) {
         engine.Frame();
     }
     engine.Shutdown();
-    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) +
-                       " frames");
+    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
     engine::Debug::UseStderr();
     if (screenshot && !shotWritten) {
-        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n",
-                     options.screenshotPath.c_str());
+        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n", options.screenshotPath.c_str());
         return 1;
     }
     return 0;

@@ -42,7 +42,9 @@ std::string_view UsageText() {
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
            "  --network on|off     answer every network check with on or off\n"
            "  --services-log FILE  write device requests (links, sharing, haptics, reminders,\n"
-           "                       analytics) to FILE as JSON lines instead of acting on them\n";
+           "                       analytics) to FILE as JSON lines instead of acting on them\n"
+           "  --now TIME           start the calendar clock at the UTC time TIME\n"
+           "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -101,6 +103,11 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--services-log") {
             if (!value(v)) break;
             o.servicesLogPath = std::string(v);
+        } else if (arg == "--now") {
+            if (!value(v)) break;
+            o.now = engine::CalendarClock::ParseIso8601(v);
+            if (!o.now)
+                result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else {
             result.error = "unknown option " + std::string(arg) + " (see --help)";
         }

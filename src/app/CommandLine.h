@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/time/CalendarClock.h"
+
 namespace app {
 
 // Everything the command line can say; defaults are what a player gets with no options.
@@ -22,9 +24,11 @@ struct Options {
     std::string inputPath;
     std::string screenshotPath;
     // Forces the device's network answer (--network on|off).
-    std::optional<bool> network;
+    std::optional<bool> network = std::nullopt;
     // Device requests go to this file as JSON lines instead of being acted on.
     std::string servicesLogPath;
+    // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
+    std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
 };
 
 // The outcome of parsing: options, or an error message for the user.
