@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace engine {
@@ -56,6 +57,10 @@ struct State {
     StyleStack<float> sizes;
 };
 
+// Sizes a tag may ask for, in points or in percent of the block's size.
+constexpr float kMinSize = 1;
+constexpr float kMaxSize = 1000;
+
 bool ApplyTag(std::string_view tag, State& s, float baseSize) {
     if (tag == "b") return s.bolds.push_back(true), true;
     if (tag == "/b") {
@@ -82,8 +87,13 @@ bool ApplyTag(std::string_view tag, State& s, float baseSize) {
         if (percent) v.remove_suffix(1);
         float n = 0;
         auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-        if (ec != std::errc() || p != v.data() + v.size() || n <= 0) return false;
-        s.sizes.push_back(percent ? n / 100.0f : (baseSize > 0 ? n / baseSize : 1));
+        if (ec != std::errc() || p != v.data() + v.size()) return false;
+        // NaN fails both tests; a size that rounds to nothing or to a wall of one glyph is a
+        // typo, not a style, so it stays as text.
+        if (!(n >= kMinSize && n <= kMaxSize)) return false;
+        const float scale = percent ? n / 100.0f : (baseSize > 0 ? n / baseSize : 1);
+        if (!std::isfinite(scale) || scale <= 0) return false;
+        s.sizes.push_back(scale);
         return true;
     }
     return false;
@@ -104,8 +114,11 @@ void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, floa
             out.push_back({text.substr(runStart, end - runStart), s.colors.back(), s.bolds.back(), s.sizes.back()});
     };
     std::size_t i = 0;
+    // The first '>' after i, kept across the '<'s before it so that a run of them does not
+    // search the rest of the text once each.
+    std::size_t close = 0;
     while (i < text.size()) {
-        if (text.substr(i).starts_with(kNoParse)) {
+        if (text[i] == '<' && text.substr(i).starts_with(kNoParse)) {
             // Literal to the closing tag (or the end), in the style around it.
             flush(i);
             const std::size_t from = i + kNoParse.size();
@@ -118,16 +131,15 @@ void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, floa
             continue;
         }
         if (text[i] == '<') {
-            const std::size_t close = text.find('>', i + 1);
-            if (close != std::string_view::npos) {
-                State trial = s;
-                if (ApplyTag(text.substr(i + 1, close - i - 1), trial, baseFontSize)) {
-                    flush(i);
-                    s = std::move(trial);
-                    i = close + 1;
-                    runStart = i;
-                    continue;
-                }
+            if (close <= i) close = text.find('>', i + 1);
+            if (close == std::string_view::npos) break;  // no tag can close after this point
+            State trial = s;
+            if (ApplyTag(text.substr(i + 1, close - i - 1), trial, baseFontSize)) {
+                flush(i);
+                s = std::move(trial);
+                i = close + 1;
+                runStart = i;
+                continue;
             }
         }
         ++i;

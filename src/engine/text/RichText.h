@@ -10,9 +10,10 @@ namespace engine {
 
 // Splits rich text into styled runs. Known tags: <color=#rrggbb>, <color=#rrggbbaa>,
 // <color=name> (white, black, red, green, blue, yellow), </color>, <b>, </b>,
-// <size=N> or <size=N%>, </size>. Anything else, including malformed tags, stays as text.
-// Between <noparse> and </noparse> (or the end) nothing is a tag: that is how text from
-// outside (a player's name) goes into markup, through Escape.
+// <size=N> or <size=N%> (N from 1 to 1000), </size>. Anything else, including malformed tags
+// and sizes out of range, stays as text. Between <noparse> and </noparse> (or the end)
+// nothing is a tag: that is how text from outside (a player's name) goes into markup,
+// through Escape.
 class RichText {
 public:
     // Replaces `out` with the runs of `text`, starting from the base colour, weight and font

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kPowRange = 400;
 
+// The largest exponent of a display form: the largest multiple of 3 an int holds.
+constexpr std::int64_t kMaxDisplayExp = std::numeric_limits<std::int32_t>::max() / 3 * 3;
+
 // 10^-22 .. 10^22 as literals: each is the double nearest the power, as a double pow gives it.
 constexpr std::array<double, 45> kNearPowers = {
     1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11,
@@ -366,7 +369,9 @@ IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
             const std::int64_t r = e % 3;
             v *= Pow10(r);
             e -= r;
-            if (v >= 1000.0) {
+            // At the largest multiple of 3 an int holds the mantissa stays above 1000: the
+            // exponent of a display form is always a multiple of 3.
+            if (v >= 1000.0 && e + 3 <= kMaxDisplayExp) {
                 v /= 1000.0;
                 e += 3;
             }

@@ -2,14 +2,14 @@
 
 #include "engine/log/Debug.h"
 #include "engine/animation/Animator.h"
-#include "engine/render/CharacterBuilder.h"
-#include "engine/render/CharacterPoses.h"
+#include "scenes/runner/CharacterBuilder.h"
+#include "scenes/runner/CharacterPoses.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
-using engine::CharacterBuilder;
+using scenes::CharacterBuilder;
 
 class AnimatorTest : public testing_support::EngineFixture {
 protected:
@@ -17,13 +17,13 @@ protected:
         engine::GameObject& root = Make("Runner");
         parts = builder.Build(root);
         animator = &root.AddComponent<engine::Animator>();
-        animator->AddState({"IdleAnimation", 2, true, engine::CharacterPoses::Idle});
-        animator->AddState({"RunAnimation", 0.6f, true, engine::CharacterPoses::Run});
-        animator->AddState({"WinAnimation", 1, false, engine::CharacterPoses::Win});
+        animator->AddState({"IdleAnimation", 2, true, scenes::CharacterPoses::Idle});
+        animator->AddState({"RunAnimation", 0.6f, true, scenes::CharacterPoses::Run});
+        animator->AddState({"WinAnimation", 1, false, scenes::CharacterPoses::Win});
         legL = root.transform().Find(CharacterBuilder::kLegL);
     }
     CharacterBuilder builder;
-    engine::CharacterParts parts;
+    scenes::CharacterParts parts;
     engine::Animator* animator = nullptr;
     engine::Transform* legL = nullptr;
 };
@@ -68,7 +68,7 @@ TEST(CharacterBuilderTest, BodyPartsShareOneMaterialAndThePaintColumnStartsEmpty
     e.scenes().CreateScene("c");
     engine::GameObject& root = e.activeScene().CreateGameObject("Runner");
     CharacterBuilder builder;
-    const engine::CharacterParts parts = builder.Build(root);
+    const scenes::CharacterParts parts = builder.Build(root);
     ASSERT_TRUE(parts.body && parts.gun && parts.paintColumn && parts.paintLevel);
     int sharing = 0;
     for (auto* mr : root.GetComponentsInChildren<engine::MeshRenderer>())

@@ -25,9 +25,9 @@ TEST(TextCodePointsTest, MalformedSequencesShowAsOneReplacementEach) {
         {"\xE2\x82\xAC!", U"\u20AC!"},
         {"\xF0\x9F\x8E\xA8", U"\U0001F3A8"},
         {"a\xFFz", U"a\uFFFDz"},
-        {"\xC0\xAF", U"\uFFFD"},          // overlong
-        {"\xED\xA0\x80", U"\uFFFD"},      // surrogate
-        {"\xE2\x82", U"\uFFFD"},          // truncated
+        {"\xC0\xAF", U"\uFFFD"},      // overlong
+        {"\xED\xA0\x80", U"\uFFFD"},  // surrogate
+        {"\xE2\x82", U"\uFFFD"},      // truncated
     };
     for (const Case& c : cases) {
         const auto got = engine::TextLayout::CodePoints(c.text);
@@ -37,7 +37,8 @@ TEST(TextCodePointsTest, MalformedSequencesShowAsOneReplacementEach) {
 
 TEST(RichTextTest, TagsStyleRunsAndUnknownOnesStayText) {
     std::vector<engine::TextRun> runs;
-    engine::RichText::Parse("A<color=#FF0000>B<b>C</b></color><size=50%>D</size><i>E", Color::white(), false, 1, runs);
+    engine::RichText::Parse("A<color=#FF0000>B<b>C</b></color><size=50%>D</size><i>E",
+                            Color::white(), false, 1, runs);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0].text, "A");
     EXPECT_EQ(runs[1].text, "B");
@@ -50,6 +51,27 @@ TEST(RichTextTest, TagsStyleRunsAndUnknownOnesStayText) {
     EXPECT_EQ(runs[4].color, Color::white());
     EXPECT_FLOAT_EQ(runs[4].sizeScale, 1);
     EXPECT_EQ(engine::RichText::StripTags("<color=#zz>x</color> 42<b>%"), "<color=#zz>x 42%");
+}
+
+TEST(RichTextTest, SizesOutOfRangeStayText) {
+    const char* bad[] = {"<size=nan>",    "<size=inf>",  "<size=-inf%>", "<size=1e-45>",
+                         "<size=1e-40%>", "<size=0>",    "<size=0.5>",   "<size=-12>",
+                         "<size=1001>",   "<size=1e30%>"};
+    std::vector<engine::TextRun> runs;
+    for (const char* tag : bad) {
+        const std::string text = std::string(tag) + "x";
+        engine::RichText::Parse(text, Color::white(), false, 24, runs);
+        ASSERT_EQ(runs.size(), 1u) << tag;
+        EXPECT_EQ(runs[0].text, text);
+        EXPECT_EQ(runs[0].sizeScale, 1);
+    }
+    // The ends of the range still style, also over a base size that would overflow the scale.
+    engine::RichText::Parse("<size=1>a</size><size=1000%>b<size=1000>c", Color::white(), false,
+                            1e-36f, runs);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].sizeScale, 1e36f);
+    EXPECT_EQ(runs[1].sizeScale, 10);
+    EXPECT_EQ(runs[1].text, "b<size=1000>c");
 }
 
 // The text that the runs of some markup show, and the largest size scale among them.
@@ -123,9 +145,11 @@ protected:
 
 TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheRectangleAndBreaksLines) {
     std::vector<engine::LaidGlyph> glyphs;
-    const std::vector<engine::TextRun> runs{{"alpha beta gamma delta\nepsilon", Color::black(), false, 1}};
+    const std::vector<engine::TextRun> runs{
+        {"alpha beta gamma delta\nepsilon", Color::black(), false, 1}};
     const engine::Rect rect{10, 0, 90, 200};
-    const int lines = layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs);
+    const int lines =
+        layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs);
     EXPECT_GE(lines, 4);
     for (const auto& g : glyphs) {
         EXPECT_GE(g.quad.x, rect.x - 8);
@@ -133,11 +157,14 @@ TEST_F(TextLayoutTest, WrapsAtSpacesInsideTheRectangleAndBreaksLines) {
         EXPECT_LE(g.quad.y + g.quad.height, rect.y + rect.height + 8);
     }
     glyphs.clear();
-    EXPECT_EQ(layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, false, 1}, glyphs), 2);
+    EXPECT_EQ(
+        layout.Layout(*font, runs, {rect, 16, engine::TextAnchor::UpperLeft, false, 1}, glyphs), 2);
     // A single word wider than the line is broken between characters, not lost.
     glyphs.clear();
     const std::vector<engine::TextRun> word{{"WWWWWWWWWWWW", Color::black(), false, 1}};
-    EXPECT_GT(layout.Layout(*font, word, {{0, 0, 40, 100}, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs), 1);
+    EXPECT_GT(layout.Layout(*font, word,
+                            {{0, 0, 40, 100}, 16, engine::TextAnchor::UpperLeft, true, 1}, glyphs),
+              1);
     EXPECT_EQ(glyphs.size(), 12u);
 }
 

@@ -173,6 +173,10 @@ TEST(IdleCurrencyTest, FormatGivesTheDisplayForm) {
         {{0.05, 0}, 0.05, 0},
         {{5, -1}, 0.5, 0},
         {{0.15, 485}, 15, 483},
+        // Hand-edited saves at the top of the exponent range keep an exponent of display form.
+        {{1e306, 2147483647}, 1e307, 2147483646},
+        {{1e306, 2147483646}, 1e306, 2147483646},
+        {{0.5, 2147483647}, 5, 2147483646},
     };
     for (const auto& c : cases) {
         ExpectFields(IdleCurrency::Format(c.in), c.value, c.exp);
@@ -379,6 +383,10 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
         c.SetValueFromString(r.text);
         ExpectFields(c, r.value, r.exp, r.text);
     }
+    IdleCurrency edited;
+    edited.SetValueFromString("1E+306,2147483647");
+    edited.ToShortString("#.##");
+    EXPECT_EQ(edited.Exp, 2147483646) << "a display exponent is a multiple of 3";
 }
 
 TEST(IdleCurrencyTest, UnparseableSaveStringsRaiseFormatErrors) {

@@ -8,33 +8,35 @@
 #include "engine/render/Mesh.h"
 
 namespace engine {
-
 class GameObject;
 class Transform;
 class MeshRenderer;
+}  // namespace engine
+
+namespace scenes {
 
 // Colours of a composed character.
 struct CharacterStyle {
-    Color bodyColor = Color(0.25f, 0.55f, 0.95f);
-    Color skinColor = Color(1.0f, 0.82f, 0.66f);
-    Color gunColor = Color(0.9f, 0.9f, 0.9f);
+    engine::Color bodyColor = engine::Color(0.25f, 0.55f, 0.95f);
+    engine::Color skinColor = engine::Color(1.0f, 0.82f, 0.66f);
+    engine::Color gunColor = engine::Color(0.9f, 0.9f, 0.9f);
     // The paint column inside the container.
-    Color paintColor = Color(0.95f, 0.3f, 0.3f);
+    engine::Color paintColor = engine::Color(0.95f, 0.3f, 0.3f);
     // The container's see-through shell.
-    Color containerColor = Color(0.9f, 0.95f, 1.0f, 0.35f);
+    engine::Color containerColor = engine::Color(0.9f, 0.95f, 1.0f, 0.35f);
     bool blobShadow = true;
 };
 
 // What a composed character is made of. The body parts (torso, arms, legs) share one
 // material, so setting its "_Color" recolours the whole body.
 struct CharacterParts {
-    Ref<MeshRenderer> body;        // the torso; its material is bodyMaterial
-    Ref<MeshRenderer> gun;
-    Ref<MeshRenderer> paintColumn;  // on the node whose y scale shows the paint level
-    Ref<Transform> paintLevel;      // that node: scale (1, 0, 1) is empty, (1, 1, 1) full
-    std::shared_ptr<Material> bodyMaterial;
-    std::shared_ptr<Material> gunMaterial;
-    std::shared_ptr<Material> paintMaterial;
+    engine::Ref<engine::MeshRenderer> body;        // the torso; its material is bodyMaterial
+    engine::Ref<engine::MeshRenderer> gun;
+    engine::Ref<engine::MeshRenderer> paintColumn;  // on the node whose y scale shows the paint level
+    engine::Ref<engine::Transform> paintLevel;      // that node: scale (1, 0, 1) is empty, (1, 1, 1) full
+    std::shared_ptr<engine::Material> bodyMaterial;
+    std::shared_ptr<engine::Material> gunMaterial;
+    std::shared_ptr<engine::Material> paintMaterial;
 };
 
 // Composes a low-poly character (body, head, arms, legs, a spray gun in the right hand and
@@ -57,10 +59,10 @@ public:
     CharacterBuilder();
 
     // Adds the character's parts as children of `root`.
-    CharacterParts Build(GameObject& root, const CharacterStyle& style = {}) const;
+    CharacterParts Build(engine::GameObject& root, const CharacterStyle& style = {}) const;
 
 private:
-    std::shared_ptr<Mesh> torso_, head_, limb_, leg_, eye_, gunBody_, nozzle_, tank_, column_;
+    std::shared_ptr<engine::Mesh> torso_, head_, limb_, leg_, eye_, gunBody_, nozzle_, tank_, column_;
 };
 
-}  // namespace engine
+}  // namespace scenes

@@ -1,11 +1,14 @@
-#include "engine/render/CharacterPoses.h"
+#include "scenes/runner/CharacterPoses.h"
 
 #include <cmath>
 
 #include "engine/math/Mathf.h"
-#include "engine/render/CharacterBuilder.h"
+#include "scenes/runner/CharacterBuilder.h"
 
-namespace engine {
+namespace scenes {
+
+using namespace engine;
+
 namespace {
 
 float Wave(float phase, float cycles = 1) { return std::sin(phase * 2 * Mathf::PI * cycles); }
@@ -84,4 +87,4 @@ void CharacterPoses::Lost(AnimatorPose& p, float phase) {
     p.Rotate(CharacterBuilder::kArmR, {12, 0, 2});
 }
 
-}  // namespace engine
+}  // namespace scenes

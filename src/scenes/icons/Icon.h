@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace scenes {
 
-// The pictures IconFactory draws. The *Off forms carry a slash for a switched-off setting.
+// The game's pictures, drawn by GameIcons. The *Off forms carry a slash for a switched-off setting.
 enum class Icon : std::uint8_t {
     Gear,
     Sound,
@@ -21,4 +21,4 @@ enum class Icon : std::uint8_t {
     Count
 };
 
-}  // namespace engine
+}  // namespace scenes

@@ -3,20 +3,20 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/Ragdoll.h"
-#include "engine/physics/RagdollBuilder.h"
+#include "scenes/runner/RunnerRagdoll.h"
 
 namespace engine {
 namespace {
 
 using physics_test::PhysicsFixture;
 
-class RagdollTest : public PhysicsFixture {};
+class RunnerRagdollTest : public PhysicsFixture {};
 
-TEST_F(RagdollTest, DroppedWithASidewaysPushItComesToRestWithinThreeSecondsAboveTheGround) {
+TEST_F(RunnerRagdollTest, DroppedWithASidewaysPushItComesToRestWithinThreeSecondsAboveTheGround) {
     world().SetGravity({0, -9.81f, 0});
     StaticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
     StaticBox("house", {4.5f, 1.5f, 0}, {1, 3, 6});  // in the path of the push
-    const Prefab ragdollTemplate = RagdollBuilder::Template("Ragdoll");
+    const Prefab ragdollTemplate = scenes::RunnerRagdoll::Template("Ragdoll");
     GameObject& body = scene().Instantiate(ragdollTemplate, Vector3{0, 1.2f, 0}, Quaternion::identity());
     Ragdoll& ragdoll = *body.GetComponent<Ragdoll>();
     ASSERT_EQ(ragdoll.bones().size(), 7u);

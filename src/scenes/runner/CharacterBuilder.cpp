@@ -1,4 +1,4 @@
-#include "engine/render/CharacterBuilder.h"
+#include "scenes/runner/CharacterBuilder.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -6,7 +6,10 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 
-namespace engine {
+namespace scenes {
+
+using namespace engine;
+
 namespace {
 
 GameObject& Child(GameObject& parent, const char* name, Vector3 localPosition) {
@@ -80,4 +83,4 @@ CharacterParts CharacterBuilder::Build(GameObject& root, const CharacterStyle& s
     return parts;
 }
 
-}  // namespace engine
+}  // namespace scenes
