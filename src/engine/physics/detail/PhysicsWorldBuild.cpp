@@ -196,6 +196,8 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
     if (kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
+        e.stepPose = body.getWorldTransform();  // its motion starts here
+        e.frameEndVersion = rb.transform().poseVersion();
     } else {
         btVector3 v = body.getLinearVelocity();
         btVector3 w = body.getAngularVelocity();
