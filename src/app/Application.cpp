@@ -2,22 +2,28 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/InstallLayout.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -42,6 +48,16 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
+    const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
+    if (assets.empty()) {
+        std::fprintf(stderr,
+                     "splotchly: the game's files were not found in %s; reinstall the game, or point "
+                     "SPLOTCHLY_ASSETS at its assets folder\n",
+                     engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
+        return 1;
+    }
+    engine::Resources::SetAssetDir(assets);
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
@@ -60,19 +76,25 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
+    engine::Engine engine(
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    WallClock::Bind(engine.calendarClock());
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::Debug::Log("assets from " + assets.string());
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+    input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
-    if (!options.headless && !screenshot) input.OpenGameControllers();
-
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
