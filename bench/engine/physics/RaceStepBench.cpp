@@ -30,7 +30,9 @@ struct RaceStep {
     std::vector<Transform*> cars;
     int step = 0;
 
-    RaceStep() {
+    static constexpr int kGroundLayer = 8, kRunnerLayer = 9;
+
+    explicit RaceStep(bool runnersOffTheGround) {
         scene = &engine.scenes().CreateScene("race");
         auto box = [&](Vector3 at, Vector3 size) -> GameObject& {
             auto& go = scene->CreateGameObject("box");
@@ -38,7 +40,7 @@ struct RaceStep {
             go.AddComponent<BoxCollider>(BoxColliderDef{.size = size});
             return go;
         };
-        box({0, -0.5f, 13}, {60, 1, 50});
+        box({0, -0.5f, 13}, {60, 1, 50}).layer = kGroundLayer;
         for (int i = 0; i < 3; ++i) box({-14.0f + i * 14, 1.5f, 26}, {6, 3, 6});
         for (int i = 0; i < 16; ++i)
             box({-21.0f + (i % 8) * 6, 0.5f, i < 8 ? -7.0f : 33.0f}, {2, 1, 0.5f});
@@ -55,13 +57,16 @@ struct RaceStep {
         }
         for (int i = 0; i < 3; ++i) {
             auto& runner = scene->CreateGameObject("runner");
+            runner.layer = kRunnerLayer;
             runner.transform().SetPosition({-6.0f + i * 6, 0.1f, 0});
             runner.AddComponent<CapsuleCollider>(
                 CapsuleColliderDef{.radius = 0.35f, .height = 1.8f, .center = {0, 0.9f, 0}});
             runners.push_back(&runner.AddComponent<Rigidbody>(
-                RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation}));
+                RigidbodyDef{.useGravity = !runnersOffTheGround,
+                             .constraints = RigidbodyConstraints::FreezeRotation}));
         }
         world = &scene->System<PhysicsWorld>();
+        if (runnersOffTheGround) world->IgnoreLayerCollision(kGroundLayer, kRunnerLayer);
         engine.Frame();  // wake and build everything
     }
 
@@ -91,10 +96,24 @@ double ThreadSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// Mean and 99th percentile of one step (the step alone, in CPU time of this thread) and the
-// heap allocations it makes.
+// What reading the clock twice costs, to take out of every sample (the median of many).
+double ClockCost() {
+    std::vector<double> samples(2000);
+    for (double& s : samples) {
+        const double a = ThreadSeconds();
+        s = ThreadSeconds() - a;
+    }
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Mean and 99th percentile of one step (the step alone, in CPU time of this thread, less the
+// cost of reading that clock) and the heap allocations it makes. Argument 1: the runners,
+// which the race holds at their height by script, neither fall nor touch the ground (their
+// layer ignores the ground's); argument 0: they stand on it under gravity.
 void BM_RaceStep(benchmark::State& state) {
-    RaceStep race;
+    RaceStep race(state.range(0) != 0);
+    const double clockCost = ClockCost();
     for (int i = 0; i < 500; ++i) race.Step();  // past the first contacts
     std::vector<double> micros;
     micros.reserve(1 << 20);
@@ -103,7 +122,7 @@ void BM_RaceStep(benchmark::State& state) {
         const std::uint64_t before = bench::AllocationCount();
         const double start = ThreadSeconds();
         race.Step();
-        const double seconds = ThreadSeconds() - start;
+        const double seconds = std::max(0.0, ThreadSeconds() - start - clockCost);
         allocations += bench::AllocationCount() - before;
         state.SetIterationTime(seconds);
         if (micros.size() < micros.capacity()) micros.push_back(seconds * 1e6);
@@ -117,6 +136,11 @@ void BM_RaceStep(benchmark::State& state) {
     state.counters["allocs/step"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RaceStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_RaceStep)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 
 }  // namespace

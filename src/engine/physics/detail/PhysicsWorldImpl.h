@@ -161,8 +161,16 @@ struct PhysicsWorld::Impl {
     };
 
     Scene& scene;
+    // Bullet's dispatcher, except that a trigger's pairs are looked at even when both sides
+    // sleep: static triggers sleep like other statics (their bounds are left alone), and a
+    // trigger switched on around a body at rest must still report it.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -205,6 +213,7 @@ struct PhysicsWorld::Impl {
     double framePoseTime = 0;
     double lastFramePoseTime = 0;
     bool dirty = true;
+    std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
