@@ -1,7 +1,7 @@
 // The big number's save text and display texts: whatever a hand-edited save holds, reading it
-// either fails with a format error or gives an amount whose save text reads back to the same
-// fields, whose display form has an exponent that is a multiple of 3, and whose texts,
-// arithmetic and conversions raise only the number's own errors.
+// either fails with a format error or gives an amount whose save text reads back (to fifteen
+// digits) and saves as the same text, whose display form has an exponent that is a multiple
+// of 3, and whose texts, arithmetic and conversions raise only the number's own errors.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -36,9 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
+    // A save reads back, within half a unit of its fifteenth digit, and saves as the same text.
+    const std::string saved = c.GetStringForSave();
     IdleCurrency back(1, 1);
-    back.SetValueFromString(c.GetStringForSave());
-    FUZZ_CHECK(back.Equals(c));
+    back.SetValueFromString(saved);
+    FUZZ_CHECK(back.Exp == c.Exp);
+    FUZZ_CHECK(std::isnan(c.Value) ? std::isnan(back.Value)
+                                   : back.Value == c.Value || std::fabs(back.Value - c.Value) <=
+                                                                  std::fabs(c.Value) * 1e-14);
+    FUZZ_CHECK(back.GetStringForSave() == saved);
 
     const IdleCurrency shown = IdleCurrency::Format(c);
     FUZZ_CHECK(shown.Exp % 3 == 0);
