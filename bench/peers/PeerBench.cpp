@@ -121,8 +121,7 @@ void BigCompare(benchmark::State& s) {
     BinaryBig(s, 108, 0, 30, 0, 30, [](auto& a, auto& b) { return IdleCurrency::Compare(a, b); });
 }
 void BigCompareSameExp(benchmark::State& s) {
-    BinaryBig(s, 109, 12, 12, 12, 12,
-              [](auto& a, auto& b) { return IdleCurrency::Compare(a, b); });
+    BinaryBig(s, 109, 12, 12, 12, 12, [](auto& a, auto& b) { return IdleCurrency::Compare(a, b); });
 }
 
 void BigEquals(benchmark::State& state) {

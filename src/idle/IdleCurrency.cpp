@@ -46,8 +46,44 @@ std::int32_t ClampExp(std::int64_t e) {
     return static_cast<std::int32_t>(e < lo ? lo : (e > hi ? hi : e));
 }
 
-// Divides s (>= 1) by ten until it is below one. For the exact powers of ten a single division
-// gives the correctly rounded quotient that repeated division only approximates.
+// 10^k / 2^64 as an unevaluated sum hi + lo of two doubles (hi the double nearest it), and
+// 1 / hi, for 22 <= k <= 309: above 10^22 no double power is exact, and the 2^64 keeps 10^309
+// (the digit count of the largest double) finite.
+struct SplitPower {
+    double hi = 0.0;
+    double lo = 0.0;
+    double inverse = 0.0;
+};
+
+constexpr int kSplitFirst = 22;
+constexpr int kSplitLast = 309;
+
+const SplitPower& SplitPow10(int k) {
+    static const std::array<SplitPower, kSplitLast - kSplitFirst + 1> table = [] {
+        std::array<SplitPower, kSplitLast - kSplitFirst + 1> t{};
+        double hi = 1e22 * 0x1p-64;  // exact
+        double lo = 0.0;
+        for (int i = 0; i < static_cast<int>(t.size()); ++i) {
+            if (i > 0) {
+                // Times ten in double-double: the product's rounding error is exact through fma,
+                // so after 287 steps lo is still good to about 45 bits.
+                const double p = hi * 10.0;
+                const double err = std::fma(hi, 10.0, -p);
+                const double low = lo * 10.0 + err;
+                hi = p + low;
+                lo = low - (hi - p);
+            }
+            t[static_cast<std::size_t>(i)] = {hi, lo, 1.0 / hi};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(k - kSplitFirst)];
+}
+
+// Divides s (>= 1) by 10^k, with 10^(k-1) <= s < 10^k, giving the quotient nearest the exact one:
+// below 10^22 the power is exact and one division rounds correctly; above it the quotient of the
+// rounded power is corrected by the power's own rounding error. Dividing by ten once per digit,
+// as the rule is written, would drift by several units in the last place over hundreds of steps.
 void ScaleBelowOne(double& s, std::int64_t& e) {
     if (std::isinf(s)) return;  // never drops below one; left as it is rather than looping
     if (s < 10.0) {
@@ -55,19 +91,31 @@ void ScaleBelowOne(double& s, std::int64_t& e) {
         ++e;
         return;
     }
+    // k from the binary exponent: floor(log10 s) is either floor((b + 1) log10 2) or one less.
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(s) >> 52) & 0x7ff) - 1023;
+    int k = ((b + 1) * 1233) >> 12;
     if (s < 1e22) {
-        // k with 10^(k-1) <= s < 10^k, from the binary exponent: floor(log10 s) is either
-        // floor((b + 1) log10 2) or one less.
-        const int b = static_cast<int>((std::bit_cast<std::uint64_t>(s) >> 52) & 0x7ff) - 1023;
-        int k = ((b + 1) * 1233) >> 12;
         if (s >= Pow10(k)) ++k;
         s /= Pow10(k);
         e += k;
+        return;
     }
-    while (s >= 1.0) {
-        s /= 10.0;
-        ++e;
+    const double t = s * 0x1p-64;  // exact: s is far from the subnormals
+    const SplitPower* p = &SplitPow10(k);
+    // t >= hi + lo exactly: hi is the double nearest the power, so only a tie needs lo's sign.
+    if (t > p->hi || (t == p->hi && p->lo <= 0.0)) p = &SplitPow10(++k);
+    const double q = t / p->hi;
+    // t - q * hi is exact for a correctly rounded q; the remainder against the true power
+    // corrects q by at most an ulp.
+    const double remainder = std::fma(-q, p->hi, t) - q * p->lo;
+    double m = q + remainder * p->inverse;
+    if (m >= 1.0) {
+        // Within half an ulp below 10^k: the amount is 10^k.
+        m = 0.1;
+        ++k;
     }
+    s = m;
+    e += k;
 }
 
 IdleCurrency Normalise(double s, std::int64_t e) {
