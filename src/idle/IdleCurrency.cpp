@@ -361,8 +361,6 @@ IdleCurrency IdleCurrency::Abs(const IdleCurrency& value) {
     return {std::fabs(value.Value), value.Exp};
 }
 
-int IdleCurrency::Sign() const { return Value > 0.0 ? 1 : (Value < 0.0 ? -1 : 0); }
-
 double IdleCurrency::RealValue() const {
     if (Exp >= 308) return std::numeric_limits<double>::max();
     return Pow10(Exp) * Value;
@@ -425,16 +423,23 @@ IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
     return {m, 0};
 }
 
-int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
-    // Two positive amounts in normal form, more than a factor of ten apart and far from
-    // underflow, always land in display forms ordered by their exponents; skip building them.
-    const auto normalPositive = [](const IdleCurrency& c) {
-        return c.Value >= 0.1 && c.Value < 1.0 && c.Exp >= -300;
-    };
-    if (normalPositive(left) && normalPositive(right)) {
-        const std::int64_t gap = static_cast<std::int64_t>(left.Exp) - right.Exp;
-        if (gap >= 2) return 1;
-        if (gap <= -2) return -1;
+namespace {
+
+bool InNormalForm(double v) { return (v >= 0.1 && v < 1.0) || (v <= -0.1 && v > -1.0) || v == 0.0; }
+
+int SignOf(double v) { return (v > 0.0) - (v < 0.0); }
+
+}  // namespace
+
+int IdleCurrency::CompareOtherShapes(const IdleCurrency& left, const IdleCurrency& right) {
+    if (InNormalForm(left.Value) && InNormalForm(right.Value)) {
+        // Normal forms order by sign, then exponent (reversed below zero), then mantissa.
+        const int ls = SignOf(left.Value);
+        const int rs = SignOf(right.Value);
+        if (ls != rs) return ls < rs ? -1 : 1;
+        if (ls == 0) return 0;
+        if (left.Exp != right.Exp) return (left.Exp < right.Exp) == (ls > 0) ? -1 : 1;
+        return SignOf(left.Value - right.Value);
     }
     const IdleCurrency l = Format(left);
     const IdleCurrency r = Format(right);

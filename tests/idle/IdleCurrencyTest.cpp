@@ -204,6 +204,17 @@ TEST(IdleCurrencyTest, CompareIsNumericalAndEqualsIsFieldwise) {
         {IdleCurrency(1234), IdleCurrency(1235), -1},
         {Pow10Amount(400), Pow10Amount(399), 1},
         {IdleCurrency(0.05), IdleCurrency(0.5), -1},
+        // Normal forms order by sign, exponent and mantissa, however far out the exponent.
+        {{0.9999999999999999, 5}, {0.1, 6}, -1},
+        {{-0.5, 400}, {-0.5, 399}, -1},
+        {{0.5, -400}, {0.5, -401}, 1},
+        {{-0.1, 21}, IdleCurrency(5), -1},
+        {{0.0, 7}, {-0.5, -3}, 1},
+        {{0.25, 9}, {0.25, 9}, 0},
+        {{-0.25, 9}, {-0.5, 9}, 1},
+        // A normal form against another shape meets it in display form.
+        {{0.5, 5}, {5000, 1}, 0},
+        {{0.5, 4}, {5001, 0}, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IdleCurrency::Compare(c.left, c.right), c.expected)
