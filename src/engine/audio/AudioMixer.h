@@ -52,6 +52,9 @@ public:
 
 private:
     void OpenDevice();
+    void DropEndedVoices();
+    // Adds every voice into `stereo` after clearing it; no gain, no clamp.
+    void MixVoices(std::span<float> stereo);
 
     AudioMixerDef def_;
     std::uint32_t device_ = 0;
