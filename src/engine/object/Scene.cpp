@@ -272,17 +272,20 @@ std::vector<GameObject*> Scene::RootObjects() const {
 
 // --- Frame phases ---------------------------------------------------------------------------
 
+// Every live component, or, given one pass, those that take part in it.
 template <class Fn>
-void Scene::ForEachLiveComponent(Fn&& fn) {
+void Scene::ForEachLiveComponent(std::uint8_t pass, Fn&& fn) {
+    const std::uint8_t required = pass == kEveryPass ? 0 : pass;
     const std::size_t objectCount = objects_.size();  // objects made now join the next pass
     for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
         GameObject* go = objects_[i].get();
-        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+        if ((go->framePasses_ & required) != required || go->destroyPending_ || !go->activeInHierarchy_) continue;
         const std::size_t componentCount = go->components_.size();
         for (std::size_t j = 0; j < componentCount && j < go->components_.size(); ++j) {
             if (!go->activeInHierarchy_ || go->destroyPending_) break;
             Component* c = go->components_[j].get();
-            if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
+            if ((c->framePasses_ & required) != required || c->destroyPending_ || !c->enabled_ || !c->started_)
+                continue;
             fn(*c);
         }
     }
@@ -307,7 +310,7 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent(kFixedUpdatePass, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::StepSystemsFixed(float fixedDeltaTime) {
@@ -315,7 +318,7 @@ void Scene::StepSystemsFixed(float fixedDeltaTime) {
 }
 
 void Scene::Update() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent(kUpdatePass, [](Component& c) { c.Update(); });
 }
 
 void Scene::StepTimers() {
@@ -328,20 +331,20 @@ void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent(kLateUpdatePass, [](Component& c) { c.LateUpdate(); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
 }
 
 void Scene::OnGUI() {
-    ForEachLiveComponent([](Component& c) { c.OnGUI(); });
+    ForEachLiveComponent(kGuiPass, [](Component& c) { c.OnGUI(); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent(kEveryPass, [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Scene::BroadcastApplicationQuit() {
-    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLiveComponent(kEveryPass, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -142,7 +142,7 @@ private:
     void DestroyObjectTree(GameObject& go);
     void DestroyComponent(Component& c);
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(std::uint8_t pass, Fn&& fn);
 
     Engine& engine_;
     std::string name_;
