@@ -2,19 +2,25 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
 
 namespace app {
 namespace {
@@ -39,6 +45,16 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    // A bad script stops the start before anything else is set up, with one line that says why.
+    std::optional<engine::InputScript> script;
+    if (!options.inputPath.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputPath, error);
+        if (!script) {
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
+            return 1;
+        }
+    }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
@@ -47,22 +63,24 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
+    engine::Engine engine(
+        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    WallClock::Bind(engine.calendarClock());
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
+    engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
-    if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) {
-        std::fprintf(stderr, "splotchly: the input script %s was not loaded; the log says why\n",
-                     options.inputPath.c_str());
-        return 1;
-    }
-
-    if (!options.headless && !screenshot) input.OpenGameControllers();
+    input.SetSteering(scenes::SteeringTable::Default());
+    if (script) input.SetScript(std::move(*script));
 
     // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    engine.AddModule(std::make_unique<engine::AudioMixer>(engine::AudioMixerDef{.openDevice = !options.headless && !screenshot}));
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {

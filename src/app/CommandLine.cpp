@@ -1,16 +1,26 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
+#include <string>
 
 namespace app {
 namespace {
 
+// A count written as plain digits within [lo, hi]. Signs are refused: "-0" would read as 0,
+// and a count is never negative.
 template <class Int>
-bool ParseInt(std::string_view text, Int& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+bool ParseCount(std::string_view text, Int lo, Int hi, Int& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    Int value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        return false;
+    out = value;
+    return true;
 }
+
+constexpr long long kMaxFrames = 1'000'000'000;
 
 }  // namespace
 
@@ -29,7 +39,9 @@ std::string_view UsageText() {
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
-           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n";
+           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
+           "  --now TIME           start the calendar clock at the UTC time TIME\n"
+           "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -54,12 +66,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.headless = true;
         } else if (arg == "--frames") {
             if (!value(v)) break;
-            if (!ParseInt(v, o.frames) || o.frames < 0) result.error = "--frames needs a whole number >= 0";
+            if (!ParseCount(v, 1LL, kMaxFrames, o.frames))
+                result.error =
+                    "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames);
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;
-            if (!ParseInt(v, seed))
-                result.error = "--seed needs a whole number >= 0";
+            if (!ParseCount(v, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), seed))
+                result.error = "--seed needs a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<std::uint64_t>::max());
             else
                 o.seed = seed;
         } else if (arg == "--log") {
@@ -74,6 +89,11 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--now") {
+            if (!value(v)) break;
+            o.now = engine::CalendarClock::ParseIso8601(v);
+            if (!o.now)
+                result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else {
             result.error = "unknown option " + std::string(arg) + " (see --help)";
         }

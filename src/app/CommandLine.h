@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/time/CalendarClock.h"
+
 namespace app {
 
 // Everything the command line can say; defaults are what a player gets with no options.
@@ -13,7 +15,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    // Stop after this many frames (0: run until quit).
+    // Stop after this many frames; 0, the default, runs until quit (the option takes 1 or more).
     long long frames = 0;
     std::optional<std::uint64_t> seed;
     // Log destination: empty for stderr, "-" for stdout, else a file path.
@@ -21,6 +23,8 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
+    std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
 };
 
 // The outcome of parsing: options, or an error message for the user.

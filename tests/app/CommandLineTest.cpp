@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -17,7 +18,7 @@ ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args)
 
 TEST(CommandLineTest, ParsesEveryOption) {
     const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png"});
+                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -26,23 +27,96 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.inputPath, "in.txt");
     EXPECT_EQ(r.options.screenshotPath, "s.png");
+    EXPECT_EQ(r.options.now, engine::CalendarClock::ParseIso8601("2026-12-24T15:30:00Z"));
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
+    // clang-format off
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--log"}};
-    for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
+        {"--frames"},       {"--frames", "ten"},        {"--frames", "-1"},
+        {"--frames", "-0"}, {"--frames", "+5"},         {"--frames", "0"},
+        {"--frames", " 5"}, {"--frames", "1000000001"}, {"--frames", "99999999999999999999"},
+        {"--seed", "1x"},   {"--seed", "-1"},           {"--seed", "18446744073709551616"},
+        {"--wat"},          {"--log"},
+        {"--now"},          {"--now", "yesterday"},     {"--now", "2026-12-24T15:30:00"},
+        {"--now", "2026-02-30T00:00:00Z"}};
+    // clang-format on
+    for (const auto& args : bad) {
+        const auto r = Parse(args);
+        EXPECT_FALSE(r.ok()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+    const auto range = Parse({"--frames", "-0"});
+    EXPECT_EQ(range.error, "--frames needs a whole number from 1 to 1000000000");
+}
+
+TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
+    const auto r = Parse({"--frames", "1000000000", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.frames, 1000000000);
+    EXPECT_EQ(r.options.seed, 18446744073709551615u);
+}
+
+// What the program says on standard error, and its exit status, for a scripted run.
+std::string RunWithInput(const std::string& input, const test::TempDirectory& data) {
+    return test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 5 --log /dev/null --data-dir " +
+        data.Path().string() + " --input '" + input + "' 2>&1 >/dev/null; echo rc=$?");
+}
+
+TEST(CommandLineTest, ABadInputFileStopsTheStartWithOneLine) {
+    test::TempDirectory data;
+    const auto bad = data / "bad.txt";
+    std::FILE* f = std::fopen(bad.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 click 10 10\n2 ", f);
+    for (int i = 0; i < 100000; ++i) std::fputc('z', f);
+    std::fputs(" 1 2\n", f);
+    std::fclose(f);
+    const auto big = data / "big.txt";
+    f = std::fopen(big.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const std::string comment = "# " + std::string(1021, 'x') + "\n";
+    for (int i = 0; i < 4 * 1024 + 1; ++i) std::fputs(comment.c_str(), f);
+    std::fclose(f);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {bad.string(),
+         bad.string() + ":2: unknown event 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'"},
+        {big.string(), big.string() + ": the input script is larger than 4 MiB"},
+        {"/dev/zero", "/dev/zero: the input script is not a regular file"},
+        {data.Path().string(), data.Path().string() + ": the input script is not a regular file"},
+        {(data / "missing.txt").string(), "cannot open the input script"},
+    };
+    for (const auto& [input, message] : cases) {
+        const std::string out = RunWithInput(input, data);
+        EXPECT_NE(out.find(message), std::string::npos) << out;
+        EXPECT_NE(out.find("rc=1"), std::string::npos) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;  // the line and rc
+    }
 }
 
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     test::TempDirectory data;
-    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
+    const std::string command = std::string(SPLOTCHLY_BINARY) +
+                                " --headless --frames 600 --seed 1 --log - --data-dir " +
                                 data.Path().string() + " ; echo rc=$?";
     const std::string first = test::RunCommand(command);
     const std::string second = test::RunCommand(command);
     EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
     EXPECT_NE(first.find("exits after 600 frames"), std::string::npos) << first;
     EXPECT_EQ(first, second);
+}
+
+TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
+    test::TempDirectory data;
+    const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 1 --log - --data-dir " +
+                            data.Path().string() + " --now ";
+    const std::string good = test::RunCommand(run + "2026-12-24T15:30:00Z 2>&1; echo rc=$?");
+    EXPECT_NE(good.find("calendar clock starts at 2026-12-24T15:30:00Z"), std::string::npos) << good;
+    EXPECT_NE(good.find("rc=0"), std::string::npos) << good;
+    const std::string bad = test::RunCommand(run + "2026-12-24T25:00:00Z 2>&1; echo rc=$?");
+    EXPECT_EQ(bad, "splotchly: --now needs a UTC time such as 2026-12-24T15:30:00Z\nrc=2\n");
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 
 namespace engine {
 
-Engine::Engine(EngineConfig config) : config_(config), scenes_(*this) {
+Engine::Engine(EngineConfig config) : config_(config), platform_(*this), scenes_(*this) {
     if (config_.headless)
         clock_ = std::make_unique<VirtualClock>(config_.frameSeconds);
     else
         clock_ = std::make_unique<RealClock>(config_.maxFrameSeconds);
     time_.fixedDeltaTime = config_.fixedDeltaTime;
+    calendar_ = std::make_shared<CalendarClock>(time_);
+    if (config_.now) calendar_->Pin(*config_.now);
     Random::InitState(config_.seed);
 }
 

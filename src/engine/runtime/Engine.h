@@ -2,13 +2,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
+#include "engine/time/CalendarClock.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -28,6 +31,9 @@ struct EngineConfig {
     int maxFixedStepsPerFrame = 8;
     // Seed of the engine random source.
     std::uint64_t seed = 1;
+    // Pins the calendar clock to this UTC moment at start-up (it then advances with the
+    // frame clock); unset, the calendar clock reads the system clock.
+    std::optional<CalendarClock::TimePoint> now = std::nullopt;
 };
 
 // The frame loop. One function, Frame(), runs every phase in order:
@@ -52,9 +58,15 @@ public:
     Scene& activeScene();
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // The calendar time for saved and shown dates (shared so that readers can hold it weakly).
+    CalendarClock& calendar() { return *calendar_; }
+    const std::shared_ptr<CalendarClock>& calendarClock() const { return calendar_; }
     // The drawable surface (window or headless size).
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // The device services (URLs, network, sharing, haptics, notifications, analytics...).
+    Platform& platform() { return platform_; }
+    const Platform& platform() const { return platform_; }
 
     // Runs one frame.
     void Frame();
@@ -92,8 +104,11 @@ private:
     Time time_;
     Screen screen_;
     std::unique_ptr<Clock> clock_;
+    std::shared_ptr<CalendarClock> calendar_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    // Before the scenes, so that OnDestroy steps can still reach the device services.
+    Platform platform_;
     SceneManager scenes_;
     bool paused_ = false;
     bool quitRequested_ = false;
