@@ -11,9 +11,9 @@
 #include <string>
 
 #include "PeerInputs.h"
-#include "idle/CurrencyConvertor.h"
-#include "idle/Decimal.h"
-#include "idle/IdleCurrency.h"
+#include "idle/numbers/CurrencyConvertor.h"
+#include "idle/numbers/Decimal.h"
+#include "idle/numbers/IdleCurrency.h"
 
 namespace {
 

@@ -136,7 +136,7 @@ TEST_F(AudioTest, HeadlessFramesAdvanceSourcesWithoutADevice) {
 }
 
 TEST_F(AudioTest, IdleHeadlessFramesLeaveNoBacklogForTheNextSource) {
-    auto& chime = Source(ClipSynth::BucketChime());
+    auto& chime = Source(scenes::GameSounds::BucketChime());
     Frames(600);  // ten seconds with nothing playing
     chime.Play();
     Frames(30);
