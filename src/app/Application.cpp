@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/data/DataManager.h"
@@ -12,8 +13,10 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
@@ -45,6 +48,16 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
+    const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
+    if (assets.empty()) {
+        std::fprintf(stderr,
+                     "splotchly: the game's files were not found in %s; reinstall the game, or point "
+                     "SPLOTCHLY_ASSETS at its assets folder\n",
+                     engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
+        return 1;
+    }
+    engine::Resources::SetAssetDir(assets);
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
@@ -67,6 +80,7 @@ int RunApplication(const Options& options) {
         engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
     WallClock::Bind(engine.calendarClock());
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::Debug::Log("assets from " + assets.string());
     if (options.now)
         engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
