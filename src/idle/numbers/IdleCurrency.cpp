@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <type_traits>
 
@@ -548,10 +549,15 @@ std::string IdleCurrency::ToExponentForm() {
 }
 
 std::string IdleCurrency::GetStringForSave() const {
-    std::string text = NumericPicture::RoundTrip(Value);
-    text.push_back(',');
-    AppendInt(text, Exp);
-    return text;
+    // Both parts laid out on the stack: the text is allocated once, at its final length.
+    std::array<char, NumericPicture::kGeneralMax + 16> text{};
+    std::size_t n = NumericPicture::WriteRoundTrip(
+        Value,
+        std::span<char, NumericPicture::kGeneralMax>(text.data(), NumericPicture::kGeneralMax));
+    text[n++] = ',';
+    n = static_cast<std::size_t>(
+        std::to_chars(text.data() + n, text.data() + text.size(), Exp).ptr - text.data());
+    return std::string(text.data(), n);
 }
 
 void IdleCurrency::SetValueFromString(std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,4 +29,12 @@ public:
     // The shortest general-form text that reads back as exactly the same double; scientific
     // below 0.0001 and from 10^15 up, like General(value, 15).
     static std::string RoundTrip(double value);
+
+    // The longest text General and RoundTrip write.
+    static constexpr std::size_t kGeneralMax = 32;
+    // General and RoundTrip written into a caller's buffer, for texts built of several parts;
+    // they return the count of characters written.
+    static std::size_t WriteGeneral(double value, int significantDigits,
+                                    std::span<char, kGeneralMax> out);
+    static std::size_t WriteRoundTrip(double value, std::span<char, kGeneralMax> out);
 };
