@@ -33,6 +33,7 @@ enum FramePass : std::uint8_t {
     kUpdatePass = 2,
     kLateUpdatePass = 4,
     kGuiPass = 8,
+    kEveryFramePassBit = 15,  // the four above
     kEveryPass = 0xFF,
 };
 

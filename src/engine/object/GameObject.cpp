@@ -29,6 +29,7 @@ bool GameObject::ComputeActive() const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->gameObject_ = this;
     framePasses_ |= component->framePasses_;
+    if ((framePasses_ & ~listedPasses_ & kEveryFramePassBit) != 0) scene_->JoinPasses(*this);
     Component& c = *component;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) scene_->Activate(c);

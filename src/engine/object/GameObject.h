@@ -136,6 +136,8 @@ private:
     // The passes any component ever attached takes part in, so that a pass skips the object
     // without looking at its components.
     std::uint8_t framePasses_ = 0;
+    std::uint8_t listedPasses_ = 0;  // the passes whose lists in the scene hold this object
+    std::uint64_t sequence_ = 0;     // creation order within the scene
     // True while a template is being built under this root: the subtree counts as
     // inactive so that nothing wakes before the whole copy exists.
     bool building_ = false;
