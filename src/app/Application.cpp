@@ -44,6 +44,16 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The first line of the log; a player at a window learns the controls from it.
+std::string StartLine(bool headless, bool screenshot, const std::filesystem::path& assets) {
+    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION +
+                       (headless ? " headless" : "") + " (assets from " + assets.string() + ")";
+    if (headless || screenshot) return line;
+    return line +
+           ": walk with WASD, the arrow keys, a gamepad stick or a drag on the lower half of the "
+           "window; F11 or Alt+Enter toggles fullscreen; Escape goes back";
+}
+
 }  // namespace
 
 int RunApplication(const Options& options) {
@@ -79,10 +89,6 @@ int RunApplication(const Options& options) {
     engine::Engine engine(
         engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
     WallClock::Bind(engine.calendarClock());
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
-    engine::Debug::Log("assets from " + assets.string());
-    if (options.now)
-        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
 
     // Input comes first among the modules: it clears last frame's edges before the window
@@ -91,20 +97,31 @@ int RunApplication(const Options& options) {
     input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
-    // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    const engine::AudioMixerDef mixing;
-    engine.AddModule(std::make_unique<engine::AudioMixer>(
-        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
-
+    // The window opens before anything else that may complain, so a run that cannot show one
+    // stops with the one line that says why.
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
-        renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
+        std::string error;
+        renderer =
+            engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot}, error);
         if (renderer == nullptr) {
-            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
+            if (!options.logPath.empty()) engine::Debug::LogError("window: " + error);
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
             return 1;
         }
         renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
+    engine::Debug::Log(StartLine(options.headless, screenshot, assets));
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " +
+                           engine::CalendarClock::FormatIso8601(*options.now));
+
+    // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot
+                    ? nullptr
+                    : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

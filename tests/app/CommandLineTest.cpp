@@ -108,6 +108,28 @@ TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     EXPECT_EQ(first, second);
 }
 
+TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
+    test::TempDirectory data;
+    const std::string out = test::RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SPLOTCHLY_BINARY) +
+        " --frames 600 --data-dir " + data.Path().string() + " 2>&1; echo rc=$?");
+    EXPECT_EQ(
+        out,
+        "splotchly: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+        "run it from a desktop session, or with --headless or --screenshot FILE, which need "
+        "none\nrc=1\n");
+}
+
+TEST(CommandLineTest, AHeadlessRunLogsItsStartAndItsEndOnly) {
+    test::TempDirectory data;
+    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
+                                             " --headless --frames 3000 --seed 3 --data-dir " +
+                                             data.Path().string() + " 2>&1; echo rc=$?");
+    EXPECT_EQ(out,
+              "[info] splotchly " SPLOTCHLY_VERSION " headless (assets from " SPLOTCHLY_SOURCE_DIR
+              "/assets)\n[info] splotchly exits after 3000 frames\nrc=0\n");
+}
+
 TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
     test::TempDirectory data;
     const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 1 --log - --data-dir " +

@@ -549,10 +549,12 @@ std::string IdleCurrency::ToExponentForm() {
 }
 
 std::string IdleCurrency::GetStringForSave() const {
-    // Both parts laid out on the stack: the text is allocated once, at its final length.
+    // Fifteen significant digits lose nothing a player can see, and a double read back from
+    // them writes the same fifteen again, so saving a loaded amount never drifts. Both parts
+    // are laid out on the stack, so the text is allocated once, at its final length.
     std::array<char, NumericPicture::kGeneralMax + 16> text{};
-    std::size_t n = NumericPicture::WriteRoundTrip(
-        Value,
+    std::size_t n = NumericPicture::WriteGeneral(
+        Value, 15,
         std::span<char, NumericPicture::kGeneralMax>(text.data(), NumericPicture::kGeneralMax));
     text[n++] = ',';
     n = static_cast<std::size_t>(
