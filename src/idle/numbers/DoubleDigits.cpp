@@ -166,6 +166,25 @@ DoubleDigits FromScientific(const char* first, const char* last) {
 
 }  // namespace
 
+bool DoubleDigits::RoundedWhole(double magnitude, int significant, std::uint64_t& digits,
+                                int& firstDigitPower) {
+    significant = std::clamp(significant, 1, 17);
+    Scaled s;
+    if (!Scale(magnitude, significant, s)) return false;
+    bool extra = false;
+    firstDigitPower = FirstDigitPower(s, significant, extra);
+    digits = extra ? RoundOff(s, Constant<1>{}, significant, firstDigitPower)
+                   : RoundOff(s, Constant<0>{}, significant, firstDigitPower);
+    return true;
+}
+
+DoubleDigits DoubleDigits::FromWhole(std::uint64_t digits, int firstDigitPower) {
+    if (digits == 0) return {};
+    int count = 1;
+    while (count < 20 && digits >= kPow10[static_cast<std::size_t>(count)]) ++count;
+    return FromInteger(digits, count, firstDigitPower);
+}
+
 DoubleDigits DoubleDigits::Rounded(double magnitude, int significant) {
     significant = std::clamp(significant, 1, 17);
     Scaled s;

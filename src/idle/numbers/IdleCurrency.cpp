@@ -235,6 +235,22 @@ void AppendInt(std::string& out, std::int64_t value) {
     out.append(buffer.data(), end);
 }
 
+// The suffix of a display exponent, written into `buffer`.
+std::string_view ShortSuffix(std::int32_t e, std::array<char, 16>& buffer) {
+    if (e < 3) return {};
+    if (e <= 12) return kShortNames[static_cast<std::size_t>(e / 3 - 1)];
+    if (e <= 480) {
+        const int k = (e - 15) / 3;
+        buffer[0] = static_cast<char>('a' + k / 26);
+        buffer[1] = static_cast<char>('a' + k % 26);
+        return {buffer.data(), 2};
+    }
+    buffer[0] = '+';
+    buffer[1] = 'e';
+    const char* end = std::to_chars(buffer.data() + 2, buffer.data() + buffer.size(), e).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
+
 // The suffix of a display exponent: K/M/B/T, two letters "aa".."fz", then "+e" and the digits.
 void AppendShortSuffix(std::string& out, std::int32_t e) {
     if (e < 3) return;
@@ -499,17 +515,16 @@ std::int32_t IdleCurrency::GetHashCode() const {
 std::string IdleCurrency::ToShortString(std::string_view format) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
-    std::string text = NumericPicture::Format(Value, format);
-    AppendShortSuffix(text, Exp);
-    return text;
+    std::array<char, 16> suffix{};
+    return NumericPicture::Format(Value, format, ShortSuffix(Exp, suffix));
 }
 
 std::string IdleCurrency::ToShortStringRound(bool isRound) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
-    std::string text = NumericPicture::Format(Value, isRound && Exp < 3 ? "#0" : "#.##");
-    AppendShortSuffix(text, Exp);
-    return text;
+    std::array<char, 16> suffix{};
+    return NumericPicture::Format(Value, isRound && Exp < 3 ? "#0" : "#.##",
+                                  ShortSuffix(Exp, suffix));
 }
 
 std::string IdleCurrency::GetShortStringSuffix(std::string_view /*format*/) {

@@ -4,9 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <system_error>
+#include <utility>
 
 #include "idle/numbers/DoubleDigits.h"
 
@@ -19,6 +21,10 @@ struct PictureLayout {
     int minIntegerDigits = 0;
     int decimals = 0;
     int minDecimals = 0;
+    // No escapes, and every literal stands before the first placeholder or after the last:
+    // the text around the number is then the picture's own, copied as it stands.
+    bool plain = true;
+    std::size_t tail = std::string_view::npos;  // where the literals after the number begin
 };
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
@@ -30,15 +36,23 @@ PictureLayout ReadPicture(std::string_view picture) {
     for (std::size_t i = 0; i < picture.size(); ++i) {
         const char c = picture[i];
         if (c == '\\') {
+            layout.plain = false;
             ++i;
             continue;
         }
-        if (c == '.' && !afterPoint) {
+        const bool numberChar = IsPlaceholder(c) || (c == '.' && !afterPoint);
+        if (!numberChar) {
+            if (layout.firstPlaceholder != std::string_view::npos &&
+                layout.tail == std::string_view::npos)
+                layout.tail = i;
+            continue;
+        }
+        if (layout.tail != std::string_view::npos) layout.plain = false;  // number chars again
+        if (c == '.') {
             afterPoint = true;
             if (layout.firstPlaceholder == std::string_view::npos) layout.firstPlaceholder = i;
             continue;
         }
-        if (!IsPlaceholder(c)) continue;
         if (layout.firstPlaceholder == std::string_view::npos) layout.firstPlaceholder = i;
         if (afterPoint) {
             ++layout.decimals;
@@ -93,7 +107,7 @@ private:
         return long_;
     }
 
-    std::array<char, 96> buffer_{};
+    std::array<char, 96> buffer_;  // only the first size_ are ever read
     std::size_t size_ = 0;
     bool spilled_ = false;
     std::string long_;
@@ -145,14 +159,18 @@ void RoundToDecimals(DoubleDigits& d, int decimals) {
     TrimTrailingZeros(d);
 }
 
-std::string Layout(bool negative, DoubleDigits d, std::string_view picture) {
-    const PictureLayout layout = ReadPicture(picture);
+std::string Layout(bool negative, DoubleDigits d, std::string_view picture,
+                   const PictureLayout& layout, std::string_view suffix = {}) {
     RoundToDecimals(d, layout.decimals);
 
     TextSink out;
     if (negative && d.count > 0) out.Put('-');
     const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
-    AppendLiterals(out, picture, 0, numberStart, false);
+    if (layout.plain) {
+        out.Put(picture.data(), numberStart);
+    } else {
+        AppendLiterals(out, picture, 0, numberStart, false);
+    }
 
     const int p = d.pointPosition;
     if (p <= 0) {
@@ -174,10 +192,58 @@ std::string Layout(bool negative, DoubleDigits d, std::string_view picture) {
             out.Put(i >= 0 && i < d.count ? d.text[static_cast<std::size_t>(i)] : '0');
         }
     }
-    if (numberStart < picture.size()) {
+    if (layout.plain) {
+        if (layout.tail < picture.size())
+            out.Put(picture.data() + layout.tail, picture.size() - layout.tail);
+    } else if (numberStart < picture.size()) {
         AppendLiterals(out, picture, numberStart, picture.size(), true);
     }
+    out.Put(suffix.data(), suffix.size());
     return out.Take();
+}
+
+constexpr std::array<std::uint64_t, 16> kPow10 = [] {
+    std::array<std::uint64_t, 16> t{};
+    std::uint64_t p = 1;
+    for (auto& x : t) {
+        x = p;
+        p *= 10;
+    }
+    return t;
+}();
+
+// y with its last Drop digits rounded off half away from zero; a constant Drop lets the
+// compiler divide by multiplying.
+template <int Drop>
+std::uint64_t RoundOffHalfUp(std::uint64_t y) {
+    constexpr std::uint64_t p = kPow10[Drop];
+    return y / p + (y % p >= p / 2 ? 1 : 0);
+}
+
+template <std::size_t... D>
+constexpr auto MakeRoundOffs(std::index_sequence<D...>) {
+    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(D)>{&RoundOffHalfUp<D>...};
+}
+constexpr auto kRoundOffs = MakeRoundOffs(std::make_index_sequence<16>{});
+
+// A magnitude's 15 significant digits rounded on to at most `decimals` decimals, in whole
+// numbers where the exact arithmetic reaches: the same digits Layout's rounding gives.
+DoubleDigits PictureDigits(double magnitude, int decimals) {
+    std::uint64_t y = 0;
+    int power = 0;
+    if (!DoubleDigits::RoundedWhole(magnitude, 15, y, power)) {
+        return DoubleDigits::Rounded(magnitude, 15);
+    }
+    const int drop = 14 - power - decimals;  // y's digits after the point, beyond the picture's
+    if (drop <= 0) return DoubleDigits::FromWhole(y, power);
+    // Now y counts units of 10^-decimals; 15 digits are below half of 10^16.
+    y = drop < static_cast<int>(kRoundOffs.size()) ? kRoundOffs[static_cast<std::size_t>(drop)](y)
+                                                   : 0;
+    int count = 1;
+    while (count < 20 && count < static_cast<int>(kPow10.size()) &&
+           y >= kPow10[static_cast<std::size_t>(count)])
+        ++count;
+    return DoubleDigits::FromWhole(y, count - 1 - decimals);
 }
 
 std::size_t WriteText(std::string_view text, std::span<char, NumericPicture::kGeneralMax> out) {
@@ -231,14 +297,77 @@ std::size_t GeneralLayout(bool negative, const DoubleDigits& d, int scientificFr
     return static_cast<std::size_t>(out - buffer.data());
 }
 
+// The common pictures ("#.##", "0.##", "#0", "0.#k") written straight from the rounded value
+// as a whole number of its last decimal, with the same text Layout gives; false when the
+// value is out of the exact arithmetic's reach or would not fit 64 bits.
+bool PlainLayout(double value, std::string_view picture, const PictureLayout& layout,
+                 std::string_view suffix, std::string& text) {
+    if (layout.decimals > 3) return false;
+    std::uint64_t y = 0;
+    int power = 0;
+    if (!DoubleDigits::RoundedWhole(std::fabs(value), 15, y, power)) return false;
+    const int drop = 14 - power - layout.decimals;
+    if (drop > 0) {
+        y = drop < static_cast<int>(kRoundOffs.size())
+                ? kRoundOffs[static_cast<std::size_t>(drop)](y)
+                : 0;
+    } else {
+        if (-drop > 3) return false;
+        y *= kPow10[static_cast<std::size_t>(-drop)];
+    }
+    // y now counts units of the picture's last decimal.
+    const std::uint64_t unit = kPow10[static_cast<std::size_t>(layout.decimals)];
+    std::uint64_t whole = y / unit;
+    std::uint64_t fraction = y % unit;
+    int shown = layout.decimals;
+    while (shown > layout.minDecimals && fraction % 10 == 0) {
+        fraction /= 10;
+        --shown;
+    }
+    std::array<char, 64> buffer;
+    char* out = buffer.data();
+    if (value < 0 && y != 0) *out++ = '-';
+    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
+    if (numberStart + suffix.size() + 32 > buffer.size()) return false;
+    out = std::copy_n(picture.data(), numberStart, out);
+    std::array<char, 20> digits;
+    int n = 0;
+    for (; whole > 0; whole /= 10)
+        digits[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
+    for (int i = n; i < layout.minIntegerDigits; ++i) *out++ = '0';
+    while (n > 0) *out++ = digits[static_cast<std::size_t>(--n)];
+    if (shown > 0) {
+        *out++ = '.';
+        for (int i = shown - 1; i >= 0; --i, fraction /= 10)
+            out[i] = static_cast<char>('0' + fraction % 10);
+        out += shown;
+    }
+    text.reserve(static_cast<std::size_t>(out - buffer.data()) +
+                 (picture.size() - std::min(layout.tail, picture.size())) + suffix.size());
+    text.assign(buffer.data(), out);
+    if (layout.tail < picture.size()) text.append(picture.substr(layout.tail));
+    text.append(suffix);
+    return true;
+}
+
 }  // namespace
 
 std::string NumericPicture::Format(double value, std::string_view picture) {
+    return Format(value, picture, {});
+}
+
+std::string NumericPicture::Format(double value, std::string_view picture,
+                                   std::string_view suffix) {
     if (!std::isfinite(value)) {
         std::array<char, kGeneralMax> text{};
-        return std::string(text.data(), WriteNonFinite(value, text));
+        return std::string(text.data(), WriteNonFinite(value, text)).append(suffix);
     }
-    return Layout(value < 0, DoubleDigits::Rounded(std::fabs(value), 15), picture);
+    const PictureLayout layout = ReadPicture(picture);
+    if (std::string text; layout.plain && PlainLayout(value, picture, layout, suffix, text)) {
+        return text;
+    }
+    return Layout(value < 0, PictureDigits(std::fabs(value), layout.decimals), picture, layout,
+                  suffix);
 }
 
 std::string NumericPicture::FormatDigits(bool negative, std::string_view digits, int pointPosition,
@@ -248,7 +377,7 @@ std::string NumericPicture::FormatDigits(bool negative, std::string_view digits,
     std::copy_n(digits.begin(), d.count, d.text.begin());
     d.pointPosition = pointPosition;
     TrimTrailingZeros(d);
-    return Layout(negative, d, picture);
+    return Layout(negative, d, picture, ReadPicture(picture));
 }
 
 std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,

@@ -14,6 +14,8 @@ public:
     // A double taken to 15 significant digits, then rounded half away from zero to the picture's
     // decimals; trailing zero decimals are dropped.
     static std::string Format(double value, std::string_view picture);
+    // As Format, followed by `suffix` as it stands.
+    static std::string Format(double value, std::string_view picture, std::string_view suffix);
 
     // An exact decimal given as its significant digits (most significant first, no leading
     // zeros), the count of them that stand before the point, and its sign; rounded half away
