@@ -565,12 +565,16 @@ std::string IdleCurrency::ToExponentForm() {
 
 std::string IdleCurrency::GetStringForSave() const {
     // Fifteen significant digits lose nothing a player can see, and a double read back from
-    // them writes the same fifteen again, so saving a loaded amount never drifts. Both parts
-    // are laid out on the stack, so the text is allocated once, at its final length.
+    // them writes the same fifteen again, so saving a loaded amount never drifts.
+    // At the very top of the double range fifteen digits round up past the largest double and
+    // would not read back at all; there the shortest exact form is written. Both parts are laid
+    // out on the stack, so the text is allocated once, at its final length.
     std::array<char, NumericPicture::kGeneralMax + 16> text{};
-    std::size_t n = NumericPicture::WriteGeneral(
-        Value, 15,
-        std::span<char, NumericPicture::kGeneralMax>(text.data(), NumericPicture::kGeneralMax));
+    const std::span<char, NumericPicture::kGeneralMax> number(text.data(),
+                                                              NumericPicture::kGeneralMax);
+    std::size_t n = std::fabs(Value) > 1.7976931348623e308
+                        ? NumericPicture::WriteRoundTrip(Value, number)
+                        : NumericPicture::WriteGeneral(Value, 15, number);
     text[n++] = ',';
     n = static_cast<std::size_t>(
         std::to_chars(text.data() + n, text.data() + text.size(), Exp).ptr - text.data());
