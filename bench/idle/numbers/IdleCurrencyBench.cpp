@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 
 #include "idle/numbers/IdleCurrency.h"
@@ -25,10 +27,11 @@ std::array<IdleCurrency, kCount> NormalAmounts(int lo, int hi) {
 }
 
 void BM_ConstructFromDouble(benchmark::State& state) {
-    // Game-sized amounts: log-uniform over 1 .. 10^15.
-    std::uniform_real_distribution<double> power(0.0, 15.0);
+    // Every positive finite double, uniform over bit patterns: subnormals, game-sized amounts and
+    // the values above 10^22 that take the slow road all get their share.
+    std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFFull);
     std::array<double, kCount> values{};
-    for (auto& v : values) v = std::pow(10.0, power(Rng()));
+    for (auto& v : values) v = std::bit_cast<double>(bits(Rng()));
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(IdleCurrency(values[i++ & (kCount - 1)]));

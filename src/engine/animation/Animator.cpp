@@ -84,7 +84,7 @@ void Animator::BindBones() {
 }
 
 void Animator::Evaluate(int state, float seconds, AnimatorPose& out) const {
-    out.Clear();
+    out.Reset();
     if (state < 0) return;
     const AnimatorState& s = states_[static_cast<std::size_t>(state)];
     if (!s.pose) return;
@@ -106,9 +106,9 @@ void Animator::Update() {
     if (blending) Evaluate(previous_, previousTime_, scratchB_);
     for (Bone& b : bones_) {
         if (!b.transform) continue;
-        BonePose p = scratchA_.Get(b.name);
+        BonePose p = scratchA_.Get(b.name, b.slotA);
         if (blending) {
-            const BonePose q = scratchB_.Get(b.name);
+            const BonePose q = scratchB_.Get(b.name, b.slotB);
             p.euler = Vector3::LerpUnclamped(q.euler, p.euler, fade_);
             p.offset = Vector3::LerpUnclamped(q.offset, p.offset, fade_);
         }

@@ -52,6 +52,8 @@ private:
         Ref<Transform> transform;
         Vector3 restPosition;
         Quaternion restRotation;
+        std::size_t slotA = 0;  // where the bone was last found in each scratch pose
+        std::size_t slotB = 0;
     };
     int FindState(std::string_view name) const;
     void Evaluate(int state, float seconds, AnimatorPose& out) const;

@@ -19,6 +19,10 @@ struct BonePose {
 
 // The pose a state writes each frame: bone name to offsets from rest. Bones it does not
 // name stay at rest.
+//
+// Poses are written every frame with the same few names in much the same order, so each
+// bone keeps its slot once named (Reset puts every slot back to rest), and a lookup starts
+// where the last one ended.
 class AnimatorPose {
 public:
     // Sets the turn of a bone (keeps its offset).
@@ -27,20 +31,54 @@ public:
     void Move(std::string_view bone, Vector3 offset) { Find(bone).offset = offset; }
     // The offsets of a bone (rest when never set).
     BonePose Get(std::string_view bone) const {
-        for (const auto& [name, pose] : bones_)
-            if (name == bone) return pose;
+        std::size_t slot = 0;
+        return Get(bone, slot);
+    }
+    // As Get, trying `slot` first and leaving there where the bone was found.
+    BonePose Get(std::string_view bone, std::size_t& slot) const {
+        if (slot < bones_.size() && SameName(bones_[slot].first, bone)) return bones_[slot].second;
+        for (std::size_t i = 0; i < bones_.size(); ++i)
+            if (SameName(bones_[i].first, bone)) {
+                slot = i;
+                return bones_[i].second;
+            }
         return {};
     }
-    void Clear() { bones_.clear(); }
+    // Forgets every bone.
+    void Clear() {
+        bones_.clear();
+        last_ = 0;
+    }
+    // Every bone back to rest, as after Clear, keeping the slots.
+    void Reset() {
+        for (auto& entry : bones_) entry.second = {};
+        last_ = 0;
+    }
+    // The bones named since the last Clear (those reset since included, at rest).
     const std::vector<std::pair<std::string, BonePose>>& bones() const { return bones_; }
 
 private:
+    // Names differ mostly in their first or last letter; both are looked at before the rest.
+    static bool SameName(const std::string& name, std::string_view bone) {
+        return name.size() == bone.size() &&
+               (bone.empty() || (name.front() == bone.front() && name.back() == bone.back() &&
+                                 name.compare(bone) == 0));
+    }
     BonePose& Find(std::string_view bone) {
-        for (auto& [name, pose] : bones_)
-            if (name == bone) return pose;
+        const std::size_t count = bones_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            std::size_t i = last_ + k;
+            if (i >= count) i -= count;
+            if (SameName(bones_[i].first, bone)) {
+                last_ = i;
+                return bones_[i].second;
+            }
+        }
+        last_ = count;
         return bones_.emplace_back(std::string(bone), BonePose{}).second;
     }
     std::vector<std::pair<std::string, BonePose>> bones_;
+    std::size_t last_ = 0;  // where the last lookup ended: the same bone or the next is likely
 };
 
 }  // namespace engine

@@ -27,12 +27,20 @@ std::size_t AudioMixer::voiceCount() const {
                       [](const Ref<AudioSource>& v) { return v && v->isPlaying(); }));
 }
 
-void AudioMixer::Render(std::span<float> stereo) {
-    std::fill(stereo.begin(), stereo.end(), 0.0f);
+void AudioMixer::DropEndedVoices() {
     std::erase_if(voices_, [](const Ref<AudioSource>& v) { return !v || !v->isPlaying(); });
+}
+
+void AudioMixer::MixVoices(std::span<float> stereo) {
+    std::fill(stereo.begin(), stereo.end(), 0.0f);
     // Index loop: a source that ends never removes itself while being mixed.
     for (std::size_t i = 0; i < voices_.size(); ++i)
         if (AudioSource* s = voices_[i].Get()) s->MixInto(stereo, def_.sampleRate);
+}
+
+void AudioMixer::Render(std::span<float> stereo) {
+    DropEndedVoices();
+    MixVoices(stereo);
     const float gain = std::clamp(masterVolume, 0.0f, 1.0f);
     for (float& v : stereo) v = std::clamp(v * gain, -1.0f, 1.0f);
 }
@@ -50,9 +58,18 @@ void AudioMixer::EndFrame(Engine& engine) {
         pendingFrames_ -= static_cast<double>(frames);
     }
     if (frames == 0) return;
+    if (device_ == nullptr) {
+        // Nobody hears this mix: it only moves the playing sources on, so with none playing
+        // there is nothing to do, and the level of what is mixed does not matter.
+        DropEndedVoices();
+        if (voices_.empty()) return;
+        scratch_.resize(frames * 2);
+        MixVoices(scratch_);
+        return;
+    }
     scratch_.resize(frames * 2);
     Render(scratch_);
-    if (device_ != nullptr) device_->Queue(scratch_);
+    device_->Queue(scratch_);
 }
 
 }  // namespace engine

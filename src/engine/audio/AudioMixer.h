@@ -52,6 +52,10 @@ public:
     void EndFrame(Engine& engine) override;
 
 private:
+    void DropEndedVoices();
+    // Adds every voice into `stereo` after clearing it; no gain, no clamp.
+    void MixVoices(std::span<float> stereo);
+
     AudioMixerDef def_;
     std::unique_ptr<AudioDevice> device_;
     std::vector<Ref<AudioSource>> voices_;

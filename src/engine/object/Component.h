@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,17 @@ class Collider;
 // A piece of behaviour or data attached to a GameObject. The engine calls the virtual
 // lifecycle steps; see Scene for the frame order. Components are made only through
 // GameObject::AddComponent, which is what ties them to their object.
+// The per-frame passes a component takes part in; a component that keeps the empty base
+// version of a step is left out of that pass.
+enum FramePass : std::uint8_t {
+    kFixedUpdatePass = 1,
+    kUpdatePass = 2,
+    kLateUpdatePass = 4,
+    kGuiPass = 8,
+    kEveryFramePassBit = 15,  // the four above
+    kEveryPass = 0xFF,
+};
+
 class Component : public Object {
 public:
     ~Component() override;
@@ -127,6 +139,7 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    std::uint8_t framePasses_ = kEveryPass;  // set by AddComponent from the overrides of T
     std::vector<std::unique_ptr<NamedMethod>> methods_;
 };
 

@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
     auto transform = std::make_shared<Transform>();
     transform->gameObject_ = this;
+    transform->framePasses_ = FramePassesOf<Transform>();
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -27,6 +28,8 @@ bool GameObject::ComputeActive() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->gameObject_ = this;
+    framePasses_ |= component->framePasses_;
+    if ((framePasses_ & ~listedPasses_ & kEveryFramePassBit) != 0) scene_->JoinPasses(*this);
     Component& c = *component;
     components_.push_back(std::move(component));
     if (activeInHierarchy_) scene_->Activate(c);

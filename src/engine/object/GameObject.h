@@ -47,6 +47,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->framePasses_ = FramePassesOf<T>();
         Attach(component);
         return ref;
     }
@@ -109,6 +110,19 @@ private:
         for (std::size_t i = 0; i < transform_->childCount(); ++i)
             transform_->GetChild(i).gameObject().template CollectInChildren<T>(found, includeInactive);
     }
+    // The frame passes T overrides a step for. Naming &T::Update finds Component's own
+    // (protected, reachable as a friend) exactly when T keeps it; an override anywhere below
+    // Component has another type or is out of reach.
+    template <class T>
+    static constexpr std::uint8_t FramePassesOf() {
+        using Step = void (Component::*)();
+        std::uint8_t passes = 0;
+        if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Step>; }) passes |= kFixedUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::Update), Step>; }) passes |= kUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Step>; }) passes |= kLateUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::OnGUI), Step>; }) passes |= kGuiPass;
+        return passes;
+    }
     void Attach(std::shared_ptr<Component> component);
     // Recomputes activeInHierarchy for this subtree and runs the enable/disable steps.
     void RefreshActive();
@@ -119,6 +133,11 @@ private:
     std::vector<std::shared_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    // The passes any component ever attached takes part in, so that a pass skips the object
+    // without looking at its components.
+    std::uint8_t framePasses_ = 0;
+    std::uint8_t listedPasses_ = 0;  // the passes whose lists in the scene hold this object
+    std::uint64_t sequence_ = 0;     // creation order within the scene
     // True while a template is being built under this root: the subtree counts as
     // inactive so that nothing wakes before the whole copy exists.
     bool building_ = false;

@@ -20,21 +20,26 @@ public:
     // Refers to an object owned by the engine (not usable inside the target's constructor,
     // before the engine owns it).
     Ref(T* target) {
-        if (target != nullptr)
+        if (target != nullptr) {
             ptr_ = std::static_pointer_cast<T>(
                 std::const_pointer_cast<Object>(static_cast<const Object*>(target)->shared_from_this()));
+            raw_ = target;
+        }
     }
     Ref(T& target) : Ref(&target) {}
-    Ref(const std::shared_ptr<T>& target) : ptr_(target) {}
+    Ref(const std::shared_ptr<T>& target) : ptr_(target), raw_(target.get()) {}
     // Converts from a reference to a derived type.
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other)
+        : ptr_(other.ptr_), raw_(other.raw_) {}
 
     // The target, or nullptr when empty or destroyed.
     T* Get() const {
-        T* raw = ptr_.lock().get();
-        return raw != nullptr && !static_cast<const Object*>(raw)->IsDestroyed() ? raw : nullptr;
+        // The engine runs on one thread, so a target that is still owned cannot go away before
+        // the caller is done with it: checking the owner count is enough, and unlike locking
+        // the weak pointer it writes no shared counter.
+        if (raw_ == nullptr || ptr_.expired()) return nullptr;
+        return static_cast<const Object*>(raw_)->IsDestroyed() ? nullptr : raw_;
     }
     // True when the target is alive.
     explicit operator bool() const { return Get() != nullptr; }
@@ -50,7 +55,10 @@ public:
     Ref<U> As() const {
         return Ref<U>(std::dynamic_pointer_cast<U>(ptr_.lock()));
     }
-    void Reset() { ptr_.reset(); }
+    void Reset() {
+        ptr_.reset();
+        raw_ = nullptr;
+    }
     const std::weak_ptr<T>& weak() const { return ptr_; }
 
     // Same target (two empty references are equal).
@@ -58,7 +66,11 @@ public:
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
+    template <class U>
+    friend class Ref;
+
     std::weak_ptr<T> ptr_;
+    T* raw_ = nullptr;  // the target while ptr_ has not expired
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/object/Scene.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
@@ -21,6 +22,7 @@ Scene::~Scene() { DestroyAll(); }
 GameObject& Scene::NewObject(std::string objectName, Transform* parent) {
     auto go = std::make_shared<GameObject>(*this, std::move(objectName));
     GameObject& ref = *go;
+    ref.sequence_ = nextSequence_++;
     objects_.push_back(std::move(go));
     if (parent != nullptr) {
         ref.transform_->parent_ = parent;
@@ -221,6 +223,8 @@ void Scene::FlushDestroys() {
     destroysScratch_.clear();
     if (objectsErased_) {
         objectsErased_ = false;
+        for (auto& list : passObjects_)
+            std::erase_if(list, [](const GameObject* go) { return go->destroyed_; });
         std::erase_if(objects_, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
     }
 }
@@ -236,6 +240,8 @@ void Scene::DestroyAll() {
         if (roots.empty()) break;
         for (auto root : roots) DestroyObjectTree(*root);
     }
+    for (auto& list : passObjects_) list.clear();
+    joiningObjects_.clear();
     objects_.clear();
     pendingDestroys_.clear();
     pendingStarts_.clear();
@@ -273,20 +279,59 @@ std::vector<GameObject*> Scene::RootObjects() const {
 
 // --- Frame phases ---------------------------------------------------------------------------
 
+void Scene::JoinPasses(GameObject& go) { joiningObjects_.push_back(go.weak_from_this()); }
+
+void Scene::MergeJoiningObjects() {
+    for (auto& weak : joiningObjects_) {
+        const auto object = weak.lock();
+        if (!object) continue;
+        auto& go = static_cast<GameObject&>(*object);
+        if (go.destroyed_) continue;
+        for (std::size_t bit = 0; bit < passObjects_.size(); ++bit) {
+            const auto mask = static_cast<std::uint8_t>(1u << bit);
+            if ((go.framePasses_ & mask) == 0 || (go.listedPasses_ & mask) != 0) continue;
+            auto& list = passObjects_[bit];
+            const auto at = std::upper_bound(
+                list.begin(), list.end(), go.sequence_,
+                [](std::uint64_t s, const GameObject* o) { return s < o->sequence_; });
+            list.insert(at, &go);
+            go.listedPasses_ |= mask;
+        }
+    }
+    joiningObjects_.clear();
+}
+
+// Every live component, or, given one pass, those that take part in it.
 template <class Fn>
-void Scene::ForEachLiveComponent(Fn&& fn) {
-    const std::size_t objectCount = objects_.size();  // objects made now join the next pass
-    for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i) {
-        GameObject* go = objects_[i].get();
-        if (go->destroyPending_ || !go->activeInHierarchy_) continue;
+void Scene::ForEachLiveComponent(std::uint8_t pass, Fn&& fn) {
+    const auto visit = [&](GameObject* go) {
+        if ((go->framePasses_ & pass) == 0 && pass != kEveryPass) return;
+        if (go->destroyPending_ || !go->activeInHierarchy_) return;
         const std::size_t componentCount = go->components_.size();
         for (std::size_t j = 0; j < componentCount && j < go->components_.size(); ++j) {
             if (!go->activeInHierarchy_ || go->destroyPending_) break;
             Component* c = go->components_[j].get();
+            if (pass != kEveryPass && (c->framePasses_ & pass) == 0) continue;
             if (c->destroyPending_ || !c->enabled_ || !c->started_) continue;
             fn(*c);
         }
+    };
+    if (pass == kEveryPass) {
+        const std::size_t objectCount = objects_.size();  // objects made now join the next pass
+        for (std::size_t i = 0; i < objectCount && i < objects_.size(); ++i)
+            visit(objects_[i].get());
+        return;
     }
+    if (passesRunning_ == 0 && !joiningObjects_.empty()) MergeJoiningObjects();
+    const auto& list = passObjects_[static_cast<std::size_t>(std::countr_zero(pass))];
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+    } running(passesRunning_);
+    // The list only changes between passes: joiners wait, and destroyed objects leave it at
+    // the end of the frame.
+    for (std::size_t i = 0; i < list.size(); ++i) visit(list[i]);
 }
 
 void Scene::RunPendingStarts() {
@@ -308,7 +353,7 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
+    ForEachLiveComponent(kFixedUpdatePass, [](Component& c) { c.Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::StepSystemsFixed(float fixedDeltaTime) {
@@ -316,7 +361,7 @@ void Scene::StepSystemsFixed(float fixedDeltaTime) {
 }
 
 void Scene::Update() {
-    ForEachLiveComponent([](Component& c) { c.Guard("Update", [&] { c.Update(); }); });
+    ForEachLiveComponent(kUpdatePass, [](Component& c) { c.Guard("Update", [&] { c.Update(); }); });
 }
 
 void Scene::StepTimers() {
@@ -329,22 +374,22 @@ void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.Guard("LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLiveComponent(kLateUpdatePass, [](Component& c) { c.Guard("LateUpdate", [&] { c.LateUpdate(); }); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
 }
 
 void Scene::OnGUI() {
-    ForEachLiveComponent([](Component& c) { c.Guard("OnGUI", [&] { c.OnGUI(); }); });
+    ForEachLiveComponent(kGuiPass, [](Component& c) { c.Guard("OnGUI", [&] { c.OnGUI(); }); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-    ForEachLiveComponent([paused](Component& c) {
+    ForEachLiveComponent(kEveryPass, [paused](Component& c) {
         c.Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); });
     });
 }
 
 void Scene::BroadcastApplicationQuit() {
-    ForEachLiveComponent([](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(kEveryPass, [](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

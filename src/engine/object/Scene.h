@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -148,12 +149,22 @@ private:
     void DestroyObjectTree(GameObject& go);
     void DestroyComponent(Component& c);
     template <class Fn>
-    void ForEachLiveComponent(Fn&& fn);
+    void ForEachLiveComponent(std::uint8_t pass, Fn&& fn);
+    // Puts `go` on the lists of passes it newly takes part in, before the next pass starts.
+    void JoinPasses(GameObject& go);
+    void MergeJoiningObjects();
 
     Engine& engine_;
     std::string name_;
     int buildIndex_;
     std::vector<std::shared_ptr<GameObject>> objects_;
+    // For each of the four frame passes, the objects with a component taking part in it, in
+    // creation order, so that a pass walks only those; objects whose passes grow wait in
+    // joiningObjects_ until the next pass begins (components added now start next frame).
+    std::array<std::vector<GameObject*>, 4> passObjects_;
+    std::vector<std::weak_ptr<Object>> joiningObjects_;
+    std::uint64_t nextSequence_ = 0;
+    int passesRunning_ = 0;
     std::vector<std::weak_ptr<Object>> pendingStarts_;
     std::vector<std::weak_ptr<Object>> startsScratch_;
     std::vector<std::weak_ptr<Object>> pendingDestroys_;

@@ -54,6 +54,7 @@ void ParticleSystem::Play(bool withChildren) {
         p.nextBurst_ = 0;
         std::stable_sort(p.bursts.begin(), p.bursts.end(),
                          [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+        p.ReserveForOneCycle();
         // Bursts at time zero appear on Play, so a burst is visible in the same frame.
         p.Step(0);
     });
@@ -85,6 +86,17 @@ float ParticleSystem::Random01() {
     rng_ ^= rng_ >> 17;
     rng_ ^= rng_ << 5;
     return static_cast<float>(rng_ >> 8) / static_cast<float>(1u << 24);
+}
+
+void ParticleSystem::ReserveForOneCycle() {
+    // Live particles are at most those emitted within the longest lifetime (1.2 x the start
+    // lifetime) plus a frame's worth; room for them up front means the list never grows while
+    // the system plays, which it otherwise would each time chance sets a new highest count.
+    double expected = static_cast<double>(rateOverTime) * (1.2 * startLifetime + 0.1) + 4;
+    for (const ParticleBurst& b : bursts) expected += std::max(b.count, 0);
+    const auto room = static_cast<std::size_t>(
+        std::clamp(expected, 0.0, static_cast<double>(std::max(maxParticles, 0))));
+    if (room > particles_.capacity()) particles_.reserve(room);
 }
 
 void ParticleSystem::Emit(int count) {

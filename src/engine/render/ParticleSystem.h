@@ -89,6 +89,7 @@ protected:
     void Update() override;
 
 private:
+    void ReserveForOneCycle();
     template <class Fn>
     void ForEachSystem(bool withChildren, Fn&& fn);
     void Step(float dt);

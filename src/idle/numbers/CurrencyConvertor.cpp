@@ -8,40 +8,42 @@ namespace MyCurrency {
 
 namespace {
 
+// The first row whose threshold 10^atLeast the amount reaches gives the divisor 10^divideBy
+// and the pattern.
 struct Row {
-    Decimal threshold;
-    Decimal divisor;
+    int atLeast;
+    int divideBy;
     std::string_view pattern;
 };
 
-const std::array<Row, 14>& Rows() {
-    static const std::array<Row, 14> rows = [] {
-        const auto p = [](int n) { return Decimal::PowerOfTen(n); };
-        return std::array<Row, 14>{{
-            {p(23), p(21), "0.#SX"},
-            {p(21), p(21), "0.##SX"},
-            {p(20), p(18), "0.#QU"},
-            {p(18), p(18), "0.##QU"},
-            {p(17), p(15), "0.#Q"},
-            {p(15), p(15), "0.##Q"},
-            {p(14), p(12), "0.#T"},
-            {p(12), p(12), "0.##T"},
-            {p(11), p(9), "0.#B"},
-            {p(9), p(9), "0.##B"},
-            {p(8), p(6), "0.#M"},
-            {p(6), p(6), "0.##M"},
-            {p(5), p(3), "0.#k"},
-            {p(4), p(3), "0.##k"},
-        }};
-    }();
-    return rows;
-}
+constexpr std::array<Row, 14> kRows = {{
+    {23, 21, "0.#SX"},
+    {21, 21, "0.##SX"},
+    {20, 18, "0.#QU"},
+    {18, 18, "0.##QU"},
+    {17, 15, "0.#Q"},
+    {15, 15, "0.##Q"},
+    {14, 12, "0.#T"},
+    {12, 12, "0.##T"},
+    {11, 9, "0.#B"},
+    {9, 9, "0.##B"},
+    {8, 6, "0.#M"},
+    {6, 6, "0.##M"},
+    {5, 3, "0.#k"},
+    {4, 3, "0.##k"},
+}};
 
 }  // namespace
 
 std::string CurrencyConvertor::FormatNumberCurrency(const Decimal& num) {
-    for (const Row& row : Rows()) {
-        if (num >= row.threshold) return (num / row.divisor).Format(row.pattern);
+    // num >= 10^n exactly when num is not negative and has more than n digits before the point;
+    // dividing by a power of ten only moves the point.
+    if (!num.IsNegative()) {
+        const int digits = num.IntegerDigits();
+        for (const Row& row : kRows) {
+            if (digits > row.atLeast)
+                return num.FormatDividedByPowerOfTen(row.divideBy, row.pattern);
+        }
     }
     return num.Format("#0");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -300,10 +301,34 @@ std::string Decimal::ToString() const {
 }
 
 std::string Decimal::Format(std::string_view picture) const {
+    return FormatDividedByPowerOfTen(0, picture);
+}
+
+std::string Decimal::FormatDividedByPowerOfTen(int places, std::string_view picture) const {
     std::array<char, 40> digits{};
     const int n = CoefficientDigits(DecimalAccess::Coefficient(*this), digits.data());
-    return NumericPicture::FormatDigits(negative_, std::string_view(digits.data(), n), n - scale_,
-                                        picture);
+    return NumericPicture::FormatDigits(negative_, std::string_view(digits.data(), n),
+                                        n - scale_ - places, picture);
+}
+
+int Decimal::IntegerDigits() const {
+    const u128 c = DecimalAccess::Coefficient(*this);
+    if (c == 0) return 0;
+    // The digit count from the bit length, then one comparison: 10^(k-1) <= c < 10^k.
+    const int bits = high_ != 0 ? 128 - std::countl_zero(static_cast<std::uint64_t>(c >> 64))
+                                : 64 - std::countl_zero(low_);
+    static constexpr std::array<u128, 30> kPowers = [] {
+        std::array<u128, 30> t{};
+        u128 p = 1;
+        for (auto& x : t) {
+            x = p;
+            p *= 10;
+        }
+        return t;
+    }();
+    int k = (bits * 1233) >> 12;
+    if (c >= kPowers[static_cast<std::size_t>(k)]) ++k;
+    return std::max(k - scale_, 0);
 }
 
 std::int32_t Decimal::GetHashCode() const {

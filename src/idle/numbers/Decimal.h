@@ -46,6 +46,10 @@ public:
     std::string ToString() const;
     // Written with a numeric picture ("0.##k", "#0", ...), rounded half away from zero.
     std::string Format(std::string_view picture) const;
+    // This number divided by 10^places (exactly: the point moves), written as by Format.
+    std::string FormatDividedByPowerOfTen(int places, std::string_view picture) const;
+    // The count of digits before the point: 4 for 1234.5, 0 below 1.
+    int IntegerDigits() const;
     // Equal for equal numbers whatever their scale (1.5 and 1.50).
     std::int32_t GetHashCode() const;
 

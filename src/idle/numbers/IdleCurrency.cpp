@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <system_error>
 #include <type_traits>
 
@@ -49,8 +50,44 @@ std::int32_t ClampExp(std::int64_t e) {
     return static_cast<std::int32_t>(e < lo ? lo : (e > hi ? hi : e));
 }
 
-// Divides s (>= 1) by ten until it is below one. For the exact powers of ten a single division
-// gives the correctly rounded quotient that repeated division only approximates.
+// 10^k / 2^64 as an unevaluated sum hi + lo of two doubles (hi the double nearest it), and
+// 1 / hi, for 22 <= k <= 309: above 10^22 no double power is exact, and the 2^64 keeps 10^309
+// (the digit count of the largest double) finite.
+struct SplitPower {
+    double hi = 0.0;
+    double lo = 0.0;
+    double inverse = 0.0;
+};
+
+constexpr int kSplitFirst = 22;
+constexpr int kSplitLast = 309;
+
+const SplitPower& SplitPow10(int k) {
+    static const std::array<SplitPower, kSplitLast - kSplitFirst + 1> table = [] {
+        std::array<SplitPower, kSplitLast - kSplitFirst + 1> t{};
+        double hi = 1e22 * 0x1p-64;  // exact
+        double lo = 0.0;
+        for (int i = 0; i < static_cast<int>(t.size()); ++i) {
+            if (i > 0) {
+                // Times ten in double-double: the product's rounding error is exact through fma,
+                // so after 287 steps lo is still good to about 45 bits.
+                const double p = hi * 10.0;
+                const double err = std::fma(hi, 10.0, -p);
+                const double low = lo * 10.0 + err;
+                hi = p + low;
+                lo = low - (hi - p);
+            }
+            t[static_cast<std::size_t>(i)] = {hi, lo, 1.0 / hi};
+        }
+        return t;
+    }();
+    return table[static_cast<std::size_t>(k - kSplitFirst)];
+}
+
+// Divides s (>= 1) by 10^k, with 10^(k-1) <= s < 10^k, giving the quotient nearest the exact one:
+// below 10^22 the power is exact and one division rounds correctly; above it the quotient of the
+// rounded power is corrected by the power's own rounding error. Dividing by ten once per digit,
+// as the rule is written, would drift by several units in the last place over hundreds of steps.
 void ScaleBelowOne(double& s, std::int64_t& e) {
     if (std::isinf(s)) return;  // never drops below one; left as it is rather than looping
     if (s < 10.0) {
@@ -58,19 +95,31 @@ void ScaleBelowOne(double& s, std::int64_t& e) {
         ++e;
         return;
     }
+    // k from the binary exponent: floor(log10 s) is either floor((b + 1) log10 2) or one less.
+    const int b = static_cast<int>((std::bit_cast<std::uint64_t>(s) >> 52) & 0x7ff) - 1023;
+    int k = ((b + 1) * 1233) >> 12;
     if (s < 1e22) {
-        // k with 10^(k-1) <= s < 10^k, from the binary exponent: floor(log10 s) is either
-        // floor((b + 1) log10 2) or one less.
-        const int b = static_cast<int>((std::bit_cast<std::uint64_t>(s) >> 52) & 0x7ff) - 1023;
-        int k = ((b + 1) * 1233) >> 12;
         if (s >= Pow10(k)) ++k;
         s /= Pow10(k);
         e += k;
+        return;
     }
-    while (s >= 1.0) {
-        s /= 10.0;
-        ++e;
+    const double t = s * 0x1p-64;  // exact: s is far from the subnormals
+    const SplitPower* p = &SplitPow10(k);
+    // t >= hi + lo exactly: hi is the double nearest the power, so only a tie needs lo's sign.
+    if (t > p->hi || (t == p->hi && p->lo <= 0.0)) p = &SplitPow10(++k);
+    const double q = t / p->hi;
+    // t - q * hi is exact for a correctly rounded q; the remainder against the true power
+    // corrects q by at most an ulp.
+    const double remainder = std::fma(-q, p->hi, t) - q * p->lo;
+    double m = q + remainder * p->inverse;
+    if (m >= 1.0) {
+        // Within half an ulp below 10^k: the amount is 10^k.
+        m = 0.1;
+        ++k;
     }
+    s = m;
+    e += k;
 }
 
 IdleCurrency Normalise(double s, std::int64_t e) {
@@ -184,6 +233,22 @@ void AppendInt(std::string& out, std::int64_t value) {
     std::array<char, 24> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     out.append(buffer.data(), end);
+}
+
+// The suffix of a display exponent, written into `buffer`.
+std::string_view ShortSuffix(std::int32_t e, std::array<char, 16>& buffer) {
+    if (e < 3) return {};
+    if (e <= 12) return kShortNames[static_cast<std::size_t>(e / 3 - 1)];
+    if (e <= 480) {
+        const int k = (e - 15) / 3;
+        buffer[0] = static_cast<char>('a' + k / 26);
+        buffer[1] = static_cast<char>('a' + k % 26);
+        return {buffer.data(), 2};
+    }
+    buffer[0] = '+';
+    buffer[1] = 'e';
+    const char* end = std::to_chars(buffer.data() + 2, buffer.data() + buffer.size(), e).ptr;
+    return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
 }
 
 // The suffix of a display exponent: K/M/B/T, two letters "aa".."fz", then "+e" and the digits.
@@ -316,8 +381,6 @@ IdleCurrency IdleCurrency::Abs(const IdleCurrency& value) {
     return {std::fabs(value.Value), value.Exp};
 }
 
-int IdleCurrency::Sign() const { return Value > 0.0 ? 1 : (Value < 0.0 ? -1 : 0); }
-
 double IdleCurrency::RealValue() const {
     if (Exp >= 308) return std::numeric_limits<double>::max();
     return Pow10(Exp) * Value;
@@ -382,16 +445,23 @@ IdleCurrency IdleCurrency::Format(const IdleCurrency& a) {
     return {m, 0};
 }
 
-int IdleCurrency::Compare(const IdleCurrency& left, const IdleCurrency& right) {
-    // Two positive amounts in normal form, more than a factor of ten apart and far from
-    // underflow, always land in display forms ordered by their exponents; skip building them.
-    const auto normalPositive = [](const IdleCurrency& c) {
-        return c.Value >= 0.1 && c.Value < 1.0 && c.Exp >= -300;
-    };
-    if (normalPositive(left) && normalPositive(right)) {
-        const std::int64_t gap = static_cast<std::int64_t>(left.Exp) - right.Exp;
-        if (gap >= 2) return 1;
-        if (gap <= -2) return -1;
+namespace {
+
+bool InNormalForm(double v) { return (v >= 0.1 && v < 1.0) || (v <= -0.1 && v > -1.0) || v == 0.0; }
+
+int SignOf(double v) { return (v > 0.0) - (v < 0.0); }
+
+}  // namespace
+
+int IdleCurrency::CompareOtherShapes(const IdleCurrency& left, const IdleCurrency& right) {
+    if (InNormalForm(left.Value) && InNormalForm(right.Value)) {
+        // Normal forms order by sign, then exponent (reversed below zero), then mantissa.
+        const int ls = SignOf(left.Value);
+        const int rs = SignOf(right.Value);
+        if (ls != rs) return ls < rs ? -1 : 1;
+        if (ls == 0) return 0;
+        if (left.Exp != right.Exp) return (left.Exp < right.Exp) == (ls > 0) ? -1 : 1;
+        return SignOf(left.Value - right.Value);
     }
     const IdleCurrency l = Format(left);
     const IdleCurrency r = Format(right);
@@ -445,17 +515,16 @@ std::int32_t IdleCurrency::GetHashCode() const {
 std::string IdleCurrency::ToShortString(std::string_view format) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
-    std::string text = NumericPicture::Format(Value, format);
-    AppendShortSuffix(text, Exp);
-    return text;
+    std::array<char, 16> suffix{};
+    return NumericPicture::Format(Value, format, ShortSuffix(Exp, suffix));
 }
 
 std::string IdleCurrency::ToShortStringRound(bool isRound) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
-    std::string text = NumericPicture::Format(Value, isRound && Exp < 3 ? "#0" : "#.##");
-    AppendShortSuffix(text, Exp);
-    return text;
+    std::array<char, 16> suffix{};
+    return NumericPicture::Format(Value, isRound && Exp < 3 ? "#0" : "#.##",
+                                  ShortSuffix(Exp, suffix));
 }
 
 std::string IdleCurrency::GetShortStringSuffix(std::string_view /*format*/) {
@@ -498,12 +567,18 @@ std::string IdleCurrency::GetStringForSave() const {
     // Fifteen significant digits lose nothing a player can see, and a double read back from
     // them writes the same fifteen again, so saving a loaded amount never drifts.
     // At the very top of the double range fifteen digits round up past the largest double and
-    // would not read back at all; there the shortest exact form is written.
-    std::string text = std::fabs(Value) > 1.7976931348623e308 ? NumericPicture::RoundTrip(Value)
-                                                              : NumericPicture::General(Value, 15);
-    text.push_back(',');
-    AppendInt(text, Exp);
-    return text;
+    // would not read back at all; there the shortest exact form is written. Both parts are laid
+    // out on the stack, so the text is allocated once, at its final length.
+    std::array<char, NumericPicture::kGeneralMax + 16> text{};
+    const std::span<char, NumericPicture::kGeneralMax> number(text.data(),
+                                                              NumericPicture::kGeneralMax);
+    std::size_t n = std::fabs(Value) > 1.7976931348623e308
+                        ? NumericPicture::WriteRoundTrip(Value, number)
+                        : NumericPicture::WriteGeneral(Value, 15, number);
+    text[n++] = ',';
+    n = static_cast<std::size_t>(
+        std::to_chars(text.data() + n, text.data() + text.size(), Exp).ptr - text.data());
+    return std::string(text.data(), n);
 }
 
 void IdleCurrency::SetValueFromString(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,7 +57,7 @@ public:
     static IdleCurrency Abs(const IdleCurrency& value);
     IdleCurrency ToAbs() const { return Abs(*this); }
     // 1, -1 or 0 by the sign of the mantissa.
-    int Sign() const;
+    int Sign() const { return Value > 0.0 ? 1 : (Value < 0.0 ? -1 : 0); }
     // Value x 10^Exp as a double; the largest finite double once Exp reaches 308.
     double RealValue() const;
     // Value x 10^Exp in single precision, without a cap.
@@ -68,7 +69,17 @@ public:
     static IdleCurrency Format(const IdleCurrency& a);
 
     // -1, 0 or 1 by numerical order.
-    static int Compare(const IdleCurrency& left, const IdleCurrency& right);
+    static int Compare(const IdleCurrency& left, const IdleCurrency& right) {
+        // Two positive amounts in normal form, the usual case, order by exponent and then by
+        // mantissa; positive doubles order as their bit patterns do.
+        const auto l = std::bit_cast<std::uint64_t>(left.Value);
+        const auto r = std::bit_cast<std::uint64_t>(right.Value);
+        if (PositiveNormal(l) & PositiveNormal(r)) {
+            const int byExp = (left.Exp > right.Exp) - (left.Exp < right.Exp);
+            return byExp != 0 ? byExp : (l > r) - (l < r);
+        }
+        return CompareOtherShapes(left, right);
+    }
     // Compares with a dynamically typed operand, converted as by the constructors; a missing
     // or unsupported operand raises IdleArgumentError.
     static int Compare(const IdleCurrency& left, const IdleOperand& right);
@@ -170,11 +181,12 @@ public:
     }
 
     friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) {
-        return Compare(a, b) == 0;
+        const auto l = std::bit_cast<std::uint64_t>(a.Value);
+        const auto r = std::bit_cast<std::uint64_t>(b.Value);
+        if (PositiveNormal(l) & PositiveNormal(r)) return (l == r) & (a.Exp == b.Exp);
+        return CompareOtherShapes(a, b) == 0;
     }
-    friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) {
-        return Compare(a, b) != 0;
-    }
+    friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) { return !(a == b); }
     friend bool operator<(const IdleCurrency& a, const IdleCurrency& b) {
         return Compare(a, b) < 0;
     }
@@ -187,4 +199,14 @@ public:
     friend bool operator>=(const IdleCurrency& a, const IdleCurrency& b) {
         return Compare(a, b) >= 0;
     }
+
+private:
+    // The bit pattern of a mantissa in [0.1, 1).
+    static bool PositiveNormal(std::uint64_t bits) {
+        constexpr std::uint64_t kTenth = 0x3FB999999999999Aull;  // 0.1
+        constexpr std::uint64_t kOne = 0x3FF0000000000000ull;    // 1.0
+        return bits - kTenth < kOne - kTenth;
+    }
+    // Compare for everything but two positive normal forms.
+    static int CompareOtherShapes(const IdleCurrency& left, const IdleCurrency& right);
 };

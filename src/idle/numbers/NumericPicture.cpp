@@ -4,8 +4,13 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <system_error>
+#include <utility>
+
+#include "idle/numbers/DoubleDigits.h"
 
 namespace {
 
@@ -16,6 +21,10 @@ struct PictureLayout {
     int minIntegerDigits = 0;
     int decimals = 0;
     int minDecimals = 0;
+    // No escapes, and every literal stands before the first placeholder or after the last:
+    // the text around the number is then the picture's own, copied as it stands.
+    bool plain = true;
+    std::size_t tail = std::string_view::npos;  // where the literals after the number begin
 };
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
@@ -27,15 +36,23 @@ PictureLayout ReadPicture(std::string_view picture) {
     for (std::size_t i = 0; i < picture.size(); ++i) {
         const char c = picture[i];
         if (c == '\\') {
+            layout.plain = false;
             ++i;
             continue;
         }
-        if (c == '.' && !afterPoint) {
+        const bool numberChar = IsPlaceholder(c) || (c == '.' && !afterPoint);
+        if (!numberChar) {
+            if (layout.firstPlaceholder != std::string_view::npos &&
+                layout.tail == std::string_view::npos)
+                layout.tail = i;
+            continue;
+        }
+        if (layout.tail != std::string_view::npos) layout.plain = false;  // number chars again
+        if (c == '.') {
             afterPoint = true;
             if (layout.firstPlaceholder == std::string_view::npos) layout.firstPlaceholder = i;
             continue;
         }
-        if (!IsPlaceholder(c)) continue;
         if (layout.firstPlaceholder == std::string_view::npos) layout.firstPlaceholder = i;
         if (afterPoint) {
             ++layout.decimals;
@@ -48,65 +65,86 @@ PictureLayout ReadPicture(std::string_view picture) {
     return layout;
 }
 
+// Text is laid out into a buffer on the stack and becomes a string once; only texts longer than
+// the buffer (huge numbers written in full) grow a string piece by piece.
+class TextSink {
+public:
+    void Put(char c) {
+        if (size_ < buffer_.size()) {
+            buffer_[size_++] = c;
+        } else {
+            Spill().push_back(c);
+        }
+    }
+    void Put(const char* text, std::size_t n) {
+        if (size_ + n <= buffer_.size()) {
+            std::copy_n(text, n, buffer_.data() + size_);
+            size_ += n;
+        } else {
+            Spill().append(text, n);
+        }
+    }
+    void Fill(std::size_t n, char c) {
+        if (size_ + n <= buffer_.size()) {
+            std::fill_n(buffer_.data() + size_, n, c);
+            size_ += n;
+        } else {
+            Spill().append(n, c);
+        }
+    }
+    std::string Take() {
+        if (spilled_) return std::move(long_);
+        return std::string(buffer_.data(), size_);
+    }
+
+private:
+    std::string& Spill() {
+        if (!spilled_) {
+            long_.assign(buffer_.data(), size_);
+            spilled_ = true;
+            size_ = buffer_.size();  // everything further goes to the string
+        }
+        return long_;
+    }
+
+    std::array<char, 96> buffer_;  // only the first size_ are ever read
+    std::size_t size_ = 0;
+    bool spilled_ = false;
+    std::string long_;
+};
+
 // Writes the literal characters of picture[from, to), skipping placeholders and the point.
-void AppendLiterals(std::string& out, std::string_view picture, std::size_t from, std::size_t to,
+void AppendLiterals(TextSink& out, std::string_view picture, std::size_t from, std::size_t to,
                     bool skipNumberChars) {
     bool pointSeen = false;
     for (std::size_t i = from; i < to && i < picture.size(); ++i) {
         const char c = picture[i];
         if (c == '\\') {
-            if (i + 1 < picture.size()) out.push_back(picture[++i]);
+            if (i + 1 < picture.size()) out.Put(picture[++i]);
             continue;
         }
         if (skipNumberChars && (IsPlaceholder(c) || (c == '.' && !pointSeen))) {
             pointSeen = pointSeen || c == '.';
             continue;
         }
-        out.push_back(c);
+        out.Put(c);
     }
 }
 
-// Significant digits of a finite number: value = 0.d1d2d3... x 10^pointPosition.
-struct Digits {
-    std::array<char, 40> text{};
-    int count = 0;
-    int pointPosition = 0;
-};
-
-void TrimTrailingZeros(Digits& d) {
-    while (d.count > 0 && d.text[d.count - 1] == '0') --d.count;
+void TrimTrailingZeros(DoubleDigits& d) {
+    while (d.count > 0 && d.text[static_cast<std::size_t>(d.count - 1)] == '0') --d.count;
     if (d.count == 0) d.pointPosition = 0;
 }
 
-// Parses the output of std::to_chars in scientific form ("d.ddde+XX").
-Digits FromScientific(const char* first, const char* last) {
-    Digits d;
-    const char* p = first;
-    for (; p != last && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9' && d.count < static_cast<int>(d.text.size())) {
-            d.text[d.count++] = *p;
-        }
-    }
-    int exponent = 0;
-    if (p != last) {
-        ++p;
-        if (p != last && *p == '+') ++p;
-        std::from_chars(p, last, exponent);
-    }
-    d.pointPosition = exponent + 1;
-    TrimTrailingZeros(d);
-    return d;
-}
-
 // Rounds half away from zero so that at most `decimals` digits follow the point.
-void RoundToDecimals(Digits& d, int decimals) {
+void RoundToDecimals(DoubleDigits& d, int decimals) {
     const int keep = d.pointPosition + decimals;
     if (keep >= d.count) return;
-    const bool up = keep >= 0 && d.text[keep] >= '5';
+    const bool up = keep >= 0 && d.text[static_cast<std::size_t>(keep)] >= '5';
     d.count = std::max(keep, 0);
     if (up) {
         int i = d.count - 1;
-        while (i >= 0 && d.text[i] == '9') --i;
+        while (i >= 0 && d.text[static_cast<std::size_t>(i)] == '9') --i;
         if (i < 0) {
             // Every kept digit was 9 (or none was kept): the result is one unit of the next
             // higher place.
@@ -115,128 +153,253 @@ void RoundToDecimals(Digits& d, int decimals) {
             d.pointPosition = keep + 1 - decimals;
             return;
         }
-        ++d.text[i];
+        ++d.text[static_cast<std::size_t>(i)];
         d.count = i + 1;
     }
     TrimTrailingZeros(d);
 }
 
-std::string Layout(bool negative, Digits d, std::string_view picture) {
-    const PictureLayout layout = ReadPicture(picture);
+std::string Layout(bool negative, DoubleDigits d, std::string_view picture,
+                   const PictureLayout& layout, std::string_view suffix = {}) {
     RoundToDecimals(d, layout.decimals);
 
-    std::string out;
-    if (negative && d.count > 0) out.push_back('-');
+    TextSink out;
+    if (negative && d.count > 0) out.Put('-');
     const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
-    AppendLiterals(out, picture, 0, numberStart, false);
+    if (layout.plain) {
+        out.Put(picture.data(), numberStart);
+    } else {
+        AppendLiterals(out, picture, 0, numberStart, false);
+    }
 
     const int p = d.pointPosition;
     if (p <= 0) {
-        out.append(static_cast<std::size_t>(layout.minIntegerDigits), '0');
+        out.Fill(static_cast<std::size_t>(layout.minIntegerDigits), '0');
     } else {
         if (layout.minIntegerDigits > p) {
-            out.append(static_cast<std::size_t>(layout.minIntegerDigits - p), '0');
+            out.Fill(static_cast<std::size_t>(layout.minIntegerDigits - p), '0');
         }
         const int written = std::min(p, d.count);
-        out.append(d.text.data(), static_cast<std::size_t>(written));
-        out.append(static_cast<std::size_t>(p - written), '0');
+        out.Put(d.text.data(), static_cast<std::size_t>(written));
+        out.Fill(static_cast<std::size_t>(p - written), '0');
     }
 
     const int needed = std::clamp(d.count - p, 0, layout.decimals);
     const int shown = std::max(needed, layout.minDecimals);
     if (shown > 0) {
-        out.push_back('.');
+        out.Put('.');
         for (int i = p; i < p + shown; ++i) {
-            out.push_back(i >= 0 && i < d.count ? d.text[i] : '0');
+            out.Put(i >= 0 && i < d.count ? d.text[static_cast<std::size_t>(i)] : '0');
         }
     }
-    if (numberStart < picture.size()) {
+    if (layout.plain) {
+        if (layout.tail < picture.size())
+            out.Put(picture.data() + layout.tail, picture.size() - layout.tail);
+    } else if (numberStart < picture.size()) {
         AppendLiterals(out, picture, numberStart, picture.size(), true);
     }
-    return out;
+    out.Put(suffix.data(), suffix.size());
+    return out.Take();
 }
 
-std::string NonFinite(double value) {
-    if (std::isnan(value)) return "NaN";
-    return value < 0 ? "-Infinity" : "Infinity";
+constexpr std::array<std::uint64_t, 16> kPow10 = [] {
+    std::array<std::uint64_t, 16> t{};
+    std::uint64_t p = 1;
+    for (auto& x : t) {
+        x = p;
+        p *= 10;
+    }
+    return t;
+}();
+
+// y with its last Drop digits rounded off half away from zero; a constant Drop lets the
+// compiler divide by multiplying.
+template <int Drop>
+std::uint64_t RoundOffHalfUp(std::uint64_t y) {
+    constexpr std::uint64_t p = kPow10[Drop];
+    return y / p + (y % p >= p / 2 ? 1 : 0);
 }
 
-std::string GeneralLayout(bool negative, const Digits& d, int scientificFrom) {
-    std::string out;
-    if (negative) out.push_back('-');
+template <std::size_t... D>
+constexpr auto MakeRoundOffs(std::index_sequence<D...>) {
+    return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(D)>{&RoundOffHalfUp<D>...};
+}
+constexpr auto kRoundOffs = MakeRoundOffs(std::make_index_sequence<16>{});
+
+// A magnitude's 15 significant digits rounded on to at most `decimals` decimals, in whole
+// numbers where the exact arithmetic reaches: the same digits Layout's rounding gives.
+DoubleDigits PictureDigits(double magnitude, int decimals) {
+    std::uint64_t y = 0;
+    int power = 0;
+    if (!DoubleDigits::RoundedWhole(magnitude, 15, y, power)) {
+        return DoubleDigits::Rounded(magnitude, 15);
+    }
+    const int drop = 14 - power - decimals;  // y's digits after the point, beyond the picture's
+    if (drop <= 0) return DoubleDigits::FromWhole(y, power);
+    // Now y counts units of 10^-decimals; 15 digits are below half of 10^16.
+    y = drop < static_cast<int>(kRoundOffs.size()) ? kRoundOffs[static_cast<std::size_t>(drop)](y)
+                                                   : 0;
+    int count = 1;
+    while (count < 20 && count < static_cast<int>(kPow10.size()) &&
+           y >= kPow10[static_cast<std::size_t>(count)])
+        ++count;
+    return DoubleDigits::FromWhole(y, count - 1 - decimals);
+}
+
+std::size_t WriteText(std::string_view text, std::span<char, NumericPicture::kGeneralMax> out) {
+    std::copy(text.begin(), text.end(), out.begin());
+    return text.size();
+}
+
+std::size_t WriteNonFinite(double value, std::span<char, NumericPicture::kGeneralMax> out) {
+    if (std::isnan(value)) return WriteText("NaN", out);
+    return WriteText(value < 0 ? "-Infinity" : "Infinity", out);
+}
+
+// At most a sign, 17 digits, a point and "E+308", or "0.0000" before 17 digits: always fits.
+std::size_t GeneralLayout(bool negative, const DoubleDigits& d, int scientificFrom,
+                          std::span<char, NumericPicture::kGeneralMax> buffer) {
+    char* out = buffer.data();
+    if (negative) *out++ = '-';
     if (d.count == 0) {
-        out.push_back('0');
-        return out;
+        *out++ = '0';
+        return static_cast<std::size_t>(out - buffer.data());
     }
     const int exponent = d.pointPosition - 1;
     if (exponent < -4 || exponent >= scientificFrom) {
-        out.push_back(d.text[0]);
+        *out++ = d.text[0];
         if (d.count > 1) {
-            out.push_back('.');
-            out.append(d.text.data() + 1, static_cast<std::size_t>(d.count - 1));
+            *out++ = '.';
+            out = std::copy_n(d.text.data() + 1, d.count - 1, out);
         }
-        out.push_back('E');
-        out.push_back(exponent < 0 ? '-' : '+');
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
         const int magnitude = std::abs(exponent);
-        if (magnitude < 10) out.push_back('0');
-        std::array<char, 8> buffer{};
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude).ptr;
-        out.append(buffer.data(), end);
-        return out;
+        if (magnitude < 10) *out++ = '0';
+        out = std::to_chars(out, buffer.data() + buffer.size(), magnitude).ptr;
+        return static_cast<std::size_t>(out - buffer.data());
     }
     if (exponent < 0) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(-exponent - 1), '0');
-        out.append(d.text.data(), static_cast<std::size_t>(d.count));
-        return out;
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -exponent - 1, '0');
+        out = std::copy_n(d.text.data(), d.count, out);
+        return static_cast<std::size_t>(out - buffer.data());
     }
     const int integerDigits = exponent + 1;
     const int written = std::min(integerDigits, d.count);
-    out.append(d.text.data(), static_cast<std::size_t>(written));
-    out.append(static_cast<std::size_t>(integerDigits - written), '0');
+    out = std::copy_n(d.text.data(), written, out);
+    out = std::fill_n(out, integerDigits - written, '0');
     if (d.count > integerDigits) {
-        out.push_back('.');
-        out.append(d.text.data() + integerDigits,
-                   static_cast<std::size_t>(d.count - integerDigits));
+        *out++ = '.';
+        out = std::copy_n(d.text.data() + integerDigits, d.count - integerDigits, out);
     }
-    return out;
+    return static_cast<std::size_t>(out - buffer.data());
+}
+
+// The common pictures ("#.##", "0.##", "#0", "0.#k") written straight from the rounded value
+// as a whole number of its last decimal, with the same text Layout gives; false when the
+// value is out of the exact arithmetic's reach or would not fit 64 bits.
+bool PlainLayout(double value, std::string_view picture, const PictureLayout& layout,
+                 std::string_view suffix, std::string& text) {
+    if (layout.decimals > 3) return false;
+    std::uint64_t y = 0;
+    int power = 0;
+    if (!DoubleDigits::RoundedWhole(std::fabs(value), 15, y, power)) return false;
+    const int drop = 14 - power - layout.decimals;
+    if (drop > 0) {
+        y = drop < static_cast<int>(kRoundOffs.size())
+                ? kRoundOffs[static_cast<std::size_t>(drop)](y)
+                : 0;
+    } else {
+        if (-drop > 3) return false;
+        y *= kPow10[static_cast<std::size_t>(-drop)];
+    }
+    // y now counts units of the picture's last decimal.
+    const std::uint64_t unit = kPow10[static_cast<std::size_t>(layout.decimals)];
+    std::uint64_t whole = y / unit;
+    std::uint64_t fraction = y % unit;
+    int shown = layout.decimals;
+    while (shown > layout.minDecimals && fraction % 10 == 0) {
+        fraction /= 10;
+        --shown;
+    }
+    std::array<char, 64> buffer;
+    char* out = buffer.data();
+    if (value < 0 && y != 0) *out++ = '-';
+    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
+    if (numberStart + suffix.size() + 32 > buffer.size()) return false;
+    out = std::copy_n(picture.data(), numberStart, out);
+    std::array<char, 20> digits;
+    int n = 0;
+    for (; whole > 0; whole /= 10)
+        digits[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
+    for (int i = n; i < layout.minIntegerDigits; ++i) *out++ = '0';
+    while (n > 0) *out++ = digits[static_cast<std::size_t>(--n)];
+    if (shown > 0) {
+        *out++ = '.';
+        for (int i = shown - 1; i >= 0; --i, fraction /= 10)
+            out[i] = static_cast<char>('0' + fraction % 10);
+        out += shown;
+    }
+    text.reserve(static_cast<std::size_t>(out - buffer.data()) +
+                 (picture.size() - std::min(layout.tail, picture.size())) + suffix.size());
+    text.assign(buffer.data(), out);
+    if (layout.tail < picture.size()) text.append(picture.substr(layout.tail));
+    text.append(suffix);
+    return true;
 }
 
 }  // namespace
 
 std::string NumericPicture::Format(double value, std::string_view picture) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific, 14);
-    return Layout(value < 0, FromScientific(buffer.data(), result.ptr), picture);
+    return Format(value, picture, {});
+}
+
+std::string NumericPicture::Format(double value, std::string_view picture,
+                                   std::string_view suffix) {
+    if (!std::isfinite(value)) {
+        std::array<char, kGeneralMax> text{};
+        return std::string(text.data(), WriteNonFinite(value, text)).append(suffix);
+    }
+    const PictureLayout layout = ReadPicture(picture);
+    if (std::string text; layout.plain && PlainLayout(value, picture, layout, suffix, text)) {
+        return text;
+    }
+    return Layout(value < 0, PictureDigits(std::fabs(value), layout.decimals), picture, layout,
+                  suffix);
 }
 
 std::string NumericPicture::FormatDigits(bool negative, std::string_view digits, int pointPosition,
                                          std::string_view picture) {
-    Digits d;
+    DoubleDigits d;
     d.count = static_cast<int>(std::min(digits.size(), d.text.size()));
     std::copy_n(digits.begin(), d.count, d.text.begin());
     d.pointPosition = pointPosition;
     TrimTrailingZeros(d);
-    return Layout(negative, d, picture);
+    return Layout(negative, d, picture, ReadPicture(picture));
+}
+
+std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,
+                                         std::span<char, kGeneralMax> out) {
+    if (!std::isfinite(value)) return WriteNonFinite(value, out);
+    significantDigits = std::clamp(significantDigits, 1, 17);
+    return GeneralLayout(std::signbit(value),
+                         DoubleDigits::Rounded(std::fabs(value), significantDigits),
+                         significantDigits, out);
+}
+
+std::size_t NumericPicture::WriteRoundTrip(double value, std::span<char, kGeneralMax> out) {
+    if (!std::isfinite(value)) return WriteNonFinite(value, out);
+    return GeneralLayout(std::signbit(value), DoubleDigits::Shortest(std::fabs(value)), 15, out);
 }
 
 std::string NumericPicture::General(double value, int significantDigits) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    significantDigits = std::clamp(significantDigits, 1, 17);
-    std::array<char, 48> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                      std::chars_format::scientific, significantDigits - 1);
-    return GeneralLayout(std::signbit(value), FromScientific(buffer.data(), result.ptr),
-                         significantDigits);
+    std::array<char, kGeneralMax> text{};
+    return std::string(text.data(), WriteGeneral(value, significantDigits, text));
 }
 
 std::string NumericPicture::RoundTrip(double value) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    std::array<char, 48> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                      std::fabs(value), std::chars_format::scientific);
-    return GeneralLayout(std::signbit(value), FromScientific(buffer.data(), result.ptr), 15);
+    std::array<char, kGeneralMax> text{};
+    return std::string(text.data(), WriteRoundTrip(value, text));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ public:
     // A double taken to 15 significant digits, then rounded half away from zero to the picture's
     // decimals; trailing zero decimals are dropped.
     static std::string Format(double value, std::string_view picture);
+    // As Format, followed by `suffix` as it stands.
+    static std::string Format(double value, std::string_view picture, std::string_view suffix);
 
     // An exact decimal given as its significant digits (most significant first, no leading
     // zeros), the count of them that stand before the point, and its sign; rounded half away
@@ -27,4 +31,12 @@ public:
     // The shortest general-form text that reads back as exactly the same double; scientific
     // below 0.0001 and from 10^15 up, like General(value, 15).
     static std::string RoundTrip(double value);
+
+    // The longest text General and RoundTrip write.
+    static constexpr std::size_t kGeneralMax = 32;
+    // General and RoundTrip written into a caller's buffer, for texts built of several parts;
+    // they return the count of characters written.
+    static std::size_t WriteGeneral(double value, int significantDigits,
+                                    std::span<char, kGeneralMax> out);
+    static std::size_t WriteRoundTrip(double value, std::span<char, kGeneralMax> out);
 };

@@ -135,6 +135,20 @@ TEST_F(AudioTest, HeadlessFramesAdvanceSourcesWithoutADevice) {
     EXPECT_EQ(mixer.voiceCount(), 1u);
 }
 
+TEST_F(AudioTest, IdleHeadlessFramesLeaveNoBacklogForTheNextSource) {
+    auto& chime = Source(scenes::GameSounds::BucketChime());
+    Frames(600);  // ten seconds with nothing playing
+    chime.Play();
+    Frames(30);
+    EXPECT_NEAR(chime.time(), 0.5, 1e-3);
+    Frames(600);  // it ends, and the mixer is idle again
+    EXPECT_FALSE(chime.isPlaying());
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+    chime.Play();
+    Frames(6);
+    EXPECT_NEAR(chime.time(), 0.1, 1e-3);
+}
+
 TEST_F(AudioTest, ADestroyedSourceLeavesTheMix) {
     auto& music = Source(scenes::GameSounds::BackgroundTune(), true);
     music.Play();

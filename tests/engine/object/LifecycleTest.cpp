@@ -244,6 +244,51 @@ TEST_F(LifecycleTest, DisablingComponentStopsUpdatesAndCallsOnDisableOnce) {
     EXPECT_EQ(Take(), (Steps{"a:OnEnable", "a:Update"}));
 }
 
+// Steps overridden in every way a game class may: privately, in a base below Component,
+// publicly, and some not at all. Each pass reaches exactly the steps written, in object
+// order, and objects whose components keep every empty step are passed over.
+class PrivateUpdate : public Component {
+public:
+    explicit PrivateUpdate(std::vector<std::string>* log) : log_(log) {}
+
+protected:
+    std::vector<std::string>* log_;
+
+private:
+    void Update() override { log_->push_back("PrivateUpdate:Update"); }
+};
+class InheritsUpdate : public PrivateUpdate {
+public:
+    using PrivateUpdate::PrivateUpdate;
+
+protected:
+    void LateUpdate() override { log_->push_back("InheritsUpdate:LateUpdate"); }
+};
+class PublicSteps : public Component {
+public:
+    explicit PublicSteps(std::vector<std::string>* log) : log_(log) {}
+    void FixedUpdate() override { log_->push_back("PublicSteps:FixedUpdate"); }
+    void OnGUI() override { log_->push_back("PublicSteps:OnGUI"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+class NoSteps : public Component {};
+
+TEST_F(LifecycleTest, EachPassReachesTheStepsAComponentOverrides) {
+    Make("plain").AddComponent<NoSteps>();
+    auto& a = Make("a");
+    a.AddComponent<NoSteps>();
+    a.AddComponent<PrivateUpdate>(&log);
+    Make("b").AddComponent<InheritsUpdate>(&log);
+    Make("c").AddComponent<PublicSteps>(&log);
+    Frames(1);
+    Take();
+    Frames(1);  // one fixed step at the default rates
+    EXPECT_EQ(Take(), (Steps{"PublicSteps:FixedUpdate", "PrivateUpdate:Update", "PrivateUpdate:Update",
+                             "InheritsUpdate:LateUpdate", "PublicSteps:OnGUI"}));
+}
+
 TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
     auto& parent = Make("p");
     auto& child = Make("c", &parent.transform());

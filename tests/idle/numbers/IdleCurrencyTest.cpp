@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "idle/numbers/IdleArgumentError.h"
 #include "idle/numbers/IdleCurrency.h"
@@ -203,6 +208,17 @@ TEST(IdleCurrencyTest, CompareIsNumericalAndEqualsIsFieldwise) {
         {IdleCurrency(1234), IdleCurrency(1235), -1},
         {Pow10Amount(400), Pow10Amount(399), 1},
         {IdleCurrency(0.05), IdleCurrency(0.5), -1},
+        // Normal forms order by sign, exponent and mantissa, however far out the exponent.
+        {{0.9999999999999999, 5}, {0.1, 6}, -1},
+        {{-0.5, 400}, {-0.5, 399}, -1},
+        {{0.5, -400}, {0.5, -401}, 1},
+        {{-0.1, 21}, IdleCurrency(5), -1},
+        {{0.0, 7}, {-0.5, -3}, 1},
+        {{0.25, 9}, {0.25, 9}, 0},
+        {{-0.25, 9}, {-0.5, 9}, 1},
+        // A normal form against another shape meets it in display form.
+        {{0.5, 5}, {5000, 1}, 0},
+        {{0.5, 4}, {5001, 0}, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IdleCurrency::Compare(c.left, c.right), c.expected)
@@ -450,6 +466,112 @@ TEST_F(IdleCurrencyProperties, ScalarsFromOneUpScaleIntoNormalForm) {
         const IdleCurrency c(d);
         ASSERT_TRUE(c.Value >= 0.1 && c.Value < 1.0) << d;
         ASSERT_NEAR(c.RealValue() / d, 1.0, 1e-14) << d;
+    }
+}
+
+// A finite double's exact value, digits x 10^low. printf writes every digit of a double
+// exactly, so distances between such values are exact too.
+struct ExactDecimal {
+    std::string digits;  // most significant first
+    int low = 0;
+};
+
+ExactDecimal Exact(double v, int timesPowerOfTen = 0) {
+    std::array<char, 1200> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.800e", std::fabs(v));
+    const std::string text(buffer.data());
+    const std::size_t e = text.find('e');
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+    const int exponent = std::stoi(text.substr(e + 1));
+    return {digits, exponent - static_cast<int>(digits.size()) + 1 + timesPowerOfTen};
+}
+
+// A non-negative integer, least significant decimal digit first, no leading zeros.
+using Digits = std::vector<int>;
+
+Digits Aligned(const ExactDecimal& x, int low) {
+    Digits out(static_cast<std::size_t>(x.low - low), 0);
+    for (auto it = x.digits.rbegin(); it != x.digits.rend(); ++it) out.push_back(*it - '0');
+    while (!out.empty() && out.back() == 0) out.pop_back();
+    return out;
+}
+
+int CompareDigits(const Digits& a, const Digits& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;) {
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+Digits Distance(Digits a, Digits b) {
+    if (CompareDigits(a, b) < 0) std::swap(a, b);
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = a[i] - borrow - (i < b.size() ? b[i] : 0);
+        borrow = d < 0 ? 1 : 0;
+        a[i] = d + 10 * borrow;
+    }
+    while (!a.empty() && a.back() == 0) a.pop_back();
+    return a;
+}
+
+// -1, 0 or 1 as `candidate` lies closer to `target` than `reference`, as close or farther.
+int CompareCloseness(const ExactDecimal& candidate, const ExactDecimal& reference,
+                     const ExactDecimal& target) {
+    const int low = std::min({candidate.low, reference.low, target.low});
+    const Digits t = Aligned(target, low);
+    return CompareDigits(Distance(Aligned(candidate, low), t),
+                         Distance(Aligned(reference, low), t));
+}
+
+// The scalar rule written as a loop, one division by ten per digit.
+IdleCurrency DividedByTenPerDigit(double v) {
+    std::int32_t e = 0;
+    while (v >= 1.0) {
+        v /= 10.0;
+        ++e;
+    }
+    return {v, e};
+}
+
+TEST_F(IdleCurrencyProperties, ConstructionFromDoublesIsAtLeastAsCloseAsTheDigitLoop) {
+    std::vector<double> inputs = {1.0,
+                                  9.999999999999998,
+                                  10.0,
+                                  1e21,
+                                  9.999999999999999e21,
+                                  1e22,
+                                  1e23,
+                                  1.8446744073709552e19,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  4.9406564584124654e-320,
+                                  0.5};
+    for (int k = 0; k <= 308; ++k) {
+        // The double nearest each power of ten and its neighbours: the edges of every decade.
+        const double p = std::pow(10.0, k);
+        inputs.push_back(p);
+        inputs.push_back(std::nextafter(p, 0.0));
+        inputs.push_back(std::nextafter(p, HUGE_VAL));
+    }
+    for (int k = 0; k <= 1023; k += 7) inputs.push_back(std::ldexp(1.0, k));
+    std::uniform_int_distribution<std::uint64_t> bits(1, 0x7FEFFFFFFFFFFFFFull);
+    for (int i = 0; i < 3000; ++i) inputs.push_back(std::bit_cast<double>(bits(rng_)));
+
+    for (const double d : inputs) {
+        const IdleCurrency c(d);
+        if (d < 1.0) {
+            ASSERT_TRUE(c.Equals(IdleCurrency(d, 0))) << d;  // below one the scalar is kept
+            continue;
+        }
+        ASSERT_TRUE(c.Value >= 0.1 && c.Value < 1.0) << d;
+        const IdleCurrency loop = DividedByTenPerDigit(d);
+        if (c.Equals(loop)) continue;
+        ASSERT_LE(CompareCloseness(Exact(c.Value, c.Exp), Exact(loop.Value, loop.Exp), Exact(d)), 0)
+            << std::hexfloat << d << ": " << c.Value << "e" << c.Exp << " is farther than "
+            << loop.Value << "e" << loop.Exp;
     }
 }
 

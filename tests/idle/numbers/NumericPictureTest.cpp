@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "idle/numbers/NumericPicture.h"
 
@@ -85,6 +89,37 @@ TEST(NumericPictureTest, RoundTripWritesTheShortestExactText) {
     EXPECT_EQ(NumericPicture::RoundTrip(-0.0), "-0");
     EXPECT_EQ(NumericPicture::RoundTrip(std::numeric_limits<double>::infinity()), "Infinity");
     EXPECT_EQ(NumericPicture::RoundTrip(std::nan("")), "NaN");
+}
+
+// Format rounds in whole numbers where it can; writing the standard conversion's 15 digits
+// with the same picture must give the same text everywhere.
+TEST(NumericPictureTest, FormatAgreesWithItsFifteenDigitsWrittenAsText) {
+    std::mt19937_64 rng(1224);
+    std::uniform_real_distribution<double> display(-1000.0, 1000.0);
+    std::uniform_real_distribution<double> power(-8.0, 22.0);
+    std::vector<double> values = {0.005, 0.015, 0.125, 2.5, 999.995, 99.995, 1e-7, 5e-7, 0.5};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(display(rng));
+        values.push_back(std::pow(10.0, power(rng)));
+        values.push_back(std::round(display(rng) * 1000.0) / 1000.0);  // ties at two decimals
+    }
+    for (const double v : values) {
+        char buffer[64];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
+                                       std::chars_format::scientific, 14)
+                             .ptr;
+        const std::string text(buffer, end);
+        const std::size_t e = text.find('e');
+        std::string digits = text.substr(0, 1) + text.substr(2, e - 2);
+        const int point = std::stoi(text.substr(e + 1)) + 1;
+        for (const char* picture : {"#.##", "0.##", "#0", "0.#k", "000.000"}) {
+            ASSERT_EQ(NumericPicture::Format(v, picture),
+                      NumericPicture::FormatDigits(v < 0, digits, point, picture))
+                << v << " with " << picture;
+        }
+    }
+    EXPECT_EQ(NumericPicture::Format(1.5, "0.##", "K"), "1.5K");
+    EXPECT_EQ(NumericPicture::Format(-0.001, "0.##", "M"), "0M");
 }
 
 TEST(NumericPictureTest, IgnoresTheMachineLocale) {
