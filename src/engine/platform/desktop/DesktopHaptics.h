@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Haptics.h"
-#include "engine/platform/desktop/RumblePattern.h"
+#include "engine/platform/RumblePattern.h"
 
 struct _SDL_GameController;
 

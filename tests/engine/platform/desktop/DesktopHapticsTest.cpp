@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "engine/platform/desktop/DesktopHaptics.h"
-#include "engine/platform/desktop/RumblePattern.h"
+#include "engine/platform/RumblePattern.h"
 #include "support/VirtualPad.h"
 
 namespace {
 
 using engine::HapticKind;
 using engine::desktop::DesktopHaptics;
-using engine::desktop::RumblePattern;
-using engine::desktop::RumblePulse;
+using engine::RumblePattern;
+using engine::RumblePulse;
 using testing_support::Motors;
 using testing_support::VirtualPad;
 

@@ -5,7 +5,7 @@
 
 #include "engine/platform/HapticKind.h"
 
-namespace engine::desktop {
+namespace engine {
 
 // One step of a rumble: motor strengths (0..65535) for a time, then a pause.
 struct RumblePulse {
@@ -17,7 +17,8 @@ struct RumblePulse {
     friend bool operator==(const RumblePulse&, const RumblePulse&) = default;
 };
 
-// The rumble that stands for each haptic kind on a game controller.
+// The pulse train that stands for each haptic kind: a game controller's rumble, a phone's
+// vibrator waveform.
 class RumblePattern {
 public:
     // Why these: impacts are one pulse that grows with the kind (a light tap is short and
@@ -27,4 +28,4 @@ public:
     static std::vector<RumblePulse> For(HapticKind kind);
 };
 
-}  // namespace engine::desktop
+}  // namespace engine

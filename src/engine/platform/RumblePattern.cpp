@@ -1,6 +1,6 @@
-#include "engine/platform/desktop/RumblePattern.h"
+#include "engine/platform/RumblePattern.h"
 
-namespace engine::desktop {
+namespace engine {
 
 std::vector<RumblePulse> RumblePattern::For(HapticKind kind) {
     switch (kind) {
@@ -22,4 +22,4 @@ std::vector<RumblePulse> RumblePattern::For(HapticKind kind) {
     return {};
 }
 
-}  // namespace engine::desktop
+}  // namespace engine
