@@ -332,7 +332,7 @@ void Town(Scene& s) { scenes::BuildPreviewScene(s); }
 
 // The three house templates side by side, every part filled to `fill`, in three teams' paint.
 void Houses(Scene& s, float fill) {
-    CameraAndLight(s, {0, 6.5f, 13}, {22, 180, 0}, 42);
+    CameraAndLight(s, {0, 6.6f, 16}, {12, 180, 0}, 46);
     s.Find("Sun")->transform().SetEulerAngles({48, 205, 0});  // light the fronts
     const auto sets = scenes::TeamPalette::ColorSets();
     const scenes::HouseShape shapes[] = {scenes::HouseShape::Cottage, scenes::HouseShape::Narrow,

@@ -76,10 +76,12 @@ std::shared_ptr<const engine::Sprite> TeamPalette::TeamMark(int runnerIndex) {
     static const std::array<std::shared_ptr<const engine::Sprite>, 3> marks = {
         Draw("ring", [](float x, float y,
                         float r) { return std::fabs(std::hypot(x, y) - r * 0.72f) - r * 0.28f; }),
-        // A triangle's outline: a three-point "star" whose inner radius is half the outer.
+        // An upward triangle: the farthest of its three edges' half-planes.
         Draw("triangle",
              [](float x, float y, float r) {
-                 return Polygon(x, y + r * 0.12f, r, 3, 0.5f, -1.5707963f);
+                 const float py = y + r * 0.15f;
+                 const float c = 0.8660254f;  // cos 30
+                 return std::max({-py, c * x + 0.5f * py, -c * x + 0.5f * py}) - r * 0.5f;
              }),
         Draw("star",
              [](float x, float y, float r) { return Polygon(x, y, r, 5, 0.45f, -1.5707963f); }),
