@@ -39,4 +39,7 @@ public:
     virtual void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) = 0;
     // The burst where a bucket is picked up.
     virtual void InstantiateParticle(engine::Vector3 pos, engine::Color color) = 0;
+    // The result screens, shown once a level is decided.
+    virtual void DisplayLevelComplete() = 0;
+    virtual void DisplayLevelFailed() = 0;
 };

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "race/AIController.h"
+#include "race/AnimationScript.h"
 #include "race/CameraController.h"
 #include "race/ContainerUpdate.h"
 #include "race/LevelController.h"
@@ -36,6 +37,7 @@
 #include "scenes/palette/TeamPalette.h"
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
+#include "scenes/runner/RunnerRagdoll.h"
 
 namespace scenes {
 namespace {
@@ -69,6 +71,9 @@ public:
             scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
         if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
     }
+    // Without result screens in this scene, a decided level is followed by the next one.
+    void DisplayLevelComplete() override { InstantiateLevel(); }
+    void DisplayLevelFailed() override { InstantiateLevel(); }
     // Tears down the level in play and starts a new one.
     void InstantiateLevel() {
         if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
@@ -88,38 +93,6 @@ protected:
             input->GetMouseButtonDown(0) &&
             input->pointerPosition().y > static_cast<float>(engine().screen().height) * 0.55f;
         if (tapUp || input->GetKeyDown(engine::Key::Return)) InstantiateLevel();
-    }
-};
-
-// Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick: stick up
-// walks toward -z, to the houses at the top of the screen. It runs the body, so fences,
-// houses and obstacles stop it.
-class PreviewWalker : public engine::Component {
-public:
-    engine::Ref<engine::VirtualJoystick> joystick;
-
-protected:
-    void FixedUpdate() override {
-        const engine::Vector2 stick = joystick ? joystick->Axes() : engine::Vector2::zero();
-        const Vector3 direction{-stick.x, 0, -stick.y};
-        const bool moving = direction.sqrMagnitude() > 0.01f;
-        if (auto* animator = gameObject().GetComponent<engine::Animator>())
-            animator->Play(moving ? RunnerBuilder::kRun : RunnerBuilder::kIdle);
-        auto* body = gameObject().GetComponent<engine::Rigidbody>();
-        if (body == nullptr) return;
-        // Inside the block's rectangle; at its edge, no speed outward.
-        Vector3 v = direction * kWalkSpeed;
-        Vector3 p = body->position();
-        const Vector3 clamped{engine::Mathf::Clamp(p.x, L::kAreaMin.x, L::kAreaMax.x),
-                              L::kPlayerStart.y,
-                              engine::Mathf::Clamp(p.z, L::kAreaMin.z, L::kAreaMax.z)};
-        if ((clamped.x >= L::kAreaMax.x && v.x > 0) || (clamped.x <= L::kAreaMin.x && v.x < 0))
-            v.x = 0;
-        if ((clamped.z >= L::kAreaMax.z && v.z > 0) || (clamped.z <= L::kAreaMin.z && v.z < 0))
-            v.z = 0;
-        body->SetVelocity(v);
-        if (clamped != p) body->SetPosition(clamped);
-        if (moving) transform().SetRotation(engine::Quaternion::LookRotation(direction));
     }
 };
 
@@ -205,7 +178,13 @@ void BuildPreviewScene(Scene& s) {
     controller.gunMesh = you.body.gun;
     controller.playerNameText = you.nameLabel;
     controller.touchControl = stick.gameObject();
-    player.AddComponent<PreviewWalker>().joystick = stick;
+    controller.joystick = stick;
+    controller.moveSpeed = kWalkSpeed;
+    auto& animation = player.AddComponent<AnimationScript>();
+    animation.playerAnimator = you.animator;
+    controller.animationScript = animation;
+    controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
+    controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
 
     const char* names[] = {"Mia", "Leo"};
     for (int r = 0; r < 2; ++r) {
