@@ -15,12 +15,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "engine/steering/ArriveBehaviour.h"
+#include "engine/steering/WanderBehaviour.h"
 #include "race/AIController.h"
 #include "race/AnimationScript.h"
 #include "race/CameraController.h"
@@ -28,6 +31,7 @@
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
+#include "race/ProfileAIDataManager.h"
 #include "scenes/camera/AspectFraming.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/house/HouseBuilder.h"
@@ -61,10 +65,22 @@ public:
     GameData gameData;
 
     GameData& defaultGameData() override { return gameData; }
+    // The knocked-down runner lies for 3 s, then stands where its body came to rest and shows
+    // again 0.3 s later.
     void ResetPlayer(GameObject& ragdoll, GameObject& current) override {
-        current.transform().SetPosition(ragdoll.transform().position());
-        scene().Destroy(ragdoll);
-        current.SetActive(true);
+        StartCoroutine(BringBack(ragdoll, current));
+    }
+    engine::Routine BringBack(engine::Ref<GameObject> ragdoll, engine::Ref<GameObject> current) {
+        co_await engine::Seconds{3};
+        if (!ragdoll || !current) co_return;
+        const Vector3 rest = ReturnPlace(ragdoll->transform().position());
+        if (auto* body = current->GetComponent<engine::Rigidbody>())
+            body->SetPosition(rest);
+        else
+            current->transform().SetPosition(rest);
+        scene().Destroy(*ragdoll);
+        co_await engine::Seconds{0.3};
+        if (current) current->SetActive(true);
     }
     void InstantiateParticle(Vector3 pos, Color color) override {
         GameObject& copy =
@@ -159,6 +175,7 @@ void BuildPreviewScene(Scene& s) {
     hub.wallDefaultColor = TeamPalette::kWallDefault;
     hub.levelTemplate = LevelBuilder::Template();
     hub.burst = ParticleTemplates::BucketBurst();
+    hub.returnPlace = [](Vector3 p) { return TownLayout::SafeStandingPlace(p); };
 
     engine::VirtualJoystick& stick = BuildJoystick(s);
     // Runners wear dark overalls that stand out on every ground; their team shows in their
@@ -186,24 +203,41 @@ void BuildPreviewScene(Scene& s) {
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
     controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
 
-    const char* names[] = {"Mia", "Leo"};
+    // The rivals' names come from the name list, one line per rival for the whole run.
+    s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
     for (int r = 0; r < 2; ++r) {
         GameObject& parent = s.CreateGameObject(std::string("Rival") + std::to_string(r));
         GameObject& rival = s.CreateGameObject("AI_" + std::to_string(r), &parent.transform());
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
-        rival.transform().SetPosition(house + Vector3(-2.75f, 0.1f, -0.9f));
-        rival.transform().SetEulerAngles({0, 90, 0});
+        rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        const RunnerParts parts = BuildRunner(rival, kOveralls[r], names[r], container);
-        parts.animator->Play(RunnerBuilder::kPaint);
+        const RunnerParts parts = BuildRunner(rival, kOveralls[r], "", container);
+        rival.AddComponent<engine::Rigidbody>(
+            engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
+        auto& wander = rival.AddComponent<engine::WanderBehaviour>();
+        wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
+                                       L::kAreaMax.z - L::kAreaMin.z};
+        auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
+        // Just inside the front, west of the door: walking there runs the rival into its
+        // house's front, whatever the house's shape.
+        arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
+        arrive.SetEnabled(false);
+        auto& animation = rival.AddComponent<AnimationScript>();
+        animation.playerAnimator = parts.animator;
         auto& ai = rival.AddComponent<AIController>();
         ai.gameManager = hub;
         ai.index = r;
         ai.tagName = "AI_" + std::to_string(r);
+        ai.playerColliderName = L::kHouseNames[static_cast<std::size_t>(r)];
         ai.containerUpdate = container;
+        ai.animationScript = animation;
         ai.aiMesh = parts.body.body;
         ai.gunMesh = parts.body.gun;
         ai.aiPlayerNameText = parts.nameLabel;
+        ai.wander = wander;
+        ai.arrive = arrive;
+        ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
+        ai.ragdoll_character = RunnerRagdoll::Template("RivalRagdoll");
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
