@@ -221,6 +221,7 @@ void BuildPreviewScene(Scene& s) {
         // Just inside the front, west of the door: walking there runs the rival into its
         // house's front, whatever the house's shape.
         arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
+        arrive.feelerLength = 2.0f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
