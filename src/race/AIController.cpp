@@ -103,7 +103,8 @@ void AIController::ColorDrippingParticles(engine::Vector3 position) {
     if (!colorDrppingParticles.valid()) return;
     engine::GameObject& splash = scene().Instantiate(colorDrppingParticles);
     splash.transform().SetPosition(position);
-    if (auto* tint = splash.GetComponent<ParticleColorUpdate>()) tint->SetParticleColor(currentColor);
+    if (auto* tint = splash.GetComponent<ParticleColorUpdate>())
+        tint->SetParticleColor(currentColor);
     if (auto* particles = splash.GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 
@@ -228,7 +229,8 @@ void AIController::Win() {
     RunAnimation();
     if (containerUpdate) containerUpdate->ResetContainer();
     engine::Debug::LogError("Level Failed");
-    if (PlayerController* player = PlayerController::instance.Get()) player->ReleasePlayerController();
+    if (PlayerController* player = PlayerController::instance.Get())
+        player->ReleasePlayerController();
     if (houseManager) houseManager->NotificationEffectStop();
     WinAnimation();
     engine::Ref<LevelHub> hub = gameManager;

@@ -236,7 +236,8 @@ void PlayerController::ColorDrippingParticles(engine::Vector3 position) {
     if (!colorDrppingParticles.valid()) return;
     engine::GameObject& splash = scene().Instantiate(colorDrppingParticles);
     splash.transform().SetPosition(position);
-    if (auto* tint = splash.GetComponent<ParticleColorUpdate>()) tint->SetParticleColor(currentColor);
+    if (auto* tint = splash.GetComponent<ParticleColorUpdate>())
+        tint->SetParticleColor(currentColor);
     if (auto* particles = splash.GetComponent<engine::ParticleSystem>()) particles->Play();
 }
 

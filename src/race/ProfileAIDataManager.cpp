@@ -32,7 +32,8 @@ std::vector<ProfileData> ProfileAIDataManager::Parse(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         const auto fields = Split(line, ',');
         if (fields.size() < 4) continue;
-        profiles.push_back({std::string(fields[1]), std::string(fields[2]), std::string(fields[3])});
+        profiles.push_back(
+            {std::string(fields[1]), std::string(fields[2]), std::string(fields[3])});
     }
     return profiles;
 }

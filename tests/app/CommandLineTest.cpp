@@ -126,9 +126,9 @@ TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
 // level's colour draws, the rivals' checks every 20 s) and its end.
 TEST(CommandLineTest, AHeadlessRunLogsItsStartTheLevelsDrawsAndItsEndOnly) {
     test::TempDirectory data;
-    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
-                                             " --headless --frames 3000 --seed 3 --log - --data-dir " +
-                                             data.Path().string() + " 2>&1; echo rc=$?");
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 3000 --seed 3 --log - --data-dir " +
+        data.Path().string() + " 2>&1; echo rc=$?");
     const std::string start = "[info] splotchly " SPLOTCHLY_VERSION
                               " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
     const std::string end = "[info] splotchly exits after 3000 frames\nrc=0\n";
@@ -138,8 +138,8 @@ TEST(CommandLineTest, AHeadlessRunLogsItsStartTheLevelsDrawsAndItsEndOnly) {
     std::istringstream middle(out.substr(start.size(), out.size() - start.size() - end.size()));
     int lines = 0, draws = 0;
     for (std::string line; std::getline(middle, line); ++lines)
-        draws += line.rfind("[info] Random Color: ", 0) == 0 ||
-                 line.rfind("[info] Color ID: ", 0) == 0;
+        draws +=
+            line.rfind("[info] Random Color: ", 0) == 0 || line.rfind("[info] Color ID: ", 0) == 0;
     EXPECT_GE(draws, 6);
     // 50 s of play: a line per draw and a few per rival, nowhere near one per frame.
     EXPECT_LE(lines, 60) << out;

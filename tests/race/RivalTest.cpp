@@ -38,7 +38,8 @@ TEST(ProfileAIDataManagerTest, DrawsEachLineOnceAndStopsWhenAllAreDrawn) {
     engine::Engine engine;
     engine::Scene& scene = engine.scenes().CreateScene("Names");
     auto& names = scene.CreateGameObject("Names").AddComponent<ProfileAIDataManager>();
-    names._profileData = ProfileAIDataManager::Parse("0,Ava Brooks,a,0\n1,Leo Martin,b,1\n2,Mia Chen,c,2\n");
+    names._profileData =
+        ProfileAIDataManager::Parse("0,Ava Brooks,a,0\n1,Leo Martin,b,1\n2,Mia Chen,c,2\n");
     for (int i = 0; i < 10; ++i) names.GetRandomValue();
     EXPECT_EQ(names.GetRandomValueCount(), 3);
     EXPECT_EQ(std::set<int>(names.displayValue.begin(), names.displayValue.end()).size(), 3u);
