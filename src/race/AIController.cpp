@@ -17,6 +17,7 @@
 #include "engine/render/RichTextLabel.h"
 #include "engine/render/TextLabel.h"
 #include "engine/steering/ArriveBehaviour.h"
+#include "engine/text/RichText.h"
 #include "engine/steering/WanderBehaviour.h"
 #include "engine/tween/Tween.h"
 #include "race/AnimationScript.h"
@@ -52,7 +53,7 @@ void AIController::InitAIController() {
         const std::string name = names->LoadNameByLoop(index);
         if (aiPlayerNameText) aiPlayerNameText->text = name;
         if (aiPlayerNameText_1) aiPlayerNameText_1->text = name;
-        if (aiPlayerNameTextMesh) aiPlayerNameTextMesh->text = name;
+        if (aiPlayerNameTextMesh) aiPlayerNameTextMesh->text = engine::RichText::Escape(name);
     }
     if (gameManager && gameManager->currentLevelController)
         houseManager = gameManager->currentLevelController->GetAIHouse(index);

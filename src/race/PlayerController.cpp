@@ -19,6 +19,7 @@
 #include "engine/render/RichTextLabel.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/RichText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "race/AIController.h"
@@ -312,7 +313,8 @@ void PlayerController::InitPlayerController() {
         const std::string& name = gameManager->defaultGameData().playerName;
         if (playerNameText) playerNameText->text = name;
         if (playerNameText_1) playerNameText_1->text = name;
-        if (playerNameTextMesh) playerNameTextMesh->text = name;
+        // The name is the player's own text: shown as typed, never read as markup.
+        if (playerNameTextMesh) playerNameTextMesh->text = engine::RichText::Escape(name);
         if (gameManager->currentLevelController)
             houseManager = gameManager->currentLevelController->GetPlayerHouse();
     }
