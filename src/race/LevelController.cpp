@@ -292,3 +292,13 @@ engine::Routine LevelController::ColorBucketInit() {
     co_await engine::Seconds{0.5};
     LoopInitialize();
 }
+
+bool LevelController::EndLevel() {
+    if (isLevelOver) return false;
+    isLevelOver = true;
+    // A tick already scheduled would otherwise finish a part after the result is known.
+    if (PlayerController* player = Player()) player->InvokeCancleDoPaint();
+    for (int index : {Constants::AI_0_INDEX, Constants::AI_1_INDEX})
+        if (AIController* rival = Rival(index)) rival->CancelInvoke();
+    return true;
+}

@@ -57,8 +57,14 @@ public:
     // (may be empty: the marker then keeps its template picture).
     std::vector<std::shared_ptr<const engine::Sprite>> teamMarks;
 
+    // True once a runner has finished its house: the level is decided and takes no more paint.
+    bool isLevelOver = false;
+
     // Sets the level up; called once by its creator right after creating it.
     void StartGame();
+    // Marks the level decided and stops every runner's pending paint tick; false when it
+    // already was (a later finisher is ignored).
+    bool EndLevel();
     // Appends one palette index not yet drawn.
     void GetColorNumber();
     HouseManager* GetPlayerHouse() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/data/GameData.h"
@@ -32,6 +33,14 @@ public:
     engine::Color wallDefaultColor = engine::Color(0.8f, 0.78f, 0.74f);
     // The level in play; empty before the first level.
     engine::Ref<LevelController> currentLevelController;
+    // Where a knocked-down runner stands up again for a body resting at a point. The block
+    // fills it to keep runners inside the fences and off the roadway, so that a car does not
+    // knock a runner over again the moment it is back; empty, the resting place itself.
+    std::function<engine::Vector3(engine::Vector3)> returnPlace;
+
+    engine::Vector3 ReturnPlace(engine::Vector3 restingPlace) const {
+        return returnPlace ? returnPlace(restingPlace) : restingPlace;
+    }
 
     // The saved player record (the race reads the level number and the player's name).
     virtual GameData& defaultGameData() = 0;
@@ -39,4 +48,7 @@ public:
     virtual void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) = 0;
     // The burst where a bucket is picked up.
     virtual void InstantiateParticle(engine::Vector3 pos, engine::Color color) = 0;
+    // The result screens, shown once a level is decided.
+    virtual void DisplayLevelComplete() = 0;
+    virtual void DisplayLevelFailed() = 0;
 };

@@ -15,6 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/steering/ArriveBehaviour.h"
+#include "engine/steering/WanderBehaviour.h"
+#include "engine/time/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
@@ -22,11 +25,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "race/AIController.h"
+#include "race/AnimationScript.h"
 #include "race/CameraController.h"
 #include "race/ContainerUpdate.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
+#include "race/ProfileAIDataManager.h"
 #include "scenes/camera/AspectFraming.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/house/HouseBuilder.h"
@@ -36,6 +41,7 @@
 #include "scenes/palette/TeamPalette.h"
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
+#include "scenes/runner/RunnerRagdoll.h"
 
 namespace scenes {
 namespace {
@@ -59,16 +65,31 @@ public:
     GameData gameData;
 
     GameData& defaultGameData() override { return gameData; }
+    // The knocked-down runner lies for 3 s, then stands where its body came to rest and shows
+    // again 0.3 s later.
     void ResetPlayer(GameObject& ragdoll, GameObject& current) override {
-        current.transform().SetPosition(ragdoll.transform().position());
-        scene().Destroy(ragdoll);
-        current.SetActive(true);
+        StartCoroutine(BringBack(ragdoll, current));
+    }
+    engine::Routine BringBack(engine::Ref<GameObject> ragdoll, engine::Ref<GameObject> current) {
+        co_await engine::Seconds{3};
+        if (!ragdoll || !current) co_return;
+        const Vector3 rest = ReturnPlace(ragdoll->transform().position());
+        if (auto* body = current->GetComponent<engine::Rigidbody>())
+            body->SetPosition(rest);
+        else
+            current->transform().SetPosition(rest);
+        scene().Destroy(*ragdoll);
+        co_await engine::Seconds{0.3};
+        if (current) current->SetActive(true);
     }
     void InstantiateParticle(Vector3 pos, Color color) override {
         GameObject& copy =
             scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
         if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
     }
+    // Without result screens in this scene, a decided level is followed by the next one.
+    void DisplayLevelComplete() override { InstantiateLevel(); }
+    void DisplayLevelFailed() override { InstantiateLevel(); }
     // Tears down the level in play and starts a new one.
     void InstantiateLevel() {
         if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
@@ -88,38 +109,6 @@ protected:
             input->GetMouseButtonDown(0) &&
             input->pointerPosition().y > static_cast<float>(engine().screen().height) * 0.55f;
         if (tapUp || input->GetKeyDown(engine::Key::Return)) InstantiateLevel();
-    }
-};
-
-// Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick: stick up
-// walks toward -z, to the houses at the top of the screen. It runs the body, so fences,
-// houses and obstacles stop it.
-class PreviewWalker : public engine::Component {
-public:
-    engine::Ref<engine::VirtualJoystick> joystick;
-
-protected:
-    void FixedUpdate() override {
-        const engine::Vector2 stick = joystick ? joystick->Axes() : engine::Vector2::zero();
-        const Vector3 direction{-stick.x, 0, -stick.y};
-        const bool moving = direction.sqrMagnitude() > 0.01f;
-        if (auto* animator = gameObject().GetComponent<engine::Animator>())
-            animator->Play(moving ? RunnerBuilder::kRun : RunnerBuilder::kIdle);
-        auto* body = gameObject().GetComponent<engine::Rigidbody>();
-        if (body == nullptr) return;
-        // Inside the block's rectangle; at its edge, no speed outward.
-        Vector3 v = direction * kWalkSpeed;
-        Vector3 p = body->position();
-        const Vector3 clamped{engine::Mathf::Clamp(p.x, L::kAreaMin.x, L::kAreaMax.x),
-                              L::kPlayerStart.y,
-                              engine::Mathf::Clamp(p.z, L::kAreaMin.z, L::kAreaMax.z)};
-        if ((clamped.x >= L::kAreaMax.x && v.x > 0) || (clamped.x <= L::kAreaMin.x && v.x < 0))
-            v.x = 0;
-        if ((clamped.z >= L::kAreaMax.z && v.z > 0) || (clamped.z <= L::kAreaMin.z && v.z < 0))
-            v.z = 0;
-        body->SetVelocity(v);
-        if (clamped != p) body->SetPosition(clamped);
-        if (moving) transform().SetRotation(engine::Quaternion::LookRotation(direction));
     }
 };
 
@@ -186,6 +175,7 @@ void BuildPreviewScene(Scene& s) {
     hub.wallDefaultColor = TeamPalette::kWallDefault;
     hub.levelTemplate = LevelBuilder::Template();
     hub.burst = ParticleTemplates::BucketBurst();
+    hub.returnPlace = [](Vector3 p) { return TownLayout::SafeStandingPlace(p); };
 
     engine::VirtualJoystick& stick = BuildJoystick(s);
     // Runners wear dark overalls that stand out on every ground; their team shows in their
@@ -205,26 +195,50 @@ void BuildPreviewScene(Scene& s) {
     controller.gunMesh = you.body.gun;
     controller.playerNameText = you.nameLabel;
     controller.touchControl = stick.gameObject();
-    player.AddComponent<PreviewWalker>().joystick = stick;
+    controller.joystick = stick;
+    controller.moveSpeed = kWalkSpeed;
+    auto& animation = player.AddComponent<AnimationScript>();
+    animation.playerAnimator = you.animator;
+    controller.animationScript = animation;
+    controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
+    controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
 
-    const char* names[] = {"Mia", "Leo"};
+    // The rivals' names come from the name list, one line per rival for the whole run.
+    s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
     for (int r = 0; r < 2; ++r) {
         GameObject& parent = s.CreateGameObject(std::string("Rival") + std::to_string(r));
         GameObject& rival = s.CreateGameObject("AI_" + std::to_string(r), &parent.transform());
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
-        rival.transform().SetPosition(house + Vector3(-2.75f, 0.1f, -0.9f));
-        rival.transform().SetEulerAngles({0, 90, 0});
+        rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        const RunnerParts parts = BuildRunner(rival, kOveralls[r], names[r], container);
-        parts.animator->Play(RunnerBuilder::kPaint);
+        const RunnerParts parts = BuildRunner(rival, kOveralls[r], "", container);
+        rival.AddComponent<engine::Rigidbody>(
+            engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
+        auto& wander = rival.AddComponent<engine::WanderBehaviour>();
+        wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
+                                       L::kAreaMax.z - L::kAreaMin.z};
+        auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
+        // Just inside the front, west of the door: walking there runs the rival into its
+        // house's front, whatever the house's shape.
+        arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
+        arrive.feelerLength = 2.0f;
+        arrive.SetEnabled(false);
+        auto& animation = rival.AddComponent<AnimationScript>();
+        animation.playerAnimator = parts.animator;
         auto& ai = rival.AddComponent<AIController>();
         ai.gameManager = hub;
         ai.index = r;
         ai.tagName = "AI_" + std::to_string(r);
+        ai.playerColliderName = L::kHouseNames[static_cast<std::size_t>(r)];
         ai.containerUpdate = container;
+        ai.animationScript = animation;
         ai.aiMesh = parts.body.body;
         ai.gunMesh = parts.body.gun;
         ai.aiPlayerNameText = parts.nameLabel;
+        ai.wander = wander;
+        ai.arrive = arrive;
+        ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
+        ai.ragdoll_character = RunnerRagdoll::Template("RivalRagdoll");
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 

@@ -130,13 +130,13 @@ TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
         "none\nrc=1\n");
 }
 
-// Nothing is logged per frame: a headless run writes its start, the level's colour draws
-// (which are the level's own behaviour) and its end.
+// Nothing is logged per frame: a headless run writes its start, the game's own lines (the
+// level's colour draws, the rivals' checks every 20 s) and its end.
 TEST(CommandLineTest, AHeadlessRunLogsItsStartTheLevelsDrawsAndItsEndOnly) {
     test::TempDirectory data;
-    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
-                                             " --headless --frames 3000 --seed 3 --log - --data-dir " +
-                                             data.Path().string() + " 2>&1; echo rc=$?");
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 3000 --seed 3 --log - --data-dir " +
+        data.Path().string() + " 2>&1; echo rc=$?");
     const std::string start = "[info] splotchly " SPLOTCHLY_VERSION
                               " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
     const std::string end = "[info] splotchly exits after 3000 frames\nrc=0\n";
@@ -144,12 +144,13 @@ TEST(CommandLineTest, AHeadlessRunLogsItsStartTheLevelsDrawsAndItsEndOnly) {
     ASSERT_GE(out.size(), start.size() + end.size()) << out;
     EXPECT_EQ(out.substr(out.size() - end.size()), end) << out;
     std::istringstream middle(out.substr(start.size(), out.size() - start.size() - end.size()));
-    int lines = 0;
+    int lines = 0, draws = 0;
     for (std::string line; std::getline(middle, line); ++lines)
-        EXPECT_TRUE(line.rfind("[info] Random Color: ", 0) == 0 ||
-                    line.rfind("[info] Color ID: ", 0) == 0)
-            << line;
-    EXPECT_LE(lines, 12);
+        draws +=
+            line.rfind("[info] Random Color: ", 0) == 0 || line.rfind("[info] Color ID: ", 0) == 0;
+    EXPECT_GE(draws, 6);
+    // 50 s of play: a line per draw and a few per rival, nowhere near one per frame.
+    EXPECT_LE(lines, 60) << out;
 }
 
 TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {

@@ -60,22 +60,21 @@ int RunnerOf(const std::string& tag) {
 // The camera looks toward -z: stick right walks to -x (screen right), stick up to -z (toward
 // the houses); fences keep the painter in the block.
 TEST(PreviewSceneTest, KeysAndStickDragWalkThePainterInsideTheBlock) {
-    TownRun still("");
-    const Vector3 start = still.PainterAfter(60);
+    // One run at a time: the player's runner is a class-level instance, which the runner of
+    // a run still alive would keep.
+    const Vector3 start = TownRun("").PainterAfter(60);
     EXPECT_NEAR(start.x, L::kPlayerStart.x, 1e-3);
 
-    TownRun keys("2 key-down D\n");
-    const Vector3 right = keys.PainterAfter(40);
+    const Vector3 right = TownRun("2 key-down D\n").PainterAfter(40);
     EXPECT_LT(right.x, start.x - 2);
     EXPECT_NEAR(right.z, start.z, 0.05);
 
     // A drag up on the lower half of the screen walks toward the houses.
-    TownRun drag("2 down 270 150\n3 move 270 250\n");
-    EXPECT_LT(drag.PainterAfter(40).z, start.z - 2);
+    EXPECT_LT(TownRun("2 down 270 150\n3 move 270 250\n").PainterAfter(40).z, start.z - 2);
 
-    TownRun far("2 key-down A\n");
-    const Vector3 east = far.PainterAfter(600);
-    EXPECT_LE(east.x, L::kAreaMax.x + 1e-3f);
+    const Vector3 east = TownRun("2 key-down A\n").PainterAfter(600);
+    // The east fence stops it.
+    EXPECT_LE(east.x, L::kFenceEast);
     EXPECT_GT(east.x, L::kAreaMax.x - 1.5f);
 }
 

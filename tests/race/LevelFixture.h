@@ -36,6 +36,10 @@ public:
     GameData& defaultGameData() override { return gameData; }
     void ResetPlayer(engine::GameObject&, engine::GameObject&) override {}
     void InstantiateParticle(engine::Vector3, engine::Color) override {}
+    void DisplayLevelComplete() override { ++levelCompleteShown; }
+    void DisplayLevelFailed() override { ++levelFailedShown; }
+    int levelCompleteShown = 0;
+    int levelFailedShown = 0;
 };
 
 // Distinct colours by palette index, so a test can tell which set a colour came from.

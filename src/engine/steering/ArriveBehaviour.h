@@ -20,6 +20,15 @@ public:
     float slowingRadius = 2.0f;
     // Distance from the target that counts as arrived.
     float arriveDistance = 0.1f;
+    // Length of the feeler ray along the way; 0 goes straight, through nothing but physics.
+    // What the feeler meets is skirted along its face, unless it lies within `goalClearance`
+    // of the goal (what the goal stands against, such as the house being walked to).
+    float feelerLength = 0.0f;
+    float goalClearance = 1.5f;
+    // Height of the feeler above the body's origin.
+    float feelerHeight = 0.5f;
+    // Layers the feeler sees.
+    unsigned obstacleLayers = ~0u;
 
     // The point being steered to.
     Vector3 goal() const;
@@ -28,6 +37,10 @@ public:
 
 protected:
     void FixedUpdate() override;
+
+private:
+    // The way to go from `position` toward the goal (unit length), skirting what is ahead.
+    Vector3 Way(Vector3 position, Vector3 toGoal, float distance) const;
 };
 
 }  // namespace engine

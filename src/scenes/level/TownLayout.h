@@ -37,6 +37,10 @@ struct TownLayout {
     static constexpr float kCarRun = 17;
     // Where a new player stands: on the open lane in front of its house.
     static constexpr engine::Vector3 kPlayerStart{0.35f, 0.1f, -1.9f};
+
+    // The nearest place to `p` where a runner may stand up: inside the fences, on the ground,
+    // and off the roadway (on the nearer pavement), where no car runs it over.
+    static engine::Vector3 SafeStandingPlace(engine::Vector3 p);
 };
 
 }  // namespace scenes

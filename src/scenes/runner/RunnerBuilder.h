@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
+#include "race/AnimationScript.h"
 #include "scenes/runner/CharacterBuilder.h"
 
 namespace engine {
@@ -35,13 +36,13 @@ struct RunnerParts {
 // below (Idle plays first) and a bold name label over the head.
 class RunnerBuilder {
 public:
-    // Animator state names.
-    static constexpr const char* kIdle = "Idle";
-    static constexpr const char* kRun = "Run";
-    static constexpr const char* kPaint = "Paint";
-    static constexpr const char* kWin = "Win";
-    static constexpr const char* kDance = "Dance";
-    static constexpr const char* kLost = "Lost";
+    // Animator state names: the ones the runners' animation script plays.
+    static constexpr const char* kIdle = AnimationScript::kIdle;
+    static constexpr const char* kRun = AnimationScript::kRun;
+    static constexpr const char* kPaint = AnimationScript::kPaint;
+    static constexpr const char* kWin = AnimationScript::kWin;
+    static constexpr const char* kDance = AnimationScript::kDance;
+    static constexpr const char* kLost = AnimationScript::kLost;
 
     // Adds the runner to `root` (feet at the root, facing +z).
     RunnerParts Build(engine::GameObject& root, const RunnerStyle& style = {}) const;
