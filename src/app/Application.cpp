@@ -50,6 +50,9 @@ int RunApplication(const Options& options) {
     engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
 
+    engine.screen().width = options.width;
+    engine.screen().height = options.height;
+
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
@@ -66,7 +69,8 @@ int RunApplication(const Options& options) {
 
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
-        renderer = engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot});
+        renderer = engine::desktop::DesktopWindow::Install(
+            engine, {.width = options.width, .height = options.height, .offscreen = screenshot});
         if (renderer == nullptr) {
             std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
             return 1;

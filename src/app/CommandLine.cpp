@@ -29,7 +29,8 @@ std::string_view UsageText() {
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
-           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n";
+           "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
+           "  --size WxH           window (or headless screen) size in points (default 540x960)\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -74,6 +75,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--size") {
+            if (!value(v)) break;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192)
+                result.error = "--size needs WIDTHxHEIGHT, each 64 to 8192 (for example 1080x1920)";
+            else
+                o.width = w, o.height = h;
         } else {
             result.error = "unknown option " + std::string(arg) + " (see --help)";
         }

@@ -21,6 +21,9 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // Window (or headless screen) size in points.
+    int width = 540;
+    int height = 960;
 };
 
 // The outcome of parsing: options, or an error message for the user.

@@ -20,7 +20,7 @@ void GameObject::SetActive(bool value) {
 }
 
 bool GameObject::ComputeActive() const {
-    if (!activeSelf_ || building_ || IsDestroyPending()) return false;
+    if (!activeSelf_ || building_ || scene_->held() || IsDestroyPending()) return false;
     const Transform* parent = transform_->parent();
     return parent == nullptr || parent->gameObject().activeInHierarchy_;
 }

@@ -1,0 +1,194 @@
+#include "scenes/GameScene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/GameDatabase.h"
+#include "core/hub/GameManager.h"
+#include "core/hub/GameStartFromHere.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/IconFactory.h"
+#include "idle/CellValidation.h"
+#include "idle/NutritionValidation.h"
+#include "scenes/GameScreens.h"
+#include "scenes/ui/Brand.h"
+#include "scenes/ui/ScreenArt.h"
+#include "screens/ScreenHub.h"
+#include "toolkit/ObjectRotation.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::Scene;
+using engine::ShaderKind;
+using engine::Vector3;
+
+// Scene-editor values of the game scene.
+constexpr Vector3 kCameraPosition{0, 9, -12.5f};
+constexpr Vector3 kCameraEuler{30, 0, 0};
+constexpr float kCameraFov = 50;
+constexpr Vector3 kHomePosition{0, 0, 2};
+constexpr Color kGround{0.56f, 0.80f, 0.47f};
+constexpr Color kPath{0.93f, 0.86f, 0.74f};
+constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
+constexpr Color kHomeDoor = Brand::teal;
+constexpr Color kHomeRoof = Brand::coral;
+constexpr Color kTrunk{0.55f, 0.37f, 0.24f};
+constexpr Color kLeaves{0.30f, 0.66f, 0.38f};
+
+// What the steps make and later steps use.
+struct Parts {
+    std::shared_ptr<engine::Mesh> box, prism, plane, cylinder, sphere;
+    std::shared_ptr<const engine::AudioClip> click, spray, chime, crash, music;
+    ScreenArt art;
+    engine::Ref<GameManager> hub;
+    engine::Ref<ScreenHub> port;
+};
+
+GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = Vector3::one(),
+                  engine::Transform* parent = nullptr) {
+    GameObject& go = s.CreateGameObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalScale(scale);
+    return go;
+}
+
+std::shared_ptr<Material> HousePart(Color paint) {
+    auto m = std::make_shared<Material>(ShaderKind::HousePart);
+    m->SetColor("_Color", paint);
+    m->SetFloat("_Cutoff", 1.01f);
+    return m;
+}
+
+void BuildMeshes(Parts& p) {
+    p.box = engine::MeshFactory::Box();
+    p.prism = engine::MeshFactory::Prism();
+    p.plane = engine::MeshFactory::Plane(60, 60);
+    p.cylinder = engine::MeshFactory::Cylinder(0.5f, 1, 14);
+    p.sphere = engine::MeshFactory::Sphere(0.5f, 14, 10);
+}
+
+void BuildClips(Parts& p) {
+    p.click = engine::ClipSynth::ButtonClick();
+    p.spray = engine::ClipSynth::SprayHiss();
+    p.chime = engine::ClipSynth::BucketChime();
+    p.crash = engine::ClipSynth::CarCrash();
+    p.music = engine::ClipSynth::BackgroundTune();
+}
+
+// Lays out every glyph the screens show once, so the first frames do not rasterise them.
+void WarmFont(Scene& scene) {
+    auto* renderer = scene.engine().FindModule<engine::Renderer>();
+    if (renderer == nullptr) return;
+    std::string glyphs;
+    for (char c = ' '; c <= '~'; ++c) glyphs += c;
+    glyphs += "ëéèäöüßçñ…";
+    for (const float size : {Brand::caption, Brand::body, Brand::title, Brand::display})
+        renderer->painter().MeasureText(glyphs, size * scene.engine().screen().height / 1920.0f);
+}
+
+void BuildTree(Scene& s, const Parts& p, Vector3 at, float size) {
+    GameObject& tree = Place(s, "Tree", at, {size, size, size});
+    Place(s, "Trunk", {0, 0.6f, 0}, {0.35f, 1.2f, 0.35f}, &tree.transform())
+        .AddComponent<MeshRenderer>(p.cylinder, Material::Create(ShaderKind::Lit, kTrunk));
+    Place(s, "Leaves", {0, 1.7f, 0}, {1.6f, 1.6f, 1.6f}, &tree.transform())
+        .AddComponent<MeshRenderer>(p.sphere, Material::Create(ShaderKind::Lit, kLeaves));
+}
+
+void BuildWorld(Scene& s, Parts& p) {
+    GameObject& camera = Place(s, "Main Camera", kCameraPosition);
+    camera.transform().SetLocalEulerAngles(kCameraEuler);
+    camera.tag = "MainCamera";
+    auto& cam = camera.AddComponent<engine::Camera>();
+    cam.fieldOfView = kCameraFov;
+    cam.backgroundColor = Color(0.62f, 0.80f, 0.96f);
+    GameObject& sun = Place(s, "Sun", Vector3::zero());
+    sun.transform().SetLocalEulerAngles({50, -30, 0});
+    sun.AddComponent<engine::Light>();
+    Place(s, "Ground", Vector3::zero()).AddComponent<MeshRenderer>(p.plane, Material::Create(ShaderKind::Lit, kGround));
+    Place(s, "Path", {0, 0.01f, -3}, {2.2f, 0.02f, 8}).AddComponent<MeshRenderer>(p.box, Material::Create(ShaderKind::Lit, kPath));
+
+    // The house behind the main screen, until the first level replaces it.
+    GameObject& home = Place(s, "DefaultHome", kHomePosition);
+    Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform()).AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
+    Place(s, "Door", {0, 0.65f, -1.27f}, {0.8f, 1.3f, 0.06f}, &home.transform())
+        .AddComponent<MeshRenderer>(p.box, HousePart(kHomeDoor));
+    Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform()).AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
+    // A slow turn shows the house off; its speed comes from the saved speed index.
+    auto& turn = home.AddComponent<ObjectRotation>();
+    turn.rotationVector = {0, 6, 0};
+    BuildTree(s, p, {-4.2f, 0, 3.5f}, 1.1f);
+    BuildTree(s, p, {4.4f, 0, 4.5f}, 1.3f);
+    BuildTree(s, p, {-6.5f, 0, 8}, 1.5f);
+
+    GameObject& levels = s.CreateGameObject("Levels");
+
+    GameObject& sounds = s.CreateGameObject("SoundController");
+    auto& music = sounds.AddComponent<engine::AudioSource>();
+    music.clip = p.music;
+    music.loop = true;
+    music.playOnAwake = true;
+    music.SetVolume(0.45f);
+    for (const auto& clip : {p.click, p.spray, p.chime, p.crash}) sounds.AddComponent<engine::AudioSource>().clip = clip;
+
+    s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+
+    GameObject& hubObject = s.CreateGameObject("GameManager");
+    auto& port = hubObject.AddComponent<ScreenHub>();
+    auto& database = hubObject.AddComponent<GameDatabase>();
+    database.m_factsData = engine::Resources::LoadText("facts");
+    database.cellValidation = std::make_shared<CellValidation>();
+    database.nutritionValidation = std::make_shared<NutritionValidation>();
+    auto& hub = hubObject.AddComponent<GameManager>();
+    hub.gameDatabase = engine::Ref<GameDatabase>(database);
+    hub.defaultHomeForView = engine::Ref<GameObject>(home);
+    hub.levelControllerParent = engine::Ref<engine::Transform>(levels.transform());
+    // An empty level until the town block is composed: creating and tearing it down is real.
+    hub.levelController = engine::Prefab("Level", [](GameObject&) {});
+    hub.objectRotation = engine::Ref<ObjectRotation>(turn);
+    hubObject.AddComponent<GameStartFromHere>();
+    p.hub = engine::Ref<GameManager>(hub);
+    p.port = engine::Ref<ScreenHub>(port);
+}
+
+void BuildScreens(Scene& s, Parts& p) {
+    GameObject& canvasObject = s.CreateGameObject("Canvas");
+    canvasObject.layer = engine::Layers::UI;
+    canvasObject.AddComponent<engine::Canvas>();
+    GameScreens::Build(canvasObject.transform(), p.art, p.hub, p.port);
+}
+
+}  // namespace
+
+std::vector<engine::SceneBuildStep> GameSceneSteps() {
+    auto parts = std::make_shared<Parts>();
+    return {
+        {"meshes", 1, [parts](Scene&) { BuildMeshes(*parts); }},
+        {"clips", 4, [parts](Scene&) { BuildClips(*parts); }},
+        {"pictures", 2, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
+        {"font", 1, [](Scene& s) { WarmFont(s); }},
+        {"world", 1, [parts](Scene& s) { BuildWorld(s, *parts); }},
+        {"screens", 2, [parts](Scene& s) { BuildScreens(s, *parts); }},
+    };
+}
+
+}  // namespace scenes
