@@ -14,10 +14,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/GlContext.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CharacterBuilder.h"
-#include "engine/render/CharacterPoses.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +23,9 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "scenes/bucket/BucketBuilder.h"
+#include "scenes/level/LevelBuilder.h"
+#include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
 
@@ -37,35 +38,31 @@ double ThreadSeconds() {
 }
 
 void BuildLevel(Scene& s) {
-    GameObject& cam = s.CreateGameObject("Camera");
-    cam.tag = "MainCamera";
-    cam.transform().SetPosition({0, 14, -16});
-    cam.transform().SetEulerAngles({40, 0, 0});
-    cam.AddComponent<Camera>();
-    s.CreateGameObject("Sun").AddComponent<Light>();
-    s.CreateGameObject("Ground").AddComponent<MeshRenderer>(MeshFactory::Plane(60, 60),
-                                                            Material::Create(ShaderKind::Lit, Color(0.5f, 0.7f, 0.4f)));
-    // Three runners (12 renderers each with the paint column) and their rig animation.
-    CharacterBuilder builder;
-    int renderers = 1;
+    // A block of 30 houses and 10 cars, three running runners and enough buckets to make 300
+    // mesh renderers, all from the game's builders so the meshes are shared as in the game.
+    scenes::LevelDef def;
+    def.cameraPosition = {0, 14, -16};
+    def.cameraEuler = {40, 0, 0};
+    def.groundSize = {60, 60};
+    for (int i = 0; i < 30; ++i)
+        def.houses.push_back({{static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4},
+                              {.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f),
+                               .wallFill = static_cast<float>(i % 7) / 6.0f}});
+    for (int c = 0; c < 10; ++c) def.cars.push_back({{static_cast<float>(c) * 5 - 22, 0, def.roadZ}, {}});
+    scenes::LevelBuilder::Build(s, def);
+    int renderers = 2 + 3 * static_cast<int>(def.houses.size()) + 7 * static_cast<int>(def.cars.size());
+    const scenes::RunnerBuilder runners;
     for (int r = 0; r < 3; ++r) {
         GameObject& root = s.CreateGameObject("Runner");
         root.transform().SetPosition({static_cast<float>(r) * 3 - 3, 0, 0});
-        builder.Build(root);
-        root.AddComponent<Animator>().AddState({"RunAnimation", 0.6f, true, CharacterPoses::Run});
+        runners.Build(root).animator->Play(scenes::RunnerBuilder::kRun);
         renderers += static_cast<int>(root.GetComponentsInChildren<MeshRenderer>().size());
     }
-    // Houses, buckets, props and cars make up the rest, sharing a handful of meshes.
-    const std::shared_ptr<Mesh> meshes[] = {MeshFactory::Box(), MeshFactory::Prism(), MeshFactory::Cylinder(0.3f, 0.5f),
-                                            MeshFactory::Sphere(0.4f), MeshFactory::Cone(0.4f, 1)};
+    const scenes::BucketBuilder buckets;
     for (int i = 0; renderers < 300; ++i, ++renderers) {
-        GameObject& go = s.CreateGameObject("Prop");
-        go.transform().SetPosition({static_cast<float>(i % 20) * 2 - 19, 0.5f, static_cast<float>(i / 20) * 2 - 6});
-        const bool house = i % 5 == 0;
-        auto mat = house ? std::make_shared<Material>(ShaderKind::HousePart)
-                         : Material::Create(ShaderKind::Lit, Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f));
-        if (house) mat->SetFloat("_Cutoff", static_cast<float>(i % 7) / 6.0f);
-        go.AddComponent<MeshRenderer>(meshes[i % 5], mat);
+        GameObject& go = s.CreateGameObject("Bucket");
+        go.transform().SetPosition({static_cast<float>(i % 20) * 2 - 19, 0, -static_cast<float>(i / 20) * 2 - 6});
+        buckets.Build(go, Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f));
     }
     // 10 looping systems of about 30 live particles each.
     for (int p = 0; p < 10; ++p) {

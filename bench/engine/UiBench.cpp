@@ -7,7 +7,6 @@
 #include "../AllocationCounter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -18,6 +17,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
+#include "scenes/audio/GameSounds.h"
+#include "scenes/icons/GameIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -76,7 +77,7 @@ void BuildScreen(Scene& scene) {
     }
     for (int i = 0; i < 16; ++i)
         Widget(scene, canvas, "Icon", anchor(), {96, 96}).AddComponent<Image>().sprite =
-            IconFactory::IconSprite(static_cast<Icon>(i % static_cast<int>(Icon::Count)), 64);
+            scenes::GameIcons::IconSprite(static_cast<scenes::Icon>(i % static_cast<int>(scenes::Icon::Count)), 64);
     for (int i = 0; i < 12; ++i) {
         auto& bar = Widget(scene, canvas, "Fill", anchor(), {300, 30}).AddComponent<Image>();
         bar.fillMethod = i % 2 == 0 ? FillMethod::Horizontal : FillMethod::Radial360;
@@ -170,8 +171,8 @@ void BM_AudioMixFrame(benchmark::State& state) {
     engine.scenes().CreateScene("audio");
     std::vector<AudioSource*> sources;
     for (const auto& clip :
-         {ClipSynth::BackgroundTune(), ClipSynth::SprayHiss(), ClipSynth::ButtonClick(),
-          ClipSynth::BucketChime(), ClipSynth::CarCrash()}) {
+         {scenes::GameSounds::BackgroundTune(), scenes::GameSounds::SprayHiss(), scenes::GameSounds::ButtonClick(),
+          scenes::GameSounds::BucketChime(), scenes::GameSounds::CarCrash()}) {
         auto& s = engine.activeScene().CreateGameObject(clip->name).AddComponent<AudioSource>();
         s.clip = clip;
         s.loop = true;
@@ -197,8 +198,8 @@ BENCHMARK(BM_AudioMixFrame)->Unit(benchmark::kMicrosecond);
 void BM_IconFactoryAllIcons(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state)
-        for (int i = 0; i < static_cast<int>(Icon::Count); ++i)
-            bytes += IconFactory::DrawIcon(static_cast<Icon>(i), 128)->rgba.size();
+        for (int i = 0; i < static_cast<int>(scenes::Icon::Count); ++i)
+            bytes += scenes::GameIcons::DrawIcon(static_cast<scenes::Icon>(i), 128)->rgba.size();
     benchmark::DoNotOptimize(bytes);
 }
 BENCHMARK(BM_IconFactoryAllIcons)->Unit(benchmark::kMillisecond);
@@ -207,8 +208,8 @@ BENCHMARK(BM_IconFactoryAllIcons)->Unit(benchmark::kMillisecond);
 void BM_ClipSynthAllClips(benchmark::State& state) {
     std::size_t samples = 0;
     for (auto _ : state)
-        for (auto make : {ClipSynth::ButtonClick, ClipSynth::SprayHiss, ClipSynth::BucketChime,
-                          ClipSynth::CarCrash, ClipSynth::BackgroundTune})
+        for (auto make : {scenes::GameSounds::ButtonClick, scenes::GameSounds::SprayHiss, scenes::GameSounds::BucketChime,
+                          scenes::GameSounds::CarCrash, scenes::GameSounds::BackgroundTune})
             samples += make()->samples.size();
     benchmark::DoNotOptimize(samples);
 }

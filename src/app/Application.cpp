@@ -2,17 +2,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/runtime/Engine.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
 
@@ -39,6 +42,16 @@ std::uint64_t ClockSeed() {
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    // A bad script stops the start before anything else is set up, with one line that says why.
+    std::optional<engine::InputScript> script;
+    if (!options.inputPath.empty()) {
+        std::string error;
+        script = engine::InputScript::Load(options.inputPath, error);
+        if (!script) {
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
+            return 1;
+        }
+    }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
@@ -49,6 +62,7 @@ int RunApplication(const Options& options) {
     const bool screenshot = !options.screenshotPath.empty();
     engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed});
     engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
+    engine::desktop::DesktopPlatform::Install(engine);
 
     engine.screen().width = options.width;
     engine.screen().height = options.height;
@@ -56,11 +70,7 @@ int RunApplication(const Options& options) {
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
-    if (!options.inputPath.empty() && !input.LoadScript(options.inputPath)) {
-        std::fprintf(stderr, "splotchly: the input script %s was not loaded; the log says why\n",
-                     options.inputPath.c_str());
-        return 1;
-    }
+    if (script) input.SetScript(std::move(*script));
 
     if (!options.headless && !screenshot) input.OpenGameControllers();
 

@@ -1,16 +1,26 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <limits>
+#include <string>
 
 namespace app {
 namespace {
 
+// A count written as plain digits within [lo, hi]. Signs are refused: "-0" would read as 0,
+// and a count is never negative.
 template <class Int>
-bool ParseInt(std::string_view text, Int& out) {
-    if (text.empty()) return false;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+bool ParseCount(std::string_view text, Int lo, Int hi, Int& out) {
+    if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+    Int value{};
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
+        return false;
+    out = value;
+    return true;
 }
+
+constexpr long long kMaxFrames = 1'000'000'000;
 
 }  // namespace
 
@@ -55,12 +65,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.headless = true;
         } else if (arg == "--frames") {
             if (!value(v)) break;
-            if (!ParseInt(v, o.frames) || o.frames < 0) result.error = "--frames needs a whole number >= 0";
+            if (!ParseCount(v, 1LL, kMaxFrames, o.frames))
+                result.error =
+                    "--frames needs a whole number from 1 to " + std::to_string(kMaxFrames);
         } else if (arg == "--seed") {
             if (!value(v)) break;
             std::uint64_t seed = 0;
-            if (!ParseInt(v, seed))
-                result.error = "--seed needs a whole number >= 0";
+            if (!ParseCount(v, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max(), seed))
+                result.error = "--seed needs a whole number from 0 to " +
+                               std::to_string(std::numeric_limits<std::uint64_t>::max());
             else
                 o.seed = seed;
         } else if (arg == "--log") {

@@ -13,7 +13,7 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
-    // Stop after this many frames (0: run until quit).
+    // Stop after this many frames; 0, the default, runs until quit (the option takes 1 or more).
     long long frames = 0;
     std::optional<std::uint64_t> seed;
     // Log destination: empty for stderr, "-" for stdout, else a file path.

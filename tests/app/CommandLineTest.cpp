@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -16,8 +17,8 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
+                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -29,14 +30,73 @@ TEST(CommandLineTest, ParsesEveryOption) {
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
+    // clang-format off
     const std::vector<std::vector<const char*>> bad = {
-        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--seed", "1x"}, {"--wat"}, {"--log"}};
-    for (const auto& args : bad) EXPECT_FALSE(Parse(args).ok()) << args[0];
+        {"--frames"},       {"--frames", "ten"},        {"--frames", "-1"},
+        {"--frames", "-0"}, {"--frames", "+5"},         {"--frames", "0"},
+        {"--frames", " 5"}, {"--frames", "1000000001"}, {"--frames", "99999999999999999999"},
+        {"--seed", "1x"},   {"--seed", "-1"},           {"--seed", "18446744073709551616"},
+        {"--wat"},          {"--log"}};
+    // clang-format on
+    for (const auto& args : bad) {
+        const auto r = Parse(args);
+        EXPECT_FALSE(r.ok()) << args[0] << " " << (args.size() > 1 ? args[1] : "");
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    }
+    const auto range = Parse({"--frames", "-0"});
+    EXPECT_EQ(range.error, "--frames needs a whole number from 1 to 1000000000");
+}
+
+TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
+    const auto r = Parse({"--frames", "1000000000", "--seed", "18446744073709551615"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.frames, 1000000000);
+    EXPECT_EQ(r.options.seed, 18446744073709551615u);
+}
+
+// What the program says on standard error, and its exit status, for a scripted run.
+std::string RunWithInput(const std::string& input, const test::TempDirectory& data) {
+    return test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 5 --log /dev/null --data-dir " +
+        data.Path().string() + " --input '" + input + "' 2>&1 >/dev/null; echo rc=$?");
+}
+
+TEST(CommandLineTest, ABadInputFileStopsTheStartWithOneLine) {
+    test::TempDirectory data;
+    const auto bad = data / "bad.txt";
+    std::FILE* f = std::fopen(bad.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("1 click 10 10\n2 ", f);
+    for (int i = 0; i < 100000; ++i) std::fputc('z', f);
+    std::fputs(" 1 2\n", f);
+    std::fclose(f);
+    const auto big = data / "big.txt";
+    f = std::fopen(big.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const std::string comment = "# " + std::string(1021, 'x') + "\n";
+    for (int i = 0; i < 4 * 1024 + 1; ++i) std::fputs(comment.c_str(), f);
+    std::fclose(f);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {bad.string(),
+         bad.string() + ":2: unknown event 'zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz...'"},
+        {big.string(), big.string() + ": the input script is larger than 4 MiB"},
+        {"/dev/zero", "/dev/zero: the input script is not a regular file"},
+        {data.Path().string(), data.Path().string() + ": the input script is not a regular file"},
+        {(data / "missing.txt").string(), "cannot open the input script"},
+    };
+    for (const auto& [input, message] : cases) {
+        const std::string out = RunWithInput(input, data);
+        EXPECT_NE(out.find(message), std::string::npos) << out;
+        EXPECT_NE(out.find("rc=1"), std::string::npos) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;  // the line and rc
+    }
 }
 
 TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     test::TempDirectory data;
-    const std::string command = std::string(SPLOTCHLY_BINARY) + " --headless --frames 600 --seed 1 --log - --data-dir " +
+    const std::string command = std::string(SPLOTCHLY_BINARY) +
+                                " --headless --frames 600 --seed 1 --log - --data-dir " +
                                 data.Path().string() + " ; echo rc=$?";
     const std::string first = test::RunCommand(command);
     const std::string second = test::RunCommand(command);

@@ -10,11 +10,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/GlContext.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CharacterBuilder.h"
-#include "engine/render/CharacterPoses.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,6 +31,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "scenes/house/HouseBuilder.h"
+#include "scenes/icons/GameIcons.h"
+#include "scenes/level/LevelBuilder.h"
+#include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
 
@@ -79,21 +81,7 @@ TextLabel& Label(Scene& s, Vector3 pos, const std::string& text, Color color, fl
 
 std::shared_ptr<Material> Lit(Color c) { return Material::Create(ShaderKind::Lit, c); }
 
-std::shared_ptr<Material> HousePart(Color paint, float cutoff) {
-    auto m = std::make_shared<Material>(ShaderKind::HousePart);
-    m->SetColor("_Color", paint);
-    m->SetFloat("_Cutoff", cutoff);
-    return m;
-}
-
-// A house: wall, door and roof as three house parts.
-void House(Scene& s, Vector3 at, Color wall, float wallCut, Color door, float doorCut, Color roof, float roofCut) {
-    static const auto box = MeshFactory::Box();
-    static const auto prism = MeshFactory::Prism();
-    Draw(s, "Wall", at + Vector3{0, 1.25f, 0}, box, HousePart(wall, wallCut), {3, 2.5f, 2.5f});
-    Draw(s, "Door", at + Vector3{0, 0.65f, -1.27f}, box, HousePart(door, doorCut), {0.8f, 1.3f, 0.06f});
-    Draw(s, "Roof", at + Vector3{0, 3.1f, 0}, prism, HousePart(roof, roofCut), {3.4f, 1.2f, 2.9f});
-}
+std::shared_ptr<Material> HousePart(Color paint, float cutoff) { return scenes::HouseBuilder::PartMaterial(paint, cutoff); }
 
 std::shared_ptr<Sprite> Checker() {
     auto t = std::make_shared<Texture>();
@@ -150,24 +138,20 @@ void Materials(Scene& s) {
 void Characters(Scene& s) {
     CameraAndLight(s, {0, 2.4f, -9}, {10, 0, 0}, 45);
     Draw(s, "Ground", {0, 0, 0}, MeshFactory::Plane(30, 30), Lit(Color(0.55f, 0.75f, 0.45f)));
-    CharacterBuilder builder;
-    const char* names[] = {"Idle", "Run", "Paint", "Win", "Dance", "Lost"};
-    const std::function<void(AnimatorPose&, float)> poses[] = {CharacterPoses::Idle, CharacterPoses::Run,
-                                                               CharacterPoses::Paint, CharacterPoses::Win,
-                                                               CharacterPoses::Dance, CharacterPoses::Lost};
+    const scenes::RunnerBuilder builder;
+    const char* states[] = {scenes::RunnerBuilder::kIdle, scenes::RunnerBuilder::kRun,   scenes::RunnerBuilder::kPaint,
+                            scenes::RunnerBuilder::kWin,  scenes::RunnerBuilder::kDance, scenes::RunnerBuilder::kLost};
     const Color bodies[] = {Color(0.25f, 0.55f, 0.95f), Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.8f, 0.4f),
                             Color(0.95f, 0.8f, 0.2f), Color(0.7f, 0.4f, 0.9f), Color(0.5f, 0.5f, 0.55f)};
     for (int i = 0; i < 6; ++i) {
-        GameObject& root = Obj(s, names[i], {static_cast<float>(i) * 1.7f - 4.25f, 0, 0}, Vector3::one(),
+        GameObject& root = Obj(s, states[i], {static_cast<float>(i) * 1.7f - 4.25f, 0, 0}, Vector3::one(),
                                {0, i == 2 ? 215.0f : 180.0f, 0});
-        CharacterStyle style;
-        style.bodyColor = bodies[i];
-        style.paintColor = bodies[(i + 2) % 6];
-        const CharacterParts parts = builder.Build(root, style);
-        parts.paintLevel->SetLocalScale({1, 0.2f * static_cast<float>(i % 6), 1});
-        auto& anim = root.AddComponent<Animator>();
-        anim.AddState({names[i], 1, true, poses[i]});
-        Label(s, root.transform().position() + Vector3{0, 2.25f, 0}, names[i], Color::white(), 0.3f).bold = true;
+        scenes::RunnerStyle style;
+        style.body.bodyColor = bodies[i];
+        style.body.paintColor = bodies[(i + 2) % 6];
+        style.paintLevel = 0.2f * static_cast<float>(i % 6);
+        style.name = states[i];
+        builder.Build(root, style).animator->Play(states[i]);
     }
 }
 
@@ -285,56 +269,33 @@ void WidgetsUi(Scene&, UiPainter& p) {
 }
 
 void Town(Scene& s) {
-    CameraAndLight(s, {0, 11, -12}, {42, 0, 0}, 55);
-    Draw(s, "Ground", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.55f, 0.75f, 0.45f)));
-    Draw(s, "Road", {0, 0.01f, -3}, MeshFactory::Plane(40, 2.6f), Lit(Color(0.35f, 0.35f, 0.38f)));
-    House(s, {-5, 0, 6}, Color(0.95f, 0.4f, 0.3f), 1.01f, Color(0.3f, 0.5f, 0.9f), 1.01f, Color(0.3f, 0.8f, 0.4f), 0.35f);
-    House(s, {0, 0, 6}, Color(0.3f, 0.5f, 0.95f), 0.55f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f);
-    House(s, {5, 0, 6}, Color(0.95f, 0.8f, 0.2f), -0.01f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f);
-    Label(s, {0, 4.6f, 6}, "<b>55%</b>", Color(0.3f, 0.5f, 0.95f), 0.8f, true);
-    CharacterBuilder builder;
     const Color runner[] = {Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.5f, 0.95f), Color(0.95f, 0.8f, 0.2f)};
+    scenes::LevelDef level;
+    level.houses = {
+        {{-5, 0, 6}, {runner[0], 1.01f, Color(0.3f, 0.5f, 0.9f), 1.01f, Color(0.3f, 0.8f, 0.4f), 0.35f}},
+        {{0, 0, 6}, {runner[1], 0.55f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}},
+        {{5, 0, 6}, {runner[2], -0.01f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}}};
+    for (int b = 0; b < 9; ++b) {
+        const float x = static_cast<float>(b % 3) * 3.2f - 3.2f + static_cast<float>(b / 3) * 0.7f;
+        const float z = -1.0f - static_cast<float>(b / 3) * 3.2f + (b / 3 == 0 ? 0 : -1.5f);
+        level.buckets.push_back({{x, 0, z}, runner[b % 3]});
+    }
+    level.cars.push_back({{-3, 0, -3}, {}});
+    scenes::LevelBuilder::Build(s, level);
+    Label(s, {0, 4.6f, 6}, "<b>55%</b>", Color(0.3f, 0.5f, 0.95f), 0.8f, true);
+    const scenes::RunnerBuilder builder;
     const char* names[] = {"Rival A", "You", "Rival B"};
-    const auto poses = {CharacterPoses::Paint, CharacterPoses::Run, CharacterPoses::Idle};
-    int i = 0;
-    for (auto pose : poses) {
+    const char* states[] = {scenes::RunnerBuilder::kPaint, scenes::RunnerBuilder::kRun, scenes::RunnerBuilder::kIdle};
+    for (int i = 0; i < 3; ++i) {
         GameObject& root = Obj(s, names[i], {static_cast<float>(i) * 3 - 3, 0, i == 0 ? 3.5f : 0.5f}, Vector3::one(),
                                {0, i == 0 ? 0.0f : 150.0f + static_cast<float>(i) * 20, 0});
-        CharacterStyle style;
-        style.bodyColor = runner[i];
-        style.paintColor = runner[i];
-        const CharacterParts parts = builder.Build(root, style);
-        parts.paintLevel->SetLocalScale({1, 0.4f + 0.2f * static_cast<float>(i), 1});
-        auto& anim = root.AddComponent<Animator>();
-        anim.AddState({"State", 0.7f, true, pose});
-        Label(s, root.transform().position() + Vector3{0, 2.3f, 0}, names[i], Color::white(), 0.4f).bold = true;
-        ++i;
+        scenes::RunnerStyle style;
+        style.body.bodyColor = runner[i];
+        style.body.paintColor = runner[i];
+        style.paintLevel = 0.4f + 0.2f * static_cast<float>(i);
+        style.name = names[i];
+        builder.Build(root, style).animator->Play(states[i]);
     }
-    const auto bucket = MeshFactory::Cylinder(0.3f, 0.5f);
-    for (int b = 0; b < 9; ++b) {
-        const float x = static_cast<float>(b % 3) * 3.2f - 3.2f + (b / 3) * 0.7f;
-        const float z = -1.0f - static_cast<float>(b / 3) * 3.2f + (b / 3 == 0 ? 0 : -1.5f);
-        Draw(s, "Bucket", {x, 0.25f, z}, bucket, Lit(runner[b % 3]));
-    }
-    // A car on the road.
-    GameObject& car = Obj(s, "Car", {-3, 0, -3});
-    const auto box = MeshFactory::Box();
-    const auto wheel = MeshFactory::Cylinder(0.3f, 0.25f, 12);
-    auto paint = Lit(Color(0.85f, 0.15f, 0.2f));
-    auto glass = Lit(Color(0.7f, 0.85f, 1, 0.7f));
-    auto tyre = Lit(Color(0.1f, 0.1f, 0.1f));
-    auto part = [&](Vector3 at, const std::shared_ptr<Mesh>& m, std::shared_ptr<Material> mat, Vector3 sc, Vector3 e = {}) {
-        GameObject& go = s.CreateGameObject("CarPart", &car.transform());
-        go.transform().SetLocalPosition(at);
-        go.transform().SetLocalScale(sc);
-        go.transform().SetLocalEulerAngles(e);
-        go.AddComponent<MeshRenderer>(m, std::move(mat));
-    };
-    part({0, 0.55f, 0}, box, paint, {2.6f, 0.6f, 1.3f});
-    part({-0.15f, 1.05f, 0}, box, glass, {1.4f, 0.5f, 1.15f});
-    for (float wx : {-0.85f, 0.85f})
-        for (float wz : {-0.65f, 0.65f}) part({wx, 0.3f, wz}, wheel, tyre, Vector3::one(), {90, 0, 0});
-    car.AddComponent<BlobShadow>().radius = 1.3f;
     auto& splat = Obj(s, "Splatter", {0, 1.2f, 4.5f}, Vector3::one(), {-60, 0, 0}).AddComponent<ParticleSystem>();
     splat.startColor = runner[1];
     splat.looping = true;
@@ -373,16 +334,16 @@ void Toolkit(Scene& s) {
     title.fontSize = 48;
     title.bold = true;
     title.alignment = TextAnchor::MiddleCenter;
-    for (int i = 0; i < static_cast<int>(Icon::Count); ++i) {
-        const Icon icon = static_cast<Icon>(i);
+    for (int i = 0; i < static_cast<int>(scenes::Icon::Count); ++i) {
+        const scenes::Icon icon = static_cast<scenes::Icon>(i);
         const Vector2 at{70 + static_cast<float>(i % 4) * 133, 760 - static_cast<float>(i / 4) * 150};
         auto& tile = UiObject(s, c, "Tile", at, {110, 110}).AddComponent<Image>();
         tile.sprite = IconFactory::RoundedRectSprite(110, 110, 24);
         tile.color = Color(0.25f, 0.45f, 0.8f);
         auto& img = UiObject(s, tile.transform(), "Icon", {55, 55}, {80, 80}).AddComponent<Image>();
-        img.sprite = IconFactory::IconSprite(icon);
+        img.sprite = scenes::GameIcons::IconSprite(icon);
         auto& name = UiObject(s, c, "Name", {at.x, at.y - 68}, {130, 24}).AddComponent<Text>();
-        name.text = std::string(IconFactory::Name(icon));
+        name.text = std::string(scenes::GameIcons::Name(icon));
         name.fontSize = 18;
         name.alignment = TextAnchor::MiddleCenter;
     }

@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
+#include "scenes/icons/GameIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
@@ -156,16 +157,16 @@ void Widgets(Scene& s) {
 
 void Icons(Scene& s) {
     Transform& canvas = Screen(s);
-    const int count = static_cast<int>(Icon::Count);
+    const int count = static_cast<int>(scenes::Icon::Count);
     for (int i = 0; i < count; ++i) {
         const Vector2 anchor{0.17f + 0.33f * static_cast<float>(i % 3),
                              0.88f - 0.22f * static_cast<float>(i / 3)};
         Box(s, canvas, "Tile", anchor, {260, 260}, Color(1, 1, 1, 0.12f), 40);
         auto& icon = Node(s, canvas, "Icon", anchor, {180, 180}, {0, 20}).AddComponent<Image>();
-        icon.sprite = IconFactory::IconSprite(static_cast<Icon>(i), 128);
+        icon.sprite = scenes::GameIcons::IconSprite(static_cast<scenes::Icon>(i), 128);
         icon.color =
-            i == static_cast<int>(Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
-        Label(s, canvas, std::string(IconFactory::Name(static_cast<Icon>(i))).c_str(), anchor,
+            i == static_cast<int>(scenes::Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
+        Label(s, canvas, std::string(scenes::GameIcons::Name(static_cast<scenes::Icon>(i))).c_str(), anchor,
               {260, 60}, 30)
             .transform()
             .SetLocalPosition({0, -105, 0});

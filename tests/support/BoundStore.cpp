@@ -1,6 +1,6 @@
 #include "support/BoundStore.h"
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 
 namespace test {
 

@@ -12,7 +12,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Ragdoll.h"
-#include "engine/physics/RagdollBuilder.h"
+#include "scenes/runner/RunnerRagdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
@@ -29,7 +29,7 @@ struct RaceLoad {
     std::vector<Rigidbody*> runners;
     std::vector<Transform*> cars;
     std::vector<Ragdoll*> ragdolls;
-    Prefab ragdollTemplate = RagdollBuilder::Template("Ragdoll");
+    Prefab ragdollTemplate = scenes::RunnerRagdoll::Template("Ragdoll");
     int step = 0;
     bool knockRagdolls = true;
 

@@ -1,203 +1,47 @@
 #include "engine/audio/ClipSynth.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-
-#include "engine/math/Mathf.h"
 
 namespace engine {
 
-namespace {
-
-constexpr int kRate = 48000;
-constexpr float kTwoPi = 2 * Mathf::PI;
-
-// A small private noise source, so sounds never draw on the game's random sequence.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state_(seed != 0 ? seed : 1) {}
-    // White noise in -1..1.
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
-
-std::shared_ptr<AudioClip> MakeClip(const char* name, double seconds) {
+std::shared_ptr<AudioClip> ClipSynth::Blank(std::string name, double seconds) {
     auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->sampleRate = kRate;
-    clip->samples.assign(static_cast<std::size_t>(seconds * kRate), 0.0f);
+    clip->name = std::move(name);
+    clip->sampleRate = kSampleRate;
+    clip->samples.assign(static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f);
     return clip;
 }
 
-float Time(std::size_t i) { return static_cast<float>(i) / kRate; }
-
-// Scales the clip so that its loudest sample is `peak`.
-void Normalise(AudioClip& clip, float peak) {
+void ClipSynth::Normalise(AudioClip& clip, float peak) {
     float max = 0;
     for (float s : clip.samples) max = std::max(max, std::fabs(s));
     if (max > 0)
         for (float& s : clip.samples) s *= peak / max;
 }
 
-// Short linear ramps at both ends so that a one-shot never starts or stops with a pop.
-void Ramp(AudioClip& clip, float inSeconds, float outSeconds) {
+void ClipSynth::Ramp(AudioClip& clip, float inSeconds, float outSeconds) {
     auto& s = clip.samples;
-    const auto in = std::min(s.size(), static_cast<std::size_t>(inSeconds * kRate));
-    const auto out = std::min(s.size(), static_cast<std::size_t>(outSeconds * kRate));
+    const auto in = std::min(s.size(), static_cast<std::size_t>(inSeconds * kSampleRate));
+    const auto out = std::min(s.size(), static_cast<std::size_t>(outSeconds * kSampleRate));
     for (std::size_t i = 0; i < in; ++i) s[i] *= static_cast<float>(i) / static_cast<float>(in);
     for (std::size_t i = 0; i < out; ++i)
         s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
-float Midi(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+float ClipSynth::MidiToHz(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
 
-float Triangle(float phase) {
+float ClipSynth::Triangle(float phase) {
     const float x = phase - std::floor(phase);
     return 4 * std::fabs(x - 0.5f) - 1;
 }
 
-// An attack-decay-release envelope over a note of `length` seconds, zero at both ends.
-float NoteEnvelope(float t, float length) {
+float ClipSynth::NoteEnvelope(float t, float length) {
     if (t < 0 || t >= length) return 0;
     const float attack = 0.01f, release = std::min(0.06f, length * 0.3f);
     float e = t < attack ? t / attack : 0.55f + 0.45f * std::exp(-(t - attack) / 0.12f);
     if (t > length - release) e *= (length - t) / release;
     return e;
-}
-
-}  // namespace
-
-std::shared_ptr<const AudioClip> ClipSynth::ButtonClick() {
-    auto clip = MakeClip("ButtonClick", 0.06);
-    Noise noise(7);
-    for (std::size_t i = 0; i < clip->samples.size(); ++i) {
-        const float t = Time(i);
-        const float tick =
-            (0.6f * std::sin(kTwoPi * 1500 * t) + 0.4f * noise.Next()) * std::exp(-t / 0.008f);
-        const float body = 0.35f * std::sin(kTwoPi * 620 * t) * std::exp(-t / 0.02f);
-        clip->samples[i] = tick + body;
-    }
-    Ramp(*clip, 0.0005f, 0.01f);
-    Normalise(*clip, 0.6f);
-    return clip;
-}
-
-std::shared_ptr<const AudioClip> ClipSynth::SprayHiss() {
-    // Filtered noise, slightly longer than the loop; the overhang is cross-faded into the
-    // start so that the end runs straight on into the beginning.
-    constexpr std::size_t kLoop = kRate;
-    constexpr std::size_t kFade = kRate / 20;
-    std::vector<float> raw(kLoop + kFade);
-    Noise noise(11);
-    float low = 0, lower = 0;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        low += 0.45f * (noise.Next() - low);
-        lower += 0.04f * (low - lower);
-        const float sway = 1 + 0.15f * std::sin(kTwoPi * 4 * Time(i));  // 4 sways per loop
-        raw[i] = (low - lower) * sway;
-    }
-    auto clip = MakeClip("SpraySound", 1.0);
-    for (std::size_t i = 0; i < kLoop; ++i) {
-        if (i < kFade) {
-            const float w = static_cast<float>(i) / kFade;
-            clip->samples[i] = raw[i] * w + raw[kLoop + i] * (1 - w);
-        } else {
-            clip->samples[i] = raw[i];
-        }
-    }
-    Normalise(*clip, 0.4f);
-    return clip;
-}
-
-std::shared_ptr<const AudioClip> ClipSynth::BucketChime() {
-    auto clip = MakeClip("BucketCollect", 0.7);
-    const std::array<std::pair<float, float>, 2> notes = {
-        {{Midi(88), 0.0f}, {Midi(95), 0.08f}}};  // E6, B6
-    for (std::size_t i = 0; i < clip->samples.size(); ++i) {
-        const float t = Time(i);
-        float v = 0;
-        for (const auto& [f, start] : notes) {
-            const float u = t - start;
-            if (u < 0) continue;
-            const float env = std::min(1.0f, u / 0.003f) * std::exp(-u / 0.18f);
-            v += env * (std::sin(kTwoPi * f * u) + 0.3f * std::sin(kTwoPi * 2 * f * u) +
-                        0.1f * std::sin(kTwoPi * 3.01f * f * u));
-        }
-        clip->samples[i] = v;
-    }
-    Ramp(*clip, 0, 0.05f);
-    Normalise(*clip, 0.5f);
-    return clip;
-}
-
-std::shared_ptr<const AudioClip> ClipSynth::CarCrash() {
-    auto clip = MakeClip("CarAccident", 1.4);
-    Noise noise(23);
-    const std::array<float, 4> metal = {523, 1187, 1931, 2710};
-    float low = 0;
-    for (std::size_t i = 0; i < clip->samples.size(); ++i) {
-        const float t = Time(i);
-        low += 0.2f * (noise.Next() - low);
-        float v = 1.6f * low *
-                  (std::exp(-t / 0.25f) + (t > 0.35f ? 0.5f * std::exp(-(t - 0.35f) / 0.12f) : 0));
-        v += 0.9f * std::sin(kTwoPi * 55 * t * (1 - 0.3f * t)) * std::exp(-t / 0.15f);
-        for (std::size_t k = 0; k < metal.size(); ++k) {
-            const float start = 0.05f + 0.3f * static_cast<float>(k % 2);
-            if (t < start) continue;
-            v += 0.18f * std::sin(kTwoPi * metal[k] * (t - start)) *
-                 std::exp(-(t - start) / (0.3f - 0.05f * k));
-        }
-        clip->samples[i] = std::tanh(1.5f * v);
-    }
-    Ramp(*clip, 0.001f, 0.1f);
-    Normalise(*clip, 0.8f);
-    return clip;
-}
-
-std::shared_ptr<const AudioClip> ClipSynth::BackgroundTune() {
-    // 120 beats a minute, four bars of C, A minor, F and G; eighth-note melody.
-    constexpr float kEighth = 0.25f;
-    auto clip = MakeClip("BGSound", 8.0);
-    // clang-format off
-    const std::array<int, 32> melody = {
-        72, 76, 79, 76, 84, 79, 76, 79,   // C
-        69, 72, 76, 72, 81, 76, 72, 76,   // Am
-        65, 69, 72, 69, 77, 72, 69, 72,   // F
-        67, 71, 74, 71, 79, 74, 71, -1};  // G, a rest to breathe before the loop
-    // clang-format on
-    const std::array<int, 4> bass = {36, 33, 29, 31};
-    std::array<float, 32> melodyHz{};
-    for (std::size_t i = 0; i < melody.size(); ++i) melodyHz[i] = melody[i] >= 0 ? Midi(melody[i]) : 0;
-    std::array<float, 4> bassHz{};
-    for (std::size_t i = 0; i < bass.size(); ++i) bassHz[i] = Midi(bass[i]);
-    Noise noise(5);
-    for (std::size_t i = 0; i < clip->samples.size(); ++i) {
-        const float t = Time(i);
-        const auto slot = static_cast<std::size_t>(t / kEighth);
-        const float inSlot = t - static_cast<float>(slot) * kEighth;
-        float v = 0;
-        if (slot < melodyHz.size() && melodyHz[slot] > 0)
-            v += 0.5f * Triangle(melodyHz[slot] * inSlot) * NoteEnvelope(inSlot, kEighth);
-        const auto beat = static_cast<std::size_t>(t / (2 * kEighth));
-        const float inBeat = t - static_cast<float>(beat) * 2 * kEighth;
-        const float f = bassHz[(beat / 4) % bassHz.size()];
-        const float w = kTwoPi * f * inBeat;
-        v += 0.45f * (std::sin(w) + 0.3f * std::sin(2 * w)) * NoteEnvelope(inBeat, 2 * kEighth);
-        if (slot % 2 == 1 && inSlot < 0.1f)
-            v += 0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
-        clip->samples[i] = v;
-    }
-    Normalise(*clip, 0.35f);
-    return clip;
 }
 
 }  // namespace engine

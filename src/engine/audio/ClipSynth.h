@@ -1,25 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
 
-// The game's sounds, synthesised in code (48 kHz mono). Each call builds the clip afresh
-// and always the same way, so sounds are identical from run to run.
+// Pieces for synthesising clips in code (48 kHz mono): a blank clip to write samples into,
+// oscillators, envelopes and the finishing passes. Sounds built from them are the same on
+// every run.
 class ClipSynth {
 public:
-    // A short bright tick for buttons (60 ms).
-    static std::shared_ptr<const AudioClip> ButtonClick();
-    // A spray-can hiss that loops without a seam (1 s).
-    static std::shared_ptr<const AudioClip> SprayHiss();
-    // Two rising bell notes for a bucket pickup (0.7 s).
-    static std::shared_ptr<const AudioClip> BucketChime();
-    // A thump, a noise burst and ringing metal for a car hit (1.4 s).
-    static std::shared_ptr<const AudioClip> CarCrash();
-    // A light four-bar tune with bass and hats that loops without a seam (8 s).
-    static std::shared_ptr<const AudioClip> BackgroundTune();
+    // Samples per second of every synthesised clip.
+    static constexpr int kSampleRate = 48000;
+
+    // A silent clip of `seconds` called `name`.
+    static std::shared_ptr<AudioClip> Blank(std::string name, double seconds);
+    // Seconds from the start at sample `i`.
+    static float SecondsAt(std::size_t i) { return static_cast<float>(i) / kSampleRate; }
+    // Scales the clip so that its loudest sample is `peak`.
+    static void Normalise(AudioClip& clip, float peak);
+    // Short linear ramps at both ends so that a one-shot never starts or stops with a pop.
+    static void Ramp(AudioClip& clip, float inSeconds, float outSeconds);
+    // Frequency of a MIDI note number (69 is A4, 440 Hz).
+    static float MidiToHz(int note);
+    // A triangle wave in -1..1 over one cycle per unit of `phase`.
+    static float Triangle(float phase);
+    // An attack-decay-release envelope over a note of `length` seconds, zero at both ends.
+    static float NoteEnvelope(float t, float length);
 };
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <type_traits>
 
 namespace engine {
@@ -37,6 +38,27 @@ bool ParseNumber(std::string_view word, T& out) {
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(out)) return false;  // "nan" and "inf" parse, but are no place
     return ec == std::errc{} && ptr == word.data() + word.size();
+}
+
+// A bad word is quoted in the error up to this many bytes, so a huge line makes a short message.
+constexpr std::size_t kQuoteLimit = 40;
+
+// The word as it may appear in a one-line message: control and non-ASCII bytes escaped, long
+// words cut short with "...".
+std::string Quote(std::string_view word) {
+    std::string out = "'";
+    for (std::size_t i = 0; i < word.size() && i < kQuoteLimit; ++i) {
+        const auto c = static_cast<unsigned char>(word[i]);
+        if (c < 0x20 || c >= 0x7f || c == '\\' || c == '\'') {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (word.size() > kQuoteLimit) out += "...";
+    return out + "'";
 }
 
 struct Verb {
@@ -90,7 +112,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         const Verb* verb = nullptr;
         for (const Verb& v : kVerbs)
             if (v.name == verbWord) verb = &v;
-        if (verb == nullptr) return fail("unknown event '" + std::string(verbWord) + "'");
+        if (verb == nullptr) return fail("unknown event " + Quote(verbWord));
         ev.kind = verb->kind;
 
         using K = ScriptedInput::Kind;
@@ -115,7 +137,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             case K::KeyUp: {
                 const std::string_view name = NextWord(rest);
                 ev.key = KeyNames::FromName(name);
-                if (ev.key == Key::None) return fail("unknown key '" + std::string(name) + "'");
+                if (ev.key == Key::None) return fail("unknown key " + Quote(name));
                 break;
             }
             case K::ButtonDown:
@@ -123,7 +145,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                 const std::string_view name = NextWord(rest);
                 ev.button = GamepadButtonNames::FromName(name);
                 if (ev.button == GamepadButton::Count)
-                    return fail("unknown gamepad button '" + std::string(name) + "'");
+                    return fail("unknown gamepad button " + Quote(name));
                 break;
             }
             case K::Text:
@@ -137,7 +159,7 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         }
         // What follows the arguments may only be a comment.
         if (!Trim(rest).empty() && Trim(rest).front() != '#')
-            return fail("unexpected '" + std::string(Trim(rest)) + "' at the end");
+            return fail("unexpected " + Quote(Trim(rest)) + " at the end");
         script.events_.push_back(ev);
         if (verb->pair) {
             ScriptedInput release = ev;
@@ -154,14 +176,38 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+    // Only a regular file of modest size is read: a device such as /dev/zero or a growing
+    // pipe would otherwise be read until memory runs out.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = path + ": cannot open the input script (check the path given to --input)";
+        return std::nullopt;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = path + ": the input script is not a regular file";
+        return std::nullopt;
+    }
+    const std::string tooBig = path + ": the input script is larger than " +
+                               std::to_string(kMaxBytes / (1024 * 1024)) + " MiB";
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot open the input script (check the path given to --input)";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    // Read with the cap rather than trusting the size, which can change under us.
+    std::string text(kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) {
+        error = path + ": cannot read the input script";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxBytes) {
+        error = tooBig;
+        return std::nullopt;
+    }
+    return Parse(text, path, error);
 }
 
 }  // namespace engine

@@ -46,7 +46,11 @@ public:
     // "<source>:<line>: <what is wrong>".
     static std::optional<InputScript> Parse(std::string_view text, std::string_view source,
                                             std::string& error);
-    // Reads and parses a file; errors as for Parse (including an unreadable file).
+    // Largest script file Load reads; a script is a few kilobytes, so this is plenty.
+    static constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+
+    // Reads and parses a regular file of at most kMaxBytes; errors as for Parse (including an
+    // unreadable, oversized or non-regular file).
     static std::optional<InputScript> Load(const std::string& path, std::string& error);
 
     // The events, by frame.

@@ -10,12 +10,12 @@ namespace engine {
 
 class Rigidbody;
 
-// A body of jointed bones (made by RagdollBuilder) on its root object, the pelvis. Gives the
-// bones a hit's momentum and tells when they have come to rest; the root's position is
-// where the body lies.
+// A body of jointed bones (made by RagdollBuilder from a bone table) on its root object, the
+// root bone. Gives the bones a hit's momentum and tells when they have come to rest; the
+// root's position is where the body lies.
 class Ragdoll final : public Component {
 public:
-    // Every bone, the pelvis (this object's body) first.
+    // Every bone, the root (this object's body) first.
     const std::vector<Ref<Rigidbody>>& bones() const { return bones_; }
     // Sum of the bones' masses.
     float totalMass() const;
@@ -25,7 +25,7 @@ public:
     void AddImpulse(Vector3 impulse);
     // True when every bone is asleep or slower than the thresholds (m/s, rad/s).
     bool IsAtRest(float maxSpeed = 0.1f, float maxAngularSpeed = 0.5f) const;
-    // Where the body lies: the pelvis position.
+    // Where the body lies: the root bone's position.
     Vector3 restingPosition() const;
 
 private:

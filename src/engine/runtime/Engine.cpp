@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Engine::Engine(EngineConfig config) : config_(config), scenes_(*this) {
+Engine::Engine(EngineConfig config) : config_(config), platform_(*this), scenes_(*this) {
     if (config_.headless)
         clock_ = std::make_unique<VirtualClock>(config_.frameSeconds);
     else

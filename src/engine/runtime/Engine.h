@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
 #include "engine/time/Clock.h"
@@ -55,6 +56,9 @@ public:
     // The drawable surface (window or headless size).
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
+    // The device services (URLs, network, sharing, haptics, notifications, analytics...).
+    Platform& platform() { return platform_; }
+    const Platform& platform() const { return platform_; }
 
     // Runs one frame.
     void Frame();
@@ -94,6 +98,8 @@ private:
     std::unique_ptr<Clock> clock_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
+    // Before the scenes, so that OnDestroy steps can still reach the device services.
+    Platform platform_;
     SceneManager scenes_;
     bool paused_ = false;
     bool quitRequested_ = false;

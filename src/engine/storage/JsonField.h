@@ -12,6 +12,7 @@ namespace engine {
 //     }
 template <class Record, class Member>
 struct JsonField {
+    using member_type = Member;
     // The JSON key, normally the field's own name.
     std::string_view name;
     // The member it reads and writes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -21,16 +22,48 @@ concept JsonRecord = requires {
     T::JsonFields();
 };
 
+namespace detail {
+
+// True when no value of type T can be a non-finite number.
+template <class T>
+constexpr bool AlwaysFinite() {
+    if constexpr (std::is_floating_point_v<T>) {
+        return false;
+    } else if constexpr (JsonRecord<T>) {
+        return std::apply(
+            [](const auto&... f) {
+                return (AlwaysFinite<typename std::decay_t<decltype(f)>::member_type>() && ... &&
+                        true);
+            },
+            T::JsonFields());
+    } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+        return AlwaysFinite<typename T::value_type>();
+    } else {
+        return true;
+    }
+}
+
+}  // namespace detail
+
 // Plain records to compact JSON and back. Keys come in the record's field order; fields may be
 // bool, integers, float, double, std::string, nested records and std::vector of those.
 class JsonUtility {
 public:
     // The record as compact JSON (no spaces, no line breaks). Bytes of a string that are not
-    // valid UTF-8 are written as U+FFFD so that writing never fails.
+    // valid UTF-8 are written as U+FFFD. A number that is not finite has no JSON form (it
+    // would come out as null and never read back), so it fails with `error` naming its key.
     template <JsonRecord T>
-    static std::string ToJson(const T& record) {
-        return ToValue(record).dump(-1, ' ', false,
-                                    nlohmann::ordered_json::error_handler_t::replace);
+    static std::optional<std::string> ToJson(const T& record, std::string& error) {
+        Json value;
+        if (!ToValue(record, value, error)) return std::nullopt;
+        return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+
+    // The same for a record with no floating-point field, whose text cannot fail.
+    template <JsonRecord T>
+    requires(detail::AlwaysFinite<T>()) static std::string ToJson(const T& record) {
+        std::string error;
+        return *ToJson(record, error);
     }
 
     // Reads `text` over `record`: keys present overwrite their fields, missing keys keep the
@@ -65,25 +98,44 @@ private:
     using Json = nlohmann::ordered_json;
 
     template <class T>
-    static Json ToValue(const T& value) {
+    static bool ToValue(const T& value, Json& out, std::string& error) {
         if constexpr (JsonRecord<T>) {
-            Json object = Json::object();
+            out = Json::object();
+            bool ok = true;
             std::apply(
                 [&](const auto&... f) {
-                    ((object[std::string(f.name)] = ToValue(value.*(f.member))), ...);
+                    ((ok = ok && WriteField(out, f.name, value.*(f.member), error)), ...);
                 },
                 T::JsonFields());
-            return object;
-        } else if constexpr (std::is_same_v<T, float>) {
-            return static_cast<double>(value);
+            return ok;
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) {
+                error = "not a finite number";
+                return false;
+            }
+            out = static_cast<double>(value);
+            return true;
         } else if constexpr (requires { typename T::value_type; } &&
                              !std::is_same_v<T, std::string>) {
-            Json array = Json::array();
-            for (const auto& item : value) array.push_back(ToValue(item));
-            return array;
+            out = Json::array();
+            for (const auto& item : value) {
+                Json element;
+                if (!ToValue(item, element, error)) return false;
+                out.push_back(std::move(element));
+            }
+            return true;
         } else {
-            return value;
+            out = value;
+            return true;
         }
+    }
+
+    template <class M>
+    static bool WriteField(Json& object, std::string_view name, const M& member,
+                           std::string& error) {
+        if (ToValue(member, object[std::string(name)], error)) return true;
+        error = "key \"" + std::string(name) + "\": " + error;
+        return false;
     }
 
     template <class T>
@@ -117,7 +169,10 @@ private:
             return true;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!json.is_number()) return Fail(error, "a number", json);
-            out = static_cast<T>(json.get<double>());
+            // A number beyond the field's range would read as infinity and never write back.
+            const auto n = static_cast<T>(json.get<double>());
+            if (!std::isfinite(n)) return Fail(error, "a number in range", json);
+            out = n;
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!json.is_string()) return Fail(error, "a string", json);

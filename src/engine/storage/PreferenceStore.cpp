@@ -160,6 +160,11 @@ struct PreferenceStore::Database {
                                    nullptr);
         connection.reset(raw);
         if (code != SQLITE_OK) return SqlFailure(raw, code, "opening the file");
+        // SQLite quietly opens a file it cannot write (read-only file system or file) for reading
+        // only; every save would then fail, so this is a place that cannot be used.
+        if (sqlite3_db_readonly(db(), "main") == 1) {
+            return {Fault::Unavailable, "the file can only be read"};
+        }
         sqlite3_extended_result_codes(db(), 1);
         // A second copy of the game may hold the file for a moment; wait rather than fail.
         sqlite3_busy_timeout(db(), 2000);
@@ -305,23 +310,24 @@ void PreferenceStore::Open() {
                         ec.message() + ")";
     }
 
-    // A zero-length file is what a crash during the very first start leaves; SQLite would
-    // take it as empty, but it is not a store this code wrote, so it goes aside too.
+    // A zero-length file with no journal is what a kill during the very first start leaves,
+    // before anything was written: SQLite opens it as the fresh store it is. Beside a journal
+    // it is no state SQLite leaves, so it goes aside with the journal.
     const auto size = [&](const fs::path& p) {
         std::error_code e;
         const auto n = fs::file_size(p, e);
         return e ? std::uintmax_t{0} : n;
     };
-    const fs::path wal = path_.string() + "-wal";
-    const bool emptyFile = fs::exists(path_, ec) && size(path_) == 0 && size(wal) == 0;
+    const bool emptyFile = fs::exists(path_, ec) && size(path_) == 0;
+    const bool journal = size(path_.string() + "-wal") > 0 || size(path_.string() + "-journal") > 0;
 
     Failure failure;
     ValueMap loaded;
-    if (memoryReason_.empty() && !emptyFile) {
+    if (emptyFile && journal) {
+        failure = {Fault::BadFile, "the file is empty but has a journal"};
+    } else if (memoryReason_.empty()) {
         db_ = std::make_unique<Database>();
         failure = db_->Open(path_, loaded);
-    } else if (emptyFile) {
-        failure = {Fault::BadFile, "the file is empty"};
     }
 
     if (failure.fault == Fault::BadFile) {
@@ -337,7 +343,7 @@ void PreferenceStore::Open() {
                             ec.message() + ")";
         } else {
             // The journal files belong to the bad file; keep them with it.
-            for (const char* extra : {"-wal", "-shm"}) {
+            for (const char* extra : {"-wal", "-shm", "-journal"}) {
                 std::error_code e;
                 if (fs::exists(path_.string() + extra, e)) {
                     fs::rename(path_.string() + extra, aside.string() + extra, e);

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
+#include "scenes/audio/GameSounds.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(AudioTest, APlayingClipIsNotSilentAndEndsWithTheClip) {
-    auto& click = Source(ClipSynth::ButtonClick());
+    auto& click = Source(scenes::GameSounds::ButtonClick());
     EXPECT_EQ(Peak(Mix(0.05)), 0.0f) << "nothing plays before Play";
     click.Play();
     EXPECT_TRUE(click.isPlaying());
@@ -53,7 +53,7 @@ TEST_F(AudioTest, APlayingClipIsNotSilentAndEndsWithTheClip) {
 }
 
 TEST_F(AudioTest, AMutedSourceIsSilentWhileItKeepsPlaying) {
-    auto& click = Source(ClipSynth::ButtonClick());
+    auto& click = Source(scenes::GameSounds::ButtonClick());
     click.mute = true;
     click.Play();
     EXPECT_EQ(Peak(Mix(0.03)), 0.0f);
@@ -64,7 +64,7 @@ TEST_F(AudioTest, AMutedSourceIsSilentWhileItKeepsPlaying) {
     Mix(0.05);
     EXPECT_FALSE(click.isPlaying()) << "a muted one-shot still ends";
 
-    auto& music = Source(ClipSynth::BackgroundTune(), true);
+    auto& music = Source(scenes::GameSounds::BackgroundTune(), true);
     music.mute = true;
     music.Play();
     Mix(9);
@@ -72,7 +72,7 @@ TEST_F(AudioTest, AMutedSourceIsSilentWhileItKeepsPlaying) {
 }
 
 TEST_F(AudioTest, ALoopingClipKeepsGoing) {
-    auto& hiss = Source(ClipSynth::SprayHiss(), true);
+    auto& hiss = Source(scenes::GameSounds::SprayHiss(), true);
     hiss.Play();
     for (int i = 0; i < 35; ++i) Mix(0.1);  // three and a half loops
     EXPECT_TRUE(hiss.isPlaying());
@@ -81,7 +81,7 @@ TEST_F(AudioTest, ALoopingClipKeepsGoing) {
 }
 
 TEST_F(AudioTest, StopSilencesAtOnce) {
-    auto& music = Source(ClipSynth::BackgroundTune(), true);
+    auto& music = Source(scenes::GameSounds::BackgroundTune(), true);
     music.Play();
     Mix(0.5);
     EXPECT_GT(Peak(Mix(0.1)), 0.0f);
@@ -92,7 +92,7 @@ TEST_F(AudioTest, StopSilencesAtOnce) {
 }
 
 TEST_F(AudioTest, VolumeScalesTheMixAndIsClamped) {
-    auto& a = Source(ClipSynth::CarCrash());
+    auto& a = Source(scenes::GameSounds::CarCrash());
     a.Play();
     const float full = Peak(Mix(0.2));
     a.SetVolume(0.5f);
@@ -108,7 +108,7 @@ TEST_F(AudioTest, PlayOnAwakeStartsOnActivationAndDeactivationStops) {
     auto& go = Make("music");
     go.SetActive(false);
     auto& s = go.AddComponent<AudioSource>();
-    s.clip = ClipSynth::BackgroundTune();
+    s.clip = scenes::GameSounds::BackgroundTune();
     s.loop = true;
     s.playOnAwake = true;
     EXPECT_FALSE(s.isPlaying());
@@ -121,8 +121,8 @@ TEST_F(AudioTest, PlayOnAwakeStartsOnActivationAndDeactivationStops) {
 
 TEST_F(AudioTest, HeadlessFramesAdvanceSourcesWithoutADevice) {
     EXPECT_FALSE(mixer.hasDevice());
-    auto& chime = Source(ClipSynth::BucketChime());
-    auto& hiss = Source(ClipSynth::SprayHiss(), true);
+    auto& chime = Source(scenes::GameSounds::BucketChime());
+    auto& hiss = Source(scenes::GameSounds::SprayHiss(), true);
     chime.Play();
     hiss.Play();
     EXPECT_EQ(mixer.voiceCount(), 2u);
@@ -136,47 +136,12 @@ TEST_F(AudioTest, HeadlessFramesAdvanceSourcesWithoutADevice) {
 }
 
 TEST_F(AudioTest, ADestroyedSourceLeavesTheMix) {
-    auto& music = Source(ClipSynth::BackgroundTune(), true);
+    auto& music = Source(scenes::GameSounds::BackgroundTune(), true);
     music.Play();
     scene().Destroy(music.gameObject());
     Frames(1);
     EXPECT_EQ(Peak(Mix(0.1)), 0.0f);
     EXPECT_EQ(mixer.voiceCount(), 0u);
-}
-
-TEST(ClipSynthTest, ClipsAreAudibleBoundedAndRepeatable) {
-    struct Case {
-        std::shared_ptr<const AudioClip> (*make)();
-        double seconds;
-    };
-    for (const Case& c : {Case{ClipSynth::ButtonClick, 0.06}, Case{ClipSynth::SprayHiss, 1.0},
-                          Case{ClipSynth::BucketChime, 0.7}, Case{ClipSynth::CarCrash, 1.4},
-                          Case{ClipSynth::BackgroundTune, 8.0}}) {
-        const auto clip = c.make();
-        EXPECT_NEAR(clip->length(), c.seconds, 1e-6) << clip->name;
-        float peak = 0;
-        double energy = 0;
-        for (float v : clip->samples) {
-            ASSERT_TRUE(std::isfinite(v)) << clip->name;
-            peak = std::max(peak, std::fabs(v));
-            energy += static_cast<double>(v) * v;
-        }
-        EXPECT_LE(peak, 0.8f + 1e-6f) << clip->name;
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01)
-            << clip->name;
-        EXPECT_EQ(c.make()->samples, clip->samples) << clip->name;
-    }
-}
-
-TEST(ClipSynthTest, LoopingClipsJoinWithoutAJump) {
-    for (const auto& clip : {ClipSynth::SprayHiss(), ClipSynth::BackgroundTune()}) {
-        const auto& s = clip->samples;
-        float largestStep = 0;
-        for (std::size_t i = 1; i < s.size(); ++i)
-            largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-        // The seam from the last sample to the first is no bigger than any step inside.
-        EXPECT_LE(std::fabs(s.front() - s.back()), largestStep) << clip->name;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+
 #include "engine/storage/JsonUtility.h"
 
 namespace engine {
@@ -8,8 +12,10 @@ namespace {
 struct Inner {
     int x = 0;
     std::vector<std::string> tags;
+    std::vector<float> weights;
     static constexpr auto JsonFields() {
-        return std::tuple{JsonField{"x", &Inner::x}, JsonField{"tags", &Inner::tags}};
+        return std::tuple{JsonField{"x", &Inner::x}, JsonField{"tags", &Inner::tags},
+                          JsonField{"weights", &Inner::weights}};
     }
 };
 
@@ -34,12 +40,12 @@ TEST(JsonUtilityTest, WritesCompactJsonInFieldOrderAndReadsItBack) {
     Record r;
     r.name = "Zoë \"Z\"";
     r.big = 1LL << 40;
-    r.inner = {3, {"a", "b"}};
-    const std::string text = JsonUtility::ToJson(r);
+    r.inner = {3, {"a", "b"}, {}};
+    std::string error;
+    const std::string text = JsonUtility::ToJson(r, error).value_or(error);
     EXPECT_EQ(text,
               "{\"zeta\":1,\"name\":\"Zoë \\\"Z\\\"\",\"on\":false,\"speed\":0.5,\"rate\":0.25,"
-              "\"big\":1099511627776,\"inner\":{\"x\":3,\"tags\":[\"a\",\"b\"]}}");
-    std::string error;
+              "\"big\":1099511627776,\"inner\":{\"x\":3,\"tags\":[\"a\",\"b\"],\"weights\":[]}}");
     const auto back = JsonUtility::FromJson<Record>(text, error);
     ASSERT_TRUE(back.has_value()) << error;
     EXPECT_EQ(back->name, r.name);
@@ -60,7 +66,9 @@ TEST(JsonUtilityTest, MissingKeysKeepDefaultsAndExtraKeysAreIgnored) {
 TEST(JsonUtilityTest, InvalidUtf8IsReplacedRatherThanFailing) {
     Record r;
     r.name = "ab\xff";
-    EXPECT_NE(JsonUtility::ToJson(r).find("\"name\":\"ab\xef\xbf\xbd\""), std::string::npos);
+    std::string error;
+    EXPECT_NE(JsonUtility::ToJson(r, error).value_or(error).find("\"name\":\"ab\xef\xbf\xbd\""),
+              std::string::npos);
 }
 
 TEST(JsonUtilityTest, BadTextIsAnErrorAndLeavesTheRecordUntouched) {
@@ -74,6 +82,9 @@ TEST(JsonUtilityTest, BadTextIsAnErrorAndLeavesTheRecordUntouched) {
         {"{\"zeta\":3000000000}", "key \"zeta\""},
         {"{\"name\":5}", "key \"name\": expected a string"},
         {"{\"inner\":{\"tags\":[1]}}", "key \"inner\": key \"tags\""},
+        {"{\"speed\":1e39}", "key \"speed\": expected a number in range"},
+        {"{\"speed\":-3.5e38}", "key \"speed\": expected a number in range"},
+        {"{\"rate\":1e309}", "not valid JSON"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
@@ -84,6 +95,42 @@ TEST(JsonUtilityTest, BadTextIsAnErrorAndLeavesTheRecordUntouched) {
         EXPECT_NE(error.find(message), std::string::npos) << error;
         EXPECT_EQ(r.zeta, 9);
     }
+}
+
+TEST(JsonUtilityTest, NumbersThatAreNotFiniteAreNotWritten) {
+    struct Case {
+        const char* name;
+        std::function<void(Record&)> spoil;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"infinite float", [](Record& r) { r.speed = std::numeric_limits<float>::infinity(); },
+         "key \"speed\": not a finite number"},
+        {"NaN double", [](Record& r) { r.rate = std::nan(""); },
+         "key \"rate\": not a finite number"},
+        {"NaN in a nested list",
+         [](Record& r) {
+             r.inner.weights = {1.0f, std::nanf("")};
+         },
+         "key \"inner\": key \"weights\": not a finite number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record r;
+        c.spoil(r);
+        std::string error;
+        EXPECT_FALSE(JsonUtility::ToJson(r, error).has_value());
+        EXPECT_EQ(error, c.message);
+    }
+    // The largest finite float writes and reads back as itself.
+    Record r;
+    r.speed = std::numeric_limits<float>::max();
+    std::string error;
+    const auto text = JsonUtility::ToJson(r, error);
+    ASSERT_TRUE(text.has_value()) << error;
+    const auto back = JsonUtility::FromJson<Record>(*text, error);
+    ASSERT_TRUE(back.has_value()) << error;
+    EXPECT_EQ(back->speed, r.speed);
 }
 
 }  // namespace

@@ -127,7 +127,6 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) 
     };
     const std::vector<Case> cases = {
         {"garbage", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a')); }},
-        {"zero length", [](const fs::path& p) { WriteFile(p, ""); }},
         {"truncated",
          [](const fs::path& p) {
              const std::string whole = ReadFile(p);
@@ -176,6 +175,39 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) 
         PreferenceStore again(def);
         EXPECT_EQ(again.GetInt("fresh"), 1);
         EXPECT_EQ(BadFiles(here.Path()).size(), 1u);
+    }
+}
+
+TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStoreUnlessAJournalLiesBesideIt) {
+    struct Case {
+        const char* name;
+        const char* wal;  // null: no journal file
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"alone", nullptr, false},
+        {"beside an empty journal", "", false},
+        {"beside a journal", "not a journal at all", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDirectory here;
+        const PreferenceStoreDef def{.directory = here.Path()};
+        WriteFile(here / "preferences.db", "");
+        if (c.wal != nullptr) WriteFile(here / "preferences.db-wal", c.wal);
+
+        LogCapture log;
+        {
+            PreferenceStore store(def);
+            EXPECT_TRUE(store.IsPersistent());
+            EXPECT_EQ(store.Count(), 0u);
+            store.SetInt("level", 2);
+        }
+        EXPECT_EQ(log.Count("was moved to", LogLevel::Error), c.movedAside ? 1 : 0);
+        EXPECT_EQ(log.Lines().size(), c.movedAside ? 1u : 0u);
+        const auto bad = BadFiles(here.Path());
+        EXPECT_EQ(bad.size(), c.movedAside ? 2u : 0u) << "the journal goes aside with its file";
+        EXPECT_EQ(PreferenceStore(def).GetInt("level"), 2);
     }
 }
 
@@ -247,6 +279,36 @@ TEST_F(PreferenceStoreTest, ReadOnlyFolderKeepsSavedValuesReadableAndTheGameRunn
     fs::permissions(data, fs::perms::owner_all, fs::perm_options::add);
     PreferenceStore store(def);
     EXPECT_EQ(store.GetInt("level"), 12);
+}
+
+TEST_F(PreferenceStoreTest, FileThatCanOnlyBeReadRunsInMemoryWithOneError) {
+    // What a read-only file system shows a game that was killed: the store and its journal
+    // files are there, but none can be written.
+    const fs::path data = dir / "data";
+    const fs::path copy = dir / "copy";
+    fs::create_directories(copy);
+    {
+        PreferenceStore store(Def());
+        store.SetInt("level", 5);
+        ASSERT_TRUE(store.Save());
+        for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"}) {
+            fs::copy_file(data / name, copy / name);
+        }
+    }
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const auto& entry : fs::directory_iterator(copy)) fs::permissions(entry.path(), readOnly);
+    fs::permissions(
+        copy, readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    AsUnprivileged(dir.Path(), [&] {
+        LogCapture log;
+        PreferenceStore store({.directory = copy});
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(log.Count("can only be read", LogLevel::Error), 1);
+        EXPECT_EQ(log.Count("kept in memory", LogLevel::Error), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(store.GetInt("level"), 5);
+    });
+    fs::permissions(copy, fs::perms::owner_all, fs::perm_options::add);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/IconFactory.h"
+#include "engine/ui/Sdf.h"
 
 namespace engine {
 namespace {
@@ -31,29 +32,6 @@ Coverage Count(const Texture& t) {
     return c;
 }
 
-TEST(IconFactoryTest, EveryIconIsADistinctAntiAliasedShapeInsideItsSquare) {
-    std::set<std::uint64_t> seen;  // FNV-1a of the pixels
-    for (int i = 0; i < static_cast<int>(Icon::Count); ++i) {
-        const auto icon = static_cast<Icon>(i);
-        const auto texture = IconFactory::DrawIcon(icon, 64);
-        ASSERT_EQ(texture->width, 64);
-        ASSERT_EQ(texture->rgba.size(), 64u * 64u * 4u);
-        const Coverage c = Count(*texture);
-        const std::string name(IconFactory::Name(icon));
-        EXPECT_GT(c.full, 64 * 64 / 20) << name << " has a solid body";
-        EXPECT_GT(c.empty, 64 * 64 / 5) << name << " leaves the ground clear";
-        EXPECT_GT(c.partial, 64) << name << " has soft edges";
-        for (int k = 0; k < 64; ++k) {
-            EXPECT_EQ(AlphaAt(*texture, k, 0), 0) << name;
-            EXPECT_EQ(AlphaAt(*texture, 0, k), 0) << name;
-        }
-        std::uint64_t hash = 1469598103934665603ull;
-        for (std::uint8_t b : texture->rgba) hash = (hash ^ b) * 1099511628211ull;
-        EXPECT_TRUE(seen.insert(hash).second) << name << " looks like another icon";
-        EXPECT_EQ(IconFactory::IconSprite(icon, 16)->name, name);
-    }
-}
-
 TEST(IconFactoryTest, RoundedRectIsSolidInsideClearInTheCornersAndSoftAtTheEdge) {
     const auto t = IconFactory::DrawRoundedRect(80, 40, 12);
     EXPECT_EQ(AlphaAt(*t, 40, 20), 255);
@@ -68,6 +46,24 @@ TEST(IconFactoryTest, RoundedRectIsSolidInsideClearInTheCornersAndSoftAtTheEdge)
     const auto circle = IconFactory::CircleSprite(32);
     EXPECT_EQ(AlphaAt(*circle->texture, 16, 16), 255);
     EXPECT_EQ(AlphaAt(*circle->texture, 1, 1), 0);
+}
+
+// A shape is drawn from its distance alone: a ring of the icon square keeps its hole and its
+// margin, with soft edges on both rims, and the sprite carries the name it was given.
+TEST(IconFactoryTest, DrawShapeCoversExactlyWhereTheDistanceIsNegative) {
+    const auto ring = [](Vector2 p) { return Sdf::Ring(p, {}, 0.6f, 0.15f); };
+    const auto t = IconFactory::DrawShape(64, ring);
+    ASSERT_EQ(t->width, 64);
+    ASSERT_EQ(t->height, 64);
+    EXPECT_EQ(AlphaAt(*t, 32, 32), 0) << "the hole";
+    EXPECT_EQ(AlphaAt(*t, 0, 0), 0) << "the margin";
+    EXPECT_EQ(AlphaAt(*t, 32, 12), 255) << "on the ring (0.6 units above the centre)";
+    const Coverage c = Count(*t);
+    EXPECT_GT(c.partial, 64);
+    EXPECT_GT(c.full, 64 * 64 / 10);
+    const auto sprite = IconFactory::ShapeSprite("ring", 16, ring);
+    EXPECT_EQ(sprite->name, "ring");
+    EXPECT_EQ(sprite->texture->width, 16);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPainter.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/render/TextLayout.h"
+#include "engine/text/TextLayout.h"
 #include "engine/render/UiPainter.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"

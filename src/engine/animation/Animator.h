@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/animation/AnimatorPose.h"
+
+namespace engine {
+
+// One named state: a procedural pose as a function of the phase (0..1 through a cycle).
+struct AnimatorState {
+    std::string name;
+    // Seconds of one cycle.
+    float length = 1;
+    bool loop = true;
+    std::function<void(AnimatorPose& pose, float phase)> pose;
+};
+
+// Plays named states by posing child transforms ("bones", found by name anywhere under
+// the object). Runs in Update on scaled time and needs no renderer, so the current state
+// and its time are the same headless. Switching states blends over `crossFadeSeconds`.
+class Animator : public Component {
+public:
+    // Adds (or replaces) a state; the first state added plays until another is asked for.
+    void AddState(AnimatorState state);
+    // Switches to a state from its start; asking for the state already playing changes
+    // nothing. An unknown name is logged and ignored.
+    void Play(std::string_view stateName);
+    // Name of the current state (empty before any state exists).
+    const std::string& currentStateName() const;
+    // True when the current state has that name.
+    bool IsName(std::string_view stateName) const { return currentStateName() == stateName; }
+    // Seconds in the current state divided by its length; keeps growing past 1 for loops
+    // (the whole part counts cycles), stops at 1 for one-shot states.
+    float normalizedTime() const;
+    // Multiplier of the playback rate.
+    float speed = 1;
+    float crossFadeSeconds = 0.12f;
+    bool HasState(std::string_view stateName) const { return FindState(stateName) >= 0; }
+
+protected:
+    void Update() override;
+
+private:
+    struct Bone {
+        std::string name;
+        Ref<Transform> transform;
+        Vector3 restPosition;
+        Quaternion restRotation;
+    };
+    int FindState(std::string_view name) const;
+    void Evaluate(int state, float seconds, AnimatorPose& out) const;
+    void BindBones();
+
+    std::vector<AnimatorState> states_;
+    std::vector<Bone> bones_;
+    int current_ = -1;
+    int previous_ = -1;
+    float time_ = 0;
+    float previousTime_ = 0;
+    float fade_ = 1;
+    bool bound_ = false;
+    AnimatorPose scratchA_, scratchB_;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "engine/text/Font.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log/Debug.h"
+#include "engine/text/StbTrueType.h"
+
+namespace engine {
+
+struct Font::Impl {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo info{};
+    float scale = 1;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+namespace {
+constexpr int kAtlasSize = 1024;
+}
+
+Font::Font(Key) : impl_(std::make_unique<Impl>()), atlas_(std::make_shared<Texture>()) {
+    atlas_->width = kAtlasSize;
+    atlas_->height = kAtlasSize;
+    atlas_->rgba.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+}
+
+Font::~Font() = default;
+
+std::string Font::FindFontFile(std::string_view family) {
+    std::string found;
+    // A private configuration, released when done, keeps no fontconfig state alive.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return found;
+    const std::string name(family);
+    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()))) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* file = nullptr;
+            FcChar8* matchedFamily = nullptr;
+            // fontconfig always answers with something; accept it only when the family is
+            // the one asked for, or when the request was a generic family.
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+                FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch) {
+                const std::string got = reinterpret_cast<const char*>(matchedFamily);
+                if (got == name || name == "sans-serif") found = reinterpret_cast<const char*>(file);
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+    }
+    FcConfigDestroy(config);
+    return found;
+}
+
+std::unique_ptr<Font> Font::LoadDefault() {
+    std::string path = FindFontFile("DejaVu Sans");
+    if (path.empty()) {
+        path = FindFontFile("sans-serif");
+        if (!path.empty())
+            Debug::LogWarning("font: DejaVu Sans not found, using " + path +
+                              " (install fonts-dejavu-core for the intended look)");
+    }
+    if (path.empty()) {
+        Debug::LogError("font: no font found through fontconfig; text will not be drawn. "
+                        "Install fonts-dejavu-core.");
+        return nullptr;
+    }
+    return LoadFile(path);
+}
+
+std::unique_ptr<Font> Font::LoadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Debug::LogError("font: cannot read " + path);
+        return nullptr;
+    }
+    auto font = std::make_unique<Font>(Key{});
+    font->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Impl& im = *font->impl_;
+    const unsigned char* bytes = im.data.data();
+    const int offset = im.data.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
+    if (offset < 0 || !stbtt_InitFont(&im.info, bytes, offset)) {
+        Debug::LogError("font: " + path + " is not a TrueType font");
+        return nullptr;
+    }
+    font->path_ = path;
+    im.scale = stbtt_ScaleForMappingEmToPixels(&im.info, kBasePixels);
+    int asc = 0, desc = 0, gap = 0;
+    stbtt_GetFontVMetrics(&im.info, &asc, &desc, &gap);
+    font->ascent_ = static_cast<float>(asc) * im.scale;
+    font->descent_ = static_cast<float>(desc) * im.scale;
+    font->lineGap_ = static_cast<float>(gap) * im.scale;
+    return font;
+}
+
+bool Font::Pack(int w, int h, int& x, int& y) {
+    if (shelfX_ + w + 1 > kAtlasSize) {
+        shelfX_ = 1;
+        shelfY_ += shelfH_ + 1;
+        shelfH_ = 0;
+    }
+    if (shelfY_ + h + 1 > kAtlasSize) return false;
+    x = shelfX_;
+    y = shelfY_;
+    shelfX_ += w + 1;
+    shelfH_ = std::max(shelfH_, h);
+    return true;
+}
+
+const Glyph& Font::GetGlyph(char32_t cp) {
+    Impl& im = *impl_;
+    if (auto it = im.glyphs.find(cp); it != im.glyphs.end()) return it->second;
+    int index = stbtt_FindGlyphIndex(&im.info, static_cast<int>(cp));
+    if (index == 0 && cp != U'\uFFFD' && cp != U'?') {
+        const Glyph& fallback = GetGlyph(stbtt_FindGlyphIndex(&im.info, 0xFFFD) != 0 ? U'\uFFFD' : U'?');
+        return im.glyphs.emplace(cp, fallback).first->second;
+    }
+    Glyph g;
+    int adv = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&im.info, index, &adv, &lsb);
+    g.advance = static_cast<float>(adv) * im.scale;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    const auto pad = static_cast<int>(kSpreadPixels);
+    const auto onEdge = static_cast<unsigned char>(kEdge * 255);
+    unsigned char* sdf = stbtt_GetGlyphSDF(&im.info, im.scale, index, pad, onEdge,
+                                           255.0f * kEdge / kSpreadPixels, &w, &h, &xoff, &yoff);
+    int ax = 0, ay = 0;
+    if (sdf != nullptr && w > 0 && h > 0) {
+        if (Pack(w, h, ax, ay)) {
+            // stb rows run top-down; the atlas, like every Texture, bottom-up.
+            for (int r = 0; r < h; ++r)
+                for (int c = 0; c < w; ++c) {
+                    const unsigned char v = sdf[r * w + c];
+                    const std::size_t dst = (static_cast<std::size_t>(ay + h - 1 - r) * kAtlasSize +
+                                             static_cast<std::size_t>(ax + c)) * 4;
+                    atlas_->rgba[dst] = atlas_->rgba[dst + 1] = atlas_->rgba[dst + 2] = atlas_->rgba[dst + 3] = v;
+                }
+            ++atlas_->version;
+            g.visible = true;
+            g.x0 = static_cast<float>(xoff);
+            g.x1 = static_cast<float>(xoff + w);
+            g.y1 = static_cast<float>(-yoff);
+            g.y0 = static_cast<float>(-yoff - h);
+            g.uv = {static_cast<float>(ax) / kAtlasSize, static_cast<float>(ay) / kAtlasSize,
+                    static_cast<float>(w) / kAtlasSize, static_cast<float>(h) / kAtlasSize};
+        } else if (!fullReported_) {
+            fullReported_ = true;
+            Debug::LogWarning("font: glyph atlas is full; further new characters are not drawn");
+        }
+    }
+    if (sdf != nullptr) stbtt_FreeSDF(sdf, nullptr);
+    return im.glyphs.emplace(cp, g).first->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
+                                                            static_cast<int>(right))) * impl_->scale;
+}
+
+}  // namespace engine

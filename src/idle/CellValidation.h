@@ -1,9 +1,0 @@
-#pragma once
-
-#include "idle/BaseValidation.h"
-
-// The one cell table asset of the game.
-class CellValidation final : public BaseValidation {
-public:
-    using BaseValidation::BaseValidation;
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "idle/NutritionBaseValidation.h"
-
-// The one nutrition table asset of the game.
-class NutritionValidation final : public NutritionBaseValidation {
-public:
-    using NutritionBaseValidation::NutritionBaseValidation;
-};

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "idle/numbers/IdleOperand.h"
+
+// The big number of the idle economy: Value x 10^Exp, with a double mantissa and an int
+// exponent, so amounts grow far beyond machine integers while each step stays a few
+// floating-point operations. Arithmetic results are in normal form (0.1 <= Value < 1, or (0, 0));
+// conversions from built-in numbers keep values below 1 as they are; the display texts leave
+// the variable in display form (Exp a multiple of 3).
+//
+// Errors: IdleDivideByZeroError, IdleOverflowError, IdleArgumentError and IdleFormatError.
+class IdleCurrency {
+public:
+    double Value = 0.0;
+    std::int32_t Exp = 0;
+
+    constexpr IdleCurrency() = default;
+    // Stores both fields as they are, without normalising.
+    constexpr IdleCurrency(double value, std::int32_t exp) : Value(value), Exp(exp) {}
+
+    // Implicit conversions, as for the integer types they stand for: unsigned values (byte,
+    // char, ushort, uint, ulong) are scaled when not zero, signed ones (sbyte, short, int, long)
+    // when above zero; the rest keep Exp = 0.
+    IdleCurrency(bool value);
+    IdleCurrency(std::uint8_t value);
+    IdleCurrency(char16_t value);
+    IdleCurrency(std::uint16_t value);
+    IdleCurrency(std::uint32_t value);
+    IdleCurrency(std::uint64_t value);
+    IdleCurrency(std::int8_t value);
+    IdleCurrency(std::int16_t value);
+    IdleCurrency(std::int32_t value);
+    IdleCurrency(std::int64_t value);
+    // Explicit: values of 1 and more are scaled into [0.1, 1); smaller ones keep Exp = 0.
+    explicit IdleCurrency(float value);
+    explicit IdleCurrency(double value);
+    // Explicit: through the nearest double, then as the double constructor.
+    explicit IdleCurrency(const MyCurrency::Decimal& value);
+
+    // Overwrites this amount with `value` scaled as by the double constructor.
+    void ConvertFromDouble(double value);
+
+    static IdleCurrency Add(const IdleCurrency& a, const IdleCurrency& b);
+    static IdleCurrency Subtract(const IdleCurrency& a, const IdleCurrency& b);
+    static IdleCurrency Multiply(const IdleCurrency& a, const IdleCurrency& b);
+    static IdleCurrency Divide(const IdleCurrency& a, const IdleCurrency& b);
+
+    // Negates the mantissa in place.
+    void Negate() { Value = -Value; }
+    // Brings this amount into normal form in place.
+    void Simplify();
+    static IdleCurrency Abs(const IdleCurrency& value);
+    IdleCurrency ToAbs() const { return Abs(*this); }
+    // 1, -1 or 0 by the sign of the mantissa.
+    int Sign() const;
+    // Value x 10^Exp as a double; the largest finite double once Exp reaches 308.
+    double RealValue() const;
+    // Value x 10^Exp in single precision, without a cap.
+    float GetFloat() const;
+
+    // Replaces this amount with its display form and returns a copy of it.
+    IdleCurrency Format();
+    // The display form of `a`: Exp 0 or a positive multiple of 3.
+    static IdleCurrency Format(const IdleCurrency& a);
+
+    // -1, 0 or 1 by numerical order.
+    static int Compare(const IdleCurrency& left, const IdleCurrency& right);
+    // Compares with a dynamically typed operand, converted as by the constructors; a missing
+    // or unsupported operand raises IdleArgumentError.
+    static int Compare(const IdleCurrency& left, const IdleOperand& right);
+    int CompareTo(const IdleCurrency& value) const { return Compare(*this, value); }
+
+    // Field equality: (0.5, 3) does not equal (500, 0) although == holds.
+    bool Equals(const IdleCurrency& other) const;
+    bool Equals(const IdleOperand& other) const;
+    std::int32_t GetHashCode() const;
+
+    // Display texts; each first replaces this amount with its display form.
+    std::string ToShortString(std::string_view format);
+    std::string ToShortStringRound(bool isRound);
+    std::string GetShortStringSuffix(std::string_view format);
+    std::string ToLongString();
+    std::string ToExponentForm();
+
+    // "mantissa,exponent"; the mantissa is written so that it reads back exactly.
+    std::string GetStringForSave() const;
+    // Reads "mantissa[,exponent[,...]]" without normalising. Raises IdleFormatError; when only
+    // the exponent is bad, Value has already been replaced.
+    void SetValueFromString(std::string_view text);
+
+    // Conversions out raise IdleOverflowError outside the target's range.
+    explicit operator bool() const { return Value != 0.0; }
+    explicit operator std::uint8_t() const;
+    explicit operator char16_t() const;
+    explicit operator std::int16_t() const;
+    explicit operator std::uint16_t() const;
+    explicit operator std::int32_t() const;
+    explicit operator std::uint32_t() const;
+    explicit operator std::int64_t() const;
+    explicit operator std::uint64_t() const;
+    explicit operator float() const;
+    explicit operator double() const;
+
+    friend IdleCurrency operator+(const IdleCurrency& a, const IdleCurrency& b) {
+        return Add(a, b);
+    }
+    friend IdleCurrency operator+(const IdleCurrency& a, float b);
+    friend IdleCurrency operator+(float a, const IdleCurrency& b);
+    friend IdleCurrency operator+(double a, const IdleCurrency& b);
+    friend IdleCurrency operator+(std::int64_t a, const IdleCurrency& b);
+    friend IdleCurrency operator+(const IdleCurrency& a, std::int32_t b);
+    friend IdleCurrency operator+(std::int32_t a, const IdleCurrency& b);
+
+    friend IdleCurrency operator-(const IdleCurrency& a, const IdleCurrency& b) {
+        return Subtract(a, b);
+    }
+    friend IdleCurrency operator-(const IdleCurrency& a, float b);
+    friend IdleCurrency operator-(float a, const IdleCurrency& b);
+    friend IdleCurrency operator-(double a, const IdleCurrency& b);
+    friend IdleCurrency operator-(std::int64_t a, const IdleCurrency& b);
+    friend IdleCurrency operator-(const IdleCurrency& a, std::int32_t b);
+    friend IdleCurrency operator-(std::int32_t a, const IdleCurrency& b);
+
+    friend IdleCurrency operator*(const IdleCurrency& a, const IdleCurrency& b) {
+        return Multiply(a, b);
+    }
+    friend IdleCurrency operator*(const IdleCurrency& a, float b);
+    friend IdleCurrency operator*(float a, const IdleCurrency& b);
+    friend IdleCurrency operator*(double a, const IdleCurrency& b);
+    friend IdleCurrency operator*(std::int64_t a, const IdleCurrency& b);
+    friend IdleCurrency operator*(const IdleCurrency& a, std::int32_t b);
+    friend IdleCurrency operator*(std::int32_t a, const IdleCurrency& b);
+
+    friend IdleCurrency operator/(const IdleCurrency& a, const IdleCurrency& b) {
+        return Divide(a, b);
+    }
+    friend IdleCurrency operator/(const IdleCurrency& a, float b);
+    friend IdleCurrency operator/(float a, const IdleCurrency& b);
+    friend IdleCurrency operator/(double a, const IdleCurrency& b);
+    friend IdleCurrency operator/(std::int64_t a, const IdleCurrency& b);
+    friend IdleCurrency operator/(const IdleCurrency& a, std::int32_t b);
+    friend IdleCurrency operator/(std::int32_t a, const IdleCurrency& b);
+
+    friend IdleCurrency operator-(const IdleCurrency& a) { return {-a.Value, a.Exp}; }
+    friend IdleCurrency operator+(const IdleCurrency& a) { return a; }
+    // ++ and -- step the mantissa, not the number, and do not normalise.
+    IdleCurrency& operator++() {
+        Value += 1.0;
+        return *this;
+    }
+    IdleCurrency operator++(int) {
+        IdleCurrency old = *this;
+        Value += 1.0;
+        return old;
+    }
+    IdleCurrency& operator--() {
+        Value -= 1.0;
+        return *this;
+    }
+    IdleCurrency operator--(int) {
+        IdleCurrency old = *this;
+        Value -= 1.0;
+        return old;
+    }
+
+    friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) == 0;
+    }
+    friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) != 0;
+    }
+    friend bool operator<(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) < 0;
+    }
+    friend bool operator>(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) > 0;
+    }
+    friend bool operator<=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) <= 0;
+    }
+    friend bool operator>=(const IdleCurrency& a, const IdleCurrency& b) {
+        return Compare(a, b) >= 0;
+    }
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/math/Color.h"
+#include "engine/object/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+namespace scenes {
+
+// Colours of a car.
+struct CarStyle {
+    engine::Color paint = engine::Color(0.85f, 0.15f, 0.2f);
+    engine::Color glass = engine::Color(0.7f, 0.85f, 1, 0.7f);
+    engine::Color tyre = engine::Color(0.1f, 0.1f, 0.1f);
+    bool blobShadow = true;
+};
+
+// What a built car is made of.
+struct CarParts {
+    engine::Ref<engine::MeshRenderer> body;
+    std::shared_ptr<engine::Material> paintMaterial;
+};
+
+// Builds a small car (body, glass cabin, four wheels) under a root object on the road, 2.6 m
+// long along x. One builder keeps one set of meshes shared by every car it builds.
+class CarBuilder {
+public:
+    CarBuilder();
+
+    // Adds the parts as children of `root`.
+    CarParts Build(engine::GameObject& root, const CarStyle& style = {}) const;
+
+private:
+    std::shared_ptr<engine::Mesh> box_, wheel_;
+};
+
+}  // namespace scenes

@@ -1,0 +1,46 @@
+#include "scenes/runner/RunnerBuilder.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/render/TextLabel.h"
+#include "scenes/runner/CharacterPoses.h"
+
+namespace scenes {
+namespace {
+
+// Scene-editor values of the runner.
+constexpr float kNameHeight = 2.3f;
+constexpr float kNameSize = 0.4f;
+
+}  // namespace
+
+RunnerParts RunnerBuilder::Build(engine::GameObject& root, const RunnerStyle& style) const {
+    RunnerParts parts;
+    parts.body = rig_.Build(root, style.body);
+    parts.body.paintLevel->SetLocalScale({1, std::clamp(style.paintLevel, 0.0f, 1.0f), 1});
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.AddState({kIdle, 1.2f, true, CharacterPoses::Idle});
+    animator.AddState({kRun, 0.6f, true, CharacterPoses::Run});
+    animator.AddState({kPaint, 0.7f, true, CharacterPoses::Paint});
+    animator.AddState({kWin, 1.0f, true, CharacterPoses::Win});
+    animator.AddState({kDance, 1.0f, true, CharacterPoses::Dance});
+    animator.AddState({kLost, 1.0f, true, CharacterPoses::Lost});
+    parts.animator = engine::Ref<engine::Animator>(animator);
+    if (!style.name.empty()) {
+        engine::GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());
+        tag.layer = root.layer;
+        tag.transform().SetLocalPosition({0, kNameHeight, 0});
+        auto& label = tag.AddComponent<engine::TextLabel>();
+        label.text = style.name;
+        label.color = style.nameColor;
+        label.fontSize = kNameSize;
+        label.bold = true;
+        parts.nameLabel = engine::Ref<engine::TextLabel>(label);
+    }
+    return parts;
+}
+
+}  // namespace scenes

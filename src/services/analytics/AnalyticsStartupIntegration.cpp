@@ -1,0 +1,5 @@
+#include "services/analytics/AnalyticsStartupIntegration.h"
+
+#include "engine/runtime/Engine.h"
+
+void AnalyticsStartupIntegration::Start() { engine().platform().analytics().StartGameAnalytics(); }

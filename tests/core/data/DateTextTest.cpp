@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/data/DateText.h"
+
+namespace {
+
+using namespace std::chrono;
+
+TEST(DateTextTest, UniversalFormIsTheInvariantFullPattern) {
+    const UtcDateTime t = sys_days(2026y / December / 22) + 10h + 4min + 17s + 900ms;
+    EXPECT_EQ(DateText::FormatUniversal(t), "Tuesday, 22 December 2026 10:04:17");
+    EXPECT_EQ(DateText::FormatUniversal(sys_days(2024y / March / 5) + 9s),
+              "Tuesday, 05 March 2024 00:00:09");
+    EXPECT_EQ(DateText::ParseUniversal("Tuesday, 22 December 2026 10:04:17"),
+              UtcDateTime(sys_days(2026y / December / 22) + 10h + 4min + 17s));
+}
+
+TEST(DateTextTest, BothFormsReadBackWhatTheyWrite) {
+    std::mt19937_64 rng(3);
+    // Year 1 to 9999, the range both forms can hold.
+    std::uniform_int_distribution<std::int64_t> secs(-62135596800LL, 253402300799LL);
+    for (int i = 0; i < 2000; ++i) {
+        const seconds s(secs(rng));
+        const UtcDateTime u{s};
+        ASSERT_EQ(DateText::ParseUniversal(DateText::FormatUniversal(u)), u)
+            << DateText::FormatUniversal(u);
+        const LocalDateTime l{s};
+        ASSERT_EQ(DateText::ParseLocal(DateText::FormatLocal(l)), l) << DateText::FormatLocal(l);
+    }
+    const LocalDateTime leap{local_days(2024y / February / 29).time_since_epoch() + 23h + 59min +
+                             59s};
+    EXPECT_EQ(DateText::FormatLocal(leap), "02/29/2024 23:59:59");
+}
+
+TEST(DateTextTest, OtherTextIsRejected) {
+    for (const char* text : {"", "3/5/2024 14:07:09", "03/05/2024 14:07", "13/01/2024 00:00:00",
+                             "02/30/2024 00:00:00", "02/29/2023 00:00:00", "01/01/2024 24:00:00",
+                             "01/01/2024 23:60:00", "01/01/0000 00:00:00", "01-01-2024 00:00:00",
+                             "01/01/2024 00:00:00 ", "0a/01/2024 00:00:00"}) {
+        EXPECT_FALSE(DateText::ParseLocal(text).has_value()) << text;
+    }
+    for (const char* text :
+         {"", "Monday, 22 December 2026 10:04:17", "tuesday, 22 December 2026 10:04:17",
+          "Tuesday, 22 Dec 2026 10:04:17", "Tuesday, 22 December 2026 10:04",
+          "Tuesday 22 December 2026 10:04:17", "Tuesday, 2 December 2026 10:04:17",
+          "12/22/2026 10:04:17", "Tuesday, 22 December 2026 10:04:17Z"}) {
+        EXPECT_FALSE(DateText::ParseUniversal(text).has_value()) << text;
+    }
+}
+
+}  // namespace
