@@ -92,8 +92,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             if (!value(v)) break;
             const std::size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string_view::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
-                h < 64 || w > 8192 || h > 8192)
+            if (x == std::string_view::npos || !ParseCount(v.substr(0, x), 64, 8192, w) ||
+                !ParseCount(v.substr(x + 1), 64, 8192, h))
                 result.error = "--size needs WIDTHxHEIGHT, each 64 to 8192 (for example 1080x1920)";
             else
                 o.width = w, o.height = h;

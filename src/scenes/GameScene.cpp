@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameDatabase.h"
+#include "core/hub/GameDatabase.h"
 #include "core/hub/GameManager.h"
 #include "core/hub/GameStartFromHere.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/ClipSynth.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
@@ -22,10 +20,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/IconFactory.h"
-#include "idle/CellValidation.h"
-#include "idle/NutritionValidation.h"
+#include "idle/economy/CellValidation.h"
+#include "idle/economy/NutritionValidation.h"
 #include "scenes/GameScreens.h"
+#include "scenes/services/DeviceServicesBuilder.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
 #include "screens/ScreenHub.h"
@@ -58,7 +56,7 @@ constexpr Color kLeaves{0.30f, 0.66f, 0.38f};
 // What the steps make and later steps use.
 struct Parts {
     std::shared_ptr<engine::Mesh> box, prism, plane, cylinder, sphere;
-    std::shared_ptr<const engine::AudioClip> click, spray, chime, crash, music;
+    DeviceServicesObjects services;
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
@@ -85,14 +83,6 @@ void BuildMeshes(Parts& p) {
     p.plane = engine::MeshFactory::Plane(60, 60);
     p.cylinder = engine::MeshFactory::Cylinder(0.5f, 1, 14);
     p.sphere = engine::MeshFactory::Sphere(0.5f, 14, 10);
-}
-
-void BuildClips(Parts& p) {
-    p.click = engine::ClipSynth::ButtonClick();
-    p.spray = engine::ClipSynth::SprayHiss();
-    p.chime = engine::ClipSynth::BucketChime();
-    p.crash = engine::ClipSynth::CarCrash();
-    p.music = engine::ClipSynth::BackgroundTune();
 }
 
 // Lays out every glyph the screens show once, so the first frames do not rasterise them.
@@ -142,14 +132,6 @@ void BuildWorld(Scene& s, Parts& p) {
 
     GameObject& levels = s.CreateGameObject("Levels");
 
-    GameObject& sounds = s.CreateGameObject("SoundController");
-    auto& music = sounds.AddComponent<engine::AudioSource>();
-    music.clip = p.music;
-    music.loop = true;
-    music.playOnAwake = true;
-    music.SetVolume(0.45f);
-    for (const auto& clip : {p.click, p.spray, p.chime, p.crash}) sounds.AddComponent<engine::AudioSource>().clip = clip;
-
     s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
 
     GameObject& hubObject = s.CreateGameObject("GameManager");
@@ -165,6 +147,7 @@ void BuildWorld(Scene& s, Parts& p) {
     // An empty level until the town block is composed: creating and tearing it down is real.
     hub.levelController = engine::Prefab("Level", [](GameObject&) {});
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
+    hub.storeScript = p.services.storeScript;
     hubObject.AddComponent<GameStartFromHere>();
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
@@ -183,7 +166,8 @@ std::vector<engine::SceneBuildStep> GameSceneSteps() {
     auto parts = std::make_shared<Parts>();
     return {
         {"meshes", 1, [parts](Scene&) { BuildMeshes(*parts); }},
-        {"clips", 4, [parts](Scene&) { BuildClips(*parts); }},
+        // The sound controller's clips are synthesised here: the heaviest step.
+        {"sounds and services", 4, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
         {"pictures", 2, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
         {"world", 1, [parts](Scene& s) { BuildWorld(s, *parts); }},

@@ -19,6 +19,7 @@
 #include "screens/SettingView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UScreenBaseAnimation.h"
+#include "services/store/StoreScript.h"
 
 namespace scenes {
 namespace {
@@ -183,7 +184,7 @@ void BuildSettings(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
 
 GameObject& Panel(Transform& root, const char* name) { return UiKit::Card(root, name, kCentre, {880, 640}); }
 
-void BuildPopup(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
+Ref<PopupView> BuildPopup(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
     GameObject* holder = nullptr;
     GameObject& root = ScreenRoot(manager, "Popup", holder);
     auto& view = holder->AddComponent<PopupView>();
@@ -244,6 +245,7 @@ void BuildPopup(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& 
     for (const auto* panel : {&view.generalPopup, &view.diamondPopup, &view.unitsPopup, &view.ratePopup, &view.fiveStarPopup})
         (*panel)->SetActive(false);
     for (const auto* button : {&view.okButton, &view.yesButton, &view.noButton}) (*button)->gameObject().SetActive(false);
+    return RefOf(view);
 }
 
 }  // namespace
@@ -255,7 +257,12 @@ void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameM
     manager.AddComponent<UIScreenManager::UIManager>();
     BuildMainScreen(manager.transform(), art, port);
     BuildSettings(manager.transform(), art, port);
-    BuildPopup(manager.transform(), art, port);
+    const Ref<PopupView> popup = BuildPopup(manager.transform(), art, port);
+    // The store links show their no-network message in the popup.
+    if (hub && hub->storeScript)
+        hub->storeScript->popupScreen = [popup](const std::string& title, const std::string& content, bool single) {
+            if (popup) popup->DisplayPopup(title, content, single);
+        };
 }
 
 }  // namespace scenes

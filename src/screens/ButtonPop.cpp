@@ -6,10 +6,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "screens/manager/EffectsUtil.h"
+#include "services/sound/SoundController.h"
 
 void ButtonPop::Run(engine::GameObject* target, std::string_view clickLog, std::function<void()> work) {
     if (target != nullptr && EffectsUtil::IsPopInFlight(*target)) return;
     if (!clickLog.empty()) engine::Debug::Log(clickLog);
+    SoundController::PlaySound(SoundController::ButtonClick);
     if (target == nullptr) {
         if (work) work();
         return;

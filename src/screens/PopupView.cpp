@@ -1,7 +1,7 @@
 #include "screens/PopupView.h"
 
-#include "core/Constants.h"
-#include "core/DataManager.h"
+#include "core/data/Constants.h"
+#include "core/data/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -130,7 +130,7 @@ void PopupView::SetDefault() { ScreenHub::exitFromGame = false; }
 
 void PopupView::YesButtonOnAnimationComplete() {
     if (ScreenHub::exitFromGame) {
-        engine().Quit();
+        engine().platform().app().Quit();
         engine::Debug::Log("Quit From Application");
     }
     HidePopup();

@@ -2,8 +2,10 @@
 
 #include <functional>
 
-#include "core/GameData.h"
+#include "core/data/GameData.h"
 #include "engine/object/Component.h"
+
+class StoreScript;
 
 // The screens' port to the game hub. The hub lives in a folder above the screens (it builds
 // levels, saves and wipes data) and may include them, never the other way round. So the
@@ -24,11 +26,14 @@ public:
         std::function<void()> comingSoonPopup;
         std::function<void()> saveData;
         std::function<void()> deleteAllData;
+        std::function<StoreScript*()> storeScript;
     };
     Hooks hooks;
 
     // The saved player record, or nullptr without a hub.
     GameData* gameData() const { return hooks.gameData ? hooks.gameData() : nullptr; }
+    // The store links (sharing, privacy page), or nullptr.
+    StoreScript* storeScript() const { return hooks.storeScript ? hooks.storeScript() : nullptr; }
     // Tears down the level in play and starts a new one.
     void InstantiateLevel() const { Call(hooks.instantiateLevel); }
     // The one-button "Coming soon" popup.

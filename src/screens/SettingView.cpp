@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Constants.h"
-#include "core/DataManager.h"
+#include "core/data/Constants.h"
+#include "core/data/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +14,9 @@
 #include "screens/ButtonPop.h"
 #include "screens/ScreenHub.h"
 #include "screens/manager/UIManagerExtension.h"
+#include "services/haptics/HapticTouchManager.h"
+#include "services/sound/SoundController.h"
+#include "services/store/StoreScript.h"
 
 namespace {
 
@@ -48,20 +51,35 @@ int SettingView::ReadSwitch(std::string_view key, std::string_view logPrefix) {
 
 void SettingView::SoundInit() {
     const int v = ReadSwitch(Constants::SOUND, "Sound: ");
-    if (v == 1) ShowSprite(soundImage, soundOffSprite);
-    if (v == 0) ShowSprite(soundImage, soundOnSprite);
+    if (v == 1) {
+        ShowSprite(soundImage, soundOffSprite);
+        SoundController::SFXSound(true);
+    } else if (v == 0) {
+        ShowSprite(soundImage, soundOnSprite);
+        SoundController::SFXSound(false);
+    }
 }
 
 void SettingView::MusicInit() {
     const int v = ReadSwitch(Constants::MUSIC, "Music: ");
-    if (v == 1) ShowSprite(musicImage, musicOffSprite);
-    if (v == 0) ShowSprite(musicImage, musciOnSprite);
+    if (v == 1) {
+        ShowSprite(musicImage, musicOffSprite);
+        SoundController::BGSound(true);
+    } else if (v == 0) {
+        ShowSprite(musicImage, musciOnSprite);
+        SoundController::BGSound(false);
+    }
 }
 
 void SettingView::HapticInit() {
     const int v = ReadSwitch(Constants::HAPTIC, "Haptic: ");
-    if (v == 1) ShowSprite(hapticImage, hapticOffSprite);
-    if (v == 0) ShowSprite(hapticImage, hapticOnSprite);
+    if (v == 1) {
+        ShowSprite(hapticImage, hapticOffSprite);
+        HapticTouchManager::isHpaticEnable = false;
+    } else if (v == 0) {
+        ShowSprite(hapticImage, hapticOnSprite);
+        HapticTouchManager::isHpaticEnable = true;
+    }
 }
 
 bool SettingView::Flip(std::string_view key) {
@@ -94,12 +112,17 @@ void SettingView::OnClose() {
 }
 
 void SettingView::OnShareButtonClicked() {
-    ButtonPop::Run(ButtonPop::ParentOf(shareButtonView.Get()), "", [] { engine::Debug::Log("Share Button Clicked"); });
+    ButtonPop::Run(ButtonPop::ParentOf(shareButtonView.Get()), "", [this] {
+        engine::Debug::Log("Share Button Clicked");
+        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr) store->SocialSharing();
+    });
 }
 
 void SettingView::OnPrivacyButtonClicked() {
-    ButtonPop::Run(ButtonPop::ParentOf(privacyButtonView.Get()), "",
-                   [] { engine::Debug::Log("Privacy Button Clicked"); });
+    ButtonPop::Run(ButtonPop::ParentOf(privacyButtonView.Get()), "", [this] {
+        engine::Debug::Log("Privacy Button Clicked");
+        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr) store->PrivacyPolicy();
+    });
 }
 
 void SettingView::Update() { BackButtonAndroid(); }

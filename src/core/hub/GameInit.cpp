@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/DataManager.h"
+#include "core/data/DataManager.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -37,7 +37,7 @@ void GameInit::GameStart() {
 void GameInit::VersionText() {
     if (!versionText) return;
     versionText->gameObject().SetActive(true);
-    versionText->text = std::string("v-") + SPLOTCHLY_VERSION;
+    versionText->text = "v-" + engine().platform().device().applicationVersion();
 }
 
 void GameInit::ClearAll() { DataManager::DeleteAllData(); }

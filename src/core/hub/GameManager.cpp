@@ -3,21 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Constants.h"
-#include "core/DataManager.h"
-#include "core/GameDatabase.h"
-#include "core/WallClock.h"
+#include "core/data/Constants.h"
+#include "core/data/DataManager.h"
+#include "core/hub/GameDatabase.h"
+#include "core/data/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/render/Animator.h"
+#include "engine/animation/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "race/LevelController.h"
+#include "services/store/StoreScript.h"
 #include "screens/PopupView.h"
+#include "services/sound/SoundController.h"
 #include "screens/manager/UIManager.h"
 #include "toolkit/ObjectRotation.h"
 
@@ -56,6 +59,7 @@ void GameManager::FillScreenPort() {
     port->hooks.deleteAllData = [self] {
         if (self) self->DeleteAllData();
     };
+    port->hooks.storeScript = [self]() -> StoreScript* { return self ? self->storeScript.Get() : nullptr; };
 }
 
 void GameManager::Update() {
@@ -73,11 +77,18 @@ void GameManager::Update() {
 // --- Levels ----------------------------------------------------------------------------------
 
 void GameManager::InstantiateLevel() {
-    if (currentLevelController) scene().Destroy(*currentLevelController);
+    if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
+    if (currentLevel_) scene().Destroy(*currentLevel_);
     DefaultHome(false);
     engine::GameObject& level = scene().Instantiate(levelController, levelControllerParent.Get());
     level.SetActive(true);
-    currentLevelController = engine::Ref<engine::GameObject>(level);
+    currentLevel_ = engine::Ref<engine::GameObject>(level);
+    currentLevelController = engine::Ref<LevelController>(level.GetComponent<LevelController>());
+    // The level finds its hub through currentLevelController, so it is set first.
+    if (currentLevelController) {
+        currentLevelController->gameManager = engine::Ref<LevelHub>(*this);
+        currentLevelController->StartGame();
+    }
     if (gameplayScreen) gameplayScreen->SetActive(true);
     Invoke("DisableGamePlayScreen", Constants::GAMEPLAY_DISABLE_TIME_SECS);
 }
@@ -108,6 +119,8 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
 }
 
 GameData& GameManager::defaultGameData() { return gameDatabase ? gameDatabase->gameData : spareGameData_; }
+
+void GameManager::StopSpraySound() { SoundController::StopSound(SoundController::SpraySound); }
 
 // --- Popups ----------------------------------------------------------------------------------
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/GameData.h"
+#include "core/data/GameData.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
@@ -12,10 +12,13 @@
 #include "engine/object/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/RaycastResult.h"
+#include "race/LevelHub.h"
 #include "screens/ScreenHub.h"
 
 class GameDatabase;
+class LevelController;
 class ObjectRotation;
+class StoreScript;
 
 namespace engine {
 class Animator;
@@ -34,7 +37,7 @@ class Transform;
 // application quits, pauses (a phone kills paused apps without warning) or the hub goes,
 // and after the level number, the player's name or a switch changes — always only once
 // start-up has finished, so a quit before that writes nothing.
-class GameManager : public engine::Component {
+class GameManager : public LevelHub {
 public:
     // The hub: set by the first hub that wakes while none is alive.
     static inline engine::Ref<GameManager> Instance;
@@ -52,16 +55,17 @@ public:
     engine::Prefab collectBucketParticles;
     // A house shown behind the main screen; hidden when a level is created.
     engine::Ref<engine::GameObject> defaultHomeForView;
-    // Levels are created under this node from the level template.
+    // Levels are created under this node from the level template (whose root carries the
+    // LevelController).
     engine::Ref<engine::Transform> levelControllerParent;
     engine::Prefab levelController;
+    // The store links, reached by the settings and result screens.
+    engine::Ref<StoreScript> storeScript;
     engine::Ref<::ObjectRotation> objectRotation;
 
     // --- Run state --------------------------------------------------------------------------
     // True from step 7 of the start routine; saving happens only then.
     bool isGameInitialized = false;
-    // The level in play; empty before the first level.
-    engine::Ref<engine::GameObject> currentLevelController;
     // Seconds between the last save and this start.
     double offlineSeconds = 0;
     int totalWeeksCompleted = 0;
@@ -75,12 +79,14 @@ public:
     void DisableGamePlayScreen();
     void DefaultHome(bool isEnable);
     // The bucket pickup burst at (pos.x, pos.y + 0.63, pos.z).
-    void InstantiateParticle(engine::Vector3 pos, engine::Color color);
+    void InstantiateParticle(engine::Vector3 pos, engine::Color color) override;
     // After 3 s moves `current` to where `ragdoll` lies and destroys the body; after 0.3 s
     // more shows `current` again.
-    void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current);
+    void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) override;
     // The saved player record.
-    GameData& defaultGameData();
+    GameData& defaultGameData() override;
+    // Stops the spray sound the runners share.
+    void StopSpraySound() override;
 
     // --- Popups -----------------------------------------------------------------------------
     void ShowExitPopup();
@@ -138,5 +144,7 @@ private:
     void FillScreenPort();
     // The player record when no database is set (a scene without one).
     GameData spareGameData_;
+    // The level's object, kept also while the template has no LevelController.
+    engine::Ref<engine::GameObject> currentLevel_;
     bool idleLoaded_ = false;
 };

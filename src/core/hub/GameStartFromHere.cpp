@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <chrono>
 
-#include "core/Constants.h"
-#include "core/DataManager.h"
-#include "core/DateText.h"
-#include "core/GameDatabase.h"
-#include "core/WallClock.h"
+#include "core/data/Constants.h"
+#include "core/data/DataManager.h"
+#include "core/data/DateText.h"
+#include "core/hub/GameDatabase.h"
+#include "core/data/WallClock.h"
 #include "core/hub/GameManager.h"
 #include "engine/log/Debug.h"
 #include "screens/MainScreenView.h"

@@ -9,43 +9,21 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/IconFactory.h"
+#include "engine/ui/Sdf.h"
 
 namespace scenes {
 namespace {
 
 using engine::Vector2;
 
-// --- Signed distances (negative inside), in icon units: the icon spans -1..1 -----------------
-
-float Circle(Vector2 p, Vector2 c, float r) { return (p - c).magnitude() - r; }
-
-float Box(Vector2 p, Vector2 c, Vector2 half, float radius) {
-    const Vector2 q{std::fabs(p.x - c.x) - (half.x - radius), std::fabs(p.y - c.y) - (half.y - radius)};
-    const Vector2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
-    return outside.magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
-float Segment(Vector2 p, Vector2 a, Vector2 b, float halfWidth) {
-    const Vector2 pa = p - a, ba = b - a;
-    const float h = engine::Mathf::Clamp01(Vector2::Dot(pa, ba) / Vector2::Dot(ba, ba));
-    return (pa - ba * h).magnitude() - halfWidth;
-}
-
-// A convex polygon given counter-clockwise.
-float Polygon(Vector2 p, std::initializer_list<Vector2> points) {
-    float d = -1e9f;
-    const Vector2* v = points.begin();
-    const std::size_t n = points.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vector2 a = v[i], b = v[(i + 1) % n];
-        const Vector2 edge = (b - a).normalized();
-        d = std::max(d, Vector2::Dot(p - a, Vector2{edge.y, -edge.x}));
-    }
-    return d;
-}
-
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
+// Shapes in icon units: the icon spans -1..1.
+constexpr auto Circle = engine::Sdf::Circle;
+constexpr auto Box = engine::Sdf::Box;
+constexpr auto Segment = engine::Sdf::Segment;
+constexpr auto Polygon = engine::Sdf::Polygon;
+constexpr auto Union = engine::Sdf::Union;
+constexpr auto Cut = engine::Sdf::Cut;
 
 // A five-pointed star as the union of five thin triangles and a pentagon core.
 float Star(Vector2 p, Vector2 c, float outer, float inner) {
@@ -155,15 +133,8 @@ constexpr const char* kIconNames[] = {"add-bucket", "star", "video", "hand", "pe
 }  // namespace
 
 std::shared_ptr<const engine::Sprite> GameArt::IconSprite(Icon icon, int size) {
-    auto t = Blank(size, size);
-    const float pixel = 2.0f / static_cast<float>(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const Vector2 p{(static_cast<float>(x) + 0.5f) * pixel - 1, (static_cast<float>(y) + 0.5f) * pixel - 1};
-            const float coverage = engine::Mathf::Clamp01(0.5f - IconDistance(icon, p) / pixel);
-            Put(*t, x, y, engine::Color(1, 1, 1, coverage));
-        }
-    return Wrap(std::move(t), kIconNames[static_cast<int>(icon)]);
+    return engine::IconFactory::ShapeSprite(kIconNames[static_cast<int>(icon)], size,
+                                            [icon](Vector2 p) { return IconDistance(icon, p); });
 }
 
 std::shared_ptr<const engine::Sprite> GameArt::ShadowSprite(int width, int height, float radius, float blur) {

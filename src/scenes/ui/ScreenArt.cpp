@@ -1,13 +1,12 @@
 #include "scenes/ui/ScreenArt.h"
 
-#include "engine/ui/IconFactory.h"
+#include "scenes/icons/GameIcons.h"
 #include "scenes/ui/GameArt.h"
 
 namespace scenes {
 
 ScreenArt ScreenArt::Draw() {
-    using engine::Icon;
-    using engine::IconFactory;
+    using IconFactory = GameIcons;
     constexpr int kSize = 160;
     ScreenArt a;
     a.gear = IconFactory::IconSprite(Icon::Gear, kSize);
