@@ -195,8 +195,10 @@ Ref<PopupView> BuildPopup(Transform& manager, const ScreenArt& art, const Ref<Sc
 
     GameObject& general = Panel(r, "GeneralPopup");
     Transform& g = general.transform();
-    view.titleText = RefOf(UiKit::Title(g, "Splotchly", kTop, {780, 110}, {0, -90}, Brand::title, Brand::coral, Brand::mist));
-    view.detailText = RefOf(UiKit::Label(g, "", kCentre, {760, 300}, {0, 90}, Brand::heading, Brand::ink,
+    // The title is the screen's own; the popup hides it whenever it shows.
+    view.titleText = RefOf(UiKit::Label(g, "Splotchly", kTop, {780, 110}, {0, -90}, Brand::title, Brand::coral,
+                                        TextAnchor::MiddleCenter, true));
+    view.detailText = RefOf(UiKit::Label(g, "", kCentre, {760, 340}, {0, 80}, Brand::heading, Brand::ink,
                                          TextAnchor::MiddleCenter, true));
     view.okButton = RefOf(UiKit::Pill(g, "Ok", "OK", kBottom, {420, 130}, {0, 130}, Brand::teal));
     view.yesButton = RefOf(UiKit::Pill(g, "Yes", "YES", kBottom, {340, 130}, {-190, 130}, Brand::coral));

@@ -185,7 +185,9 @@ bool GameManager::ShouldINeedToDisplayOfflineCellGeneration() {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-    if (paused && isGameInitialized) SaveData();
+    if (!paused || !isGameInitialized) return;
+    SaveData();
+    engine::Debug::Log("Paused: progress saved");
 }
 
 void GameManager::OnApplicationQuit() {

@@ -536,6 +536,10 @@ void Input::Apply(const ScriptedInput& s) {
             e.type = s.kind == K::ButtonDown ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
             e.cbutton.button = static_cast<Uint8>(s.button);
             break;
+        case K::Pause:
+        case K::Resume:
+            engine_.SetApplicationPaused(s.kind == K::Pause);
+            return;
     }
     Feed(e);
 }

@@ -7,6 +7,10 @@
 
 namespace UIScreenManager {
 
+void UIManager::Awake() {
+    if (!MakeSingleton<UIManager>::Instance()) SetInstance(engine::Ref<UIManager>(*this));
+}
+
 void UIManager::Init(engine::Scene& scene) {
     UIManager& manager = MakeSingleton<UIManager>::Instance(scene);
     registryOwner_ = engine::Ref<UIManager>(manager);

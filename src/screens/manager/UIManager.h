@@ -89,6 +89,10 @@ public:
         SwitchScreens(GetScreen<T>(), GetScreen<S>(), dataBundle, std::move(action));
     }
 
+protected:
+    // The first manager that wakes is the instance while it lives.
+    void Awake() override;
+
 private:
     // True when the registry is usable, building it for the live manager if needed.
     static bool EnsureRegistry();
