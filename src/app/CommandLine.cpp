@@ -40,6 +40,8 @@ std::string_view UsageText() {
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
+           "  --now TIME           start the calendar clock at the UTC time TIME\n"
+           "                       (2026-12-24T15:30:00Z); it then runs with the frames\n"
            "  --size WxH           window (or headless screen) size in points (default 540x960)\n";
 }
 
@@ -88,6 +90,11 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--now") {
+            if (!value(v)) break;
+            o.now = engine::CalendarClock::ParseIso8601(v);
+            if (!o.now)
+                result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else if (arg == "--size") {
             if (!value(v)) break;
             const std::size_t x = v.find('x');

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/time/CalendarClock.h"
+
 namespace app {
 
 // Everything the command line can say; defaults are what a player gets with no options.
@@ -21,6 +23,8 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
+    std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
     // Window (or headless screen) size in points.
     int width = 540;
     int height = 960;

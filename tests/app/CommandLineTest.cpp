@@ -17,8 +17,8 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
-                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
+                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -27,6 +27,7 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.inputPath, "in.txt");
     EXPECT_EQ(r.options.screenshotPath, "s.png");
+    EXPECT_EQ(r.options.now, engine::CalendarClock::ParseIso8601("2026-12-24T15:30:00Z"));
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
@@ -36,7 +37,9 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--frames", "-0"}, {"--frames", "+5"},         {"--frames", "0"},
         {"--frames", " 5"}, {"--frames", "1000000001"}, {"--frames", "99999999999999999999"},
         {"--seed", "1x"},   {"--seed", "-1"},           {"--seed", "18446744073709551616"},
-        {"--wat"},          {"--log"}};
+        {"--wat"},          {"--log"},
+        {"--now"},          {"--now", "yesterday"},     {"--now", "2026-12-24T15:30:00"},
+        {"--now", "2026-02-30T00:00:00Z"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);
@@ -103,6 +106,17 @@ TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     EXPECT_NE(first.find("rc=0"), std::string::npos) << first;
     EXPECT_NE(first.find("exits after 600 frames"), std::string::npos) << first;
     EXPECT_EQ(first, second);
+}
+
+TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
+    test::TempDirectory data;
+    const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 1 --log - --data-dir " +
+                            data.Path().string() + " --now ";
+    const std::string good = test::RunCommand(run + "2026-12-24T15:30:00Z 2>&1; echo rc=$?");
+    EXPECT_NE(good.find("calendar clock starts at 2026-12-24T15:30:00Z"), std::string::npos) << good;
+    EXPECT_NE(good.find("rc=0"), std::string::npos) << good;
+    const std::string bad = test::RunCommand(run + "2026-12-24T25:00:00Z 2>&1; echo rc=$?");
+    EXPECT_EQ(bad, "splotchly: --now needs a UTC time such as 2026-12-24T15:30:00Z\nrc=2\n");
 }
 
 }  // namespace

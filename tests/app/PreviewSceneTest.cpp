@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/input/SteeringTable.h"
 #include "support/TempDirectory.h"
 
 namespace scenes {
@@ -17,6 +18,7 @@ struct PreviewRun {
     explicit PreviewRun(const std::string& script) {
         std::ofstream(dir / "input.txt") << script;
         auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+        input.SetSteering(SteeringTable::Default());
         EXPECT_TRUE(input.LoadScript((dir / "input.txt").string()));
         BuildPreviewScene(engine.scenes().CreateScene("Preview"));
     }

@@ -7,37 +7,42 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/Layers.h"
+#include "engine/platform/desktop/SdlInput.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/input/SteeringTable.h"
 #include "support/EngineFixture.h"
 #include "support/SdlEvents.h"
 
 namespace testing_support {
 
-// Feeds queued SDL events during the frame's module step, the way the window module does.
+// Feeds queued SDL events during the frame's module step through the desktop translator,
+// the way the window module does.
 class EventFeeder : public engine::EngineModule {
 public:
-    explicit EventFeeder(engine::Input& input) : input_(input) {}
+    EventFeeder(engine::Engine& engine, engine::Input& input) : sdl_(engine, input) {}
     void BeginFrame(engine::Engine&) override {
         std::vector<SDL_Event> now;
         now.swap(queue);
-        for (const SDL_Event& e : now) input_.Feed(e);
+        for (const SDL_Event& e : now) sdl_.Feed(e);
     }
     std::vector<SDL_Event> queue;
 
 private:
-    engine::Input& input_;
+    engine::desktop::SdlInput sdl_;
 };
 
-// A headless engine (540x960 screen) with the Input module, an event feeder, a canvas at
-// the screen's own size (one canvas unit per pixel) and an event system.
+// A headless engine (540x960 screen) with the Input module steered by the game's table, an
+// event feeder, a canvas at the screen's own size (one canvas unit per pixel) and an event
+// system.
 class UiFixture : public EngineFixture {
 protected:
     UiFixture()
         : input(engine.AddModule(std::make_unique<engine::Input>(engine))),
-          feeder(engine.AddModule(std::make_unique<EventFeeder>(input))) {
+          feeder(engine.AddModule(std::make_unique<EventFeeder>(engine, input))) {
+        input.SetSteering(scenes::SteeringTable::Default());
         auto& canvasObject = Make("Canvas");
         canvasObject.layer = engine::Layers::UI;
         canvas = &canvasObject.AddComponent<engine::Canvas>();

@@ -4,7 +4,10 @@
 
 LocalDateTime WallClock::LocalNow() { return ToLocal(UtcNow()); }
 
+void WallClock::Bind(const std::shared_ptr<engine::CalendarClock>& source) { source_ = source; }
+
 UtcDateTime WallClock::UtcNow() {
+    if (const auto source = source_.lock()) return source->Now();
     return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
 }
 

@@ -1,7 +1,5 @@
 #include "engine/audio/AudioMixer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <string>
 
@@ -11,40 +9,12 @@
 
 namespace engine {
 
-AudioMixer::AudioMixer(AudioMixerDef def) : def_(def) {
+AudioMixer::AudioMixer(AudioMixerDef def, std::unique_ptr<AudioDevice> device)
+    : def_(def), device_(std::move(device)) {
     if (def_.sampleRate <= 0) def_.sampleRate = 48000;
-    if (def_.openDevice) OpenDevice();
 }
 
-AudioMixer::~AudioMixer() {
-    if (device_ != 0) {
-        SDL_CloseAudioDevice(device_);
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
-}
-
-void AudioMixer::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("no audio: SDL audio could not start (") + SDL_GetError() +
-                          "); the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
-        return;
-    }
-    SDL_AudioSpec want{};
-    want.freq = def_.sampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (device_ == 0) {
-        Debug::LogWarning(std::string("no audio: no output device could be opened (") +
-                          SDL_GetError() + "); the game runs silent.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-}
+AudioMixer::~AudioMixer() = default;
 
 void AudioMixer::Add(AudioSource& source) {
     const Ref<AudioSource> ref(source);
@@ -69,10 +39,9 @@ void AudioMixer::Render(std::span<float> stereo) {
 
 void AudioMixer::EndFrame(Engine& engine) {
     std::size_t frames = 0;
-    if (device_ != 0) {
+    if (device_ != nullptr) {
         // Keep the device's queue topped up to the latency target; the device sets the pace.
-        const auto queued =
-            static_cast<double>(SDL_GetQueuedAudioSize(device_)) / (2 * sizeof(float));
+        const auto queued = static_cast<double>(device_->queuedFrames());
         const double target = def_.latencySeconds * def_.sampleRate;
         frames = queued < target ? static_cast<std::size_t>(target - queued) : 0;
     } else {
@@ -83,9 +52,7 @@ void AudioMixer::EndFrame(Engine& engine) {
     if (frames == 0) return;
     scratch_.resize(frames * 2);
     Render(scratch_);
-    if (device_ != 0 && SDL_QueueAudio(device_, scratch_.data(),
-                                       static_cast<Uint32>(scratch_.size() * sizeof(float))) != 0)
-        Debug::LogWarning(std::string("audio queue refused the mix: ") + SDL_GetError());
+    if (device_ != nullptr) device_->Queue(scratch_);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/object/Ref.h"
 #include "engine/runtime/EngineModule.h"
 
@@ -14,8 +15,6 @@ class Engine;
 
 // How the mixer runs; filled with designated initialisers.
 struct AudioMixerDef {
-    // Opens the SDL audio device (never in headless runs or tests).
-    bool openDevice = false;
     // Output rate in frames per second.
     int sampleRate = 48000;
     // How far ahead of the device the mixer keeps its queue.
@@ -23,13 +22,15 @@ struct AudioMixerDef {
 };
 
 // Mixes every playing AudioSource into stereo. Mixing happens on the main thread at the
-// end of each frame, and the result is queued to the SDL device, so sources need no locks.
+// end of each frame, and the result is queued to the platform's device, so sources need no
+// locks.
 // Without a device the same mixing runs into a scratch buffer, at the frame's pace, so
 // sources end and loop exactly as they would with sound. Tests call Render directly.
 class AudioMixer : public EngineModule {
 public:
-    // Opens the device when asked to; without one it mixes silently.
-    explicit AudioMixer(AudioMixerDef def = {});
+    // Plays into `device` (made by the platform at def.sampleRate); without one it mixes
+    // silently.
+    explicit AudioMixer(AudioMixerDef def = {}, std::unique_ptr<AudioDevice> device = nullptr);
     ~AudioMixer() override;
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
@@ -41,7 +42,7 @@ public:
     // Sources registered and still playing.
     std::size_t voiceCount() const;
     // True when a device is open and receives the mix.
-    bool hasDevice() const { return device_ != 0; }
+    bool hasDevice() const { return device_ != nullptr; }
     // Output frames per second.
     int sampleRate() const { return def_.sampleRate; }
     // Gain over the whole mix, 0..1.
@@ -51,10 +52,8 @@ public:
     void EndFrame(Engine& engine) override;
 
 private:
-    void OpenDevice();
-
     AudioMixerDef def_;
-    std::uint32_t device_ = 0;
+    std::unique_ptr<AudioDevice> device_;
     std::vector<Ref<AudioSource>> voices_;
     std::vector<float> scratch_;
     double pendingFrames_ = 0;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,41 +11,56 @@
 #include "engine/input/GamepadButton.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/Key.h"
+#include "engine/input/PointerPhase.h"
 #include "engine/input/PointerState.h"
+#include "engine/input/SteeringBindings.h"
 #include "engine/input/TextInputEvent.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 #include "engine/runtime/EngineModule.h"
-
-union SDL_Event;
 
 namespace engine {
 
 class Engine;
 
 // This frame's player input: pointer (mouse and touch alike), touches with phases, keys,
-// the back key, a game controller and typed text. The window module forwards every SDL
-// event to Feed; BeginFrame (added before the window) clears last frame's edges and
-// replays scripted events. Positions are screen pixels with the origin at the bottom left,
-// like the UI. A press and release inside one frame is spread over two frames, so every
-// press is seen held for at least one frame.
+// the back key, a game controller and typed text. The platform layer reports what happened
+// through the Add...Event entry points (the desktop one translates SDL events; scripts and
+// tests call them directly); BeginFrame (added before the platform's module) clears last
+// frame's edges and replays scripted events. Positions are screen pixels with the origin at
+// the bottom left, like the UI. A press and release inside one frame is spread over two
+// frames, so every press is seen held for at least one frame.
 class Input : public EngineModule {
 public:
     // Pointer id of the mouse in PointerState.
     static constexpr int kMousePointerId = -1;
 
-    // Reads the screen size of `engine` to turn platform points into pixels.
+    // Reads the frame count of `engine` to replay scripts.
     explicit Input(Engine& engine);
     ~Input() override;
 
     // Clears the previous frame's edges and applies this frame's scripted events.
     void BeginFrame(Engine& engine) override;
-    // Takes one platform event (mouse, touch, keyboard, text, controller, focus).
-    void Feed(const SDL_Event& event);
 
-    // Starts SDL's game-controller support so that pads connect (windowed runs; tests feed
-    // controller events directly). False, with a warning logged, when SDL refuses.
-    bool OpenGameControllers();
+    // --- Platform entry points (positions in screen pixels, origin bottom-left) ---
+    // A key went down (`repeat` for a held key's auto-repeat) or up.
+    void AddKeyEvent(Key key, bool down, bool repeat = false);
+    // A pointer event. `pointerId` kMousePointerId is the mouse, whose `button` (0 left,
+    // 1 right, 2 middle) went down or up, or which moved; any other id is a finger, a number
+    // the platform keeps for it from Down to Up or Cancel.
+    void AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position, int button = 0);
+    // Typed text (UTF-8; invalid bytes are dropped).
+    void AddTextEvent(std::string_view utf8);
+    // A game controller button went down or up.
+    void AddPadButtonEvent(GamepadButton button, bool down);
+    // Where the left stick is now, -1..1 per axis with y up, before the dead zone.
+    void AddStickEvent(Vector2 stick);
+    // The application lost the focus: every press ends (keys and buttons up, fingers
+    // cancelled) so that none sticks.
+    void AddFocusLostEvent();
+    // Called with true when a field asks for text input and false when it is done, so the
+    // platform can show its keyboard or IME; optional.
+    void SetTextInputHandler(std::function<void(bool active)> handler);
 
     // Uses a parsed script for the coming frames (frame numbers are Time::frameCount).
     void SetScript(InputScript script);
@@ -103,28 +118,45 @@ public:
     // Left stick after the dead zone, -1..1 per axis, y up.
     Vector2 gamepadStick() const;
 
-    // --- Steering: WASD, arrow keys, d-pad and the stick, length at most 1 ---
+    // --- Steering: the two axes the game binds, length at most 1 ---
+    // Sets the keys, pad buttons and stick axes of the steering axes.
+    void SetSteering(SteeringBindings bindings);
+    // The steering vector: held keys and buttons give a unit direction; without them, the
+    // stick after its dead zone.
     Vector2 steering() const;
     // True while steering input is held (it counts as a held pointer).
     bool steeringActive() const { return steering().sqrMagnitude() > 0; }
-    // "Horizontal" or "Vertical" of the steering input; 0 for other names.
+    // The named steering axis (its x or y); 0 for other names.
     float GetAxis(std::string_view axis) const;
 
 private:
+    // One platform event, kept whole so it can wait for the next frame.
+    struct Event {
+        enum class Type : std::uint8_t { Pointer, Key, PadButton };
+        Type type = Type::Pointer;
+        std::int64_t id = 0;
+        PointerPhase phase = PointerPhase::Move;
+        int button = 0;
+        Key key = Key::None;
+        GamepadButton pad = GamepadButton::A;
+        bool down = false;
+        bool repeat = false;
+        Vector2 position{};
+    };
     struct TouchSlot {
-        std::int64_t sdlFinger = 0;
+        std::int64_t platformId = 0;
         Touch touch;
     };
-    struct Controller;
 
     template <class E>
     static std::size_t Index(E e) {
         return static_cast<std::size_t>(e);
     }
-    // Pixels (bottom-left) of an SDL window point (top-left).
-    Vector2 FromWindowPoint(float x, float y) const;
-    // Pixels (bottom-left) of an SDL normalised touch point.
-    Vector2 FromTouchPoint(float x, float y) const;
+    // Applies an event now, or lets it wait for the next frame when an event of the same
+    // input already waits or it would undo a press or release of this frame.
+    void Add(const Event& event);
+    void ApplyMouse(const Event& event);
+    void ApplyTouch(const Event& event);
     void Apply(const ScriptedInput& scripted);
     void PressKey(Key key, bool repeat);
     void ReleaseKey(Key key);
@@ -132,7 +164,9 @@ private:
     // Ends every press (focus lost): keys and buttons up, fingers cancelled.
     void ReleaseAll();
     bool RealPointerHeld() const;
-    void Defer(const SDL_Event& event);
+    void AfterEvent();
+    // -1 or +1 while a key or button of that direction is held, else 0 (both cancel).
+    float HeldDirection(const AxisBinding& axis) const;
 
     Engine& engine_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
@@ -148,15 +182,15 @@ private:
     std::array<bool, static_cast<std::size_t>(GamepadButton::Count)> padHeld_{}, padDown_{},
         padUp_{};
     Vector2 stickRaw_;
-    std::vector<std::unique_ptr<Controller>> controllers_;
+    SteeringBindings steering_;
     bool pointerHeldBefore_ = false;  // GetPointer() at the end of the previous frame
     Vector2 lastPointerPosition_;
-    std::vector<std::unique_ptr<SDL_Event>> deferred_;
-    std::vector<std::unique_ptr<SDL_Event>> replaying_;
+    std::vector<Event> deferred_;
+    std::vector<Event> replaying_;
     InputScript script_;
     std::size_t scriptCursor_ = 0;
     bool textInputActive_ = false;
-    bool controllersOpened_ = false;  // this module started SDL's controller subsystem
+    std::function<void(bool)> textInputHandler_;
 };
 
 }  // namespace engine

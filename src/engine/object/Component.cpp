@@ -83,6 +83,16 @@ void Component::ReportUnknownMethod(std::string_view name) const {
                     " couldn't be called.");
 }
 
+std::string Component::Describe(std::string_view callback) const {
+    std::string text(callback);
+    text += " of '";
+    text += gameObject_ != nullptr ? gameObject_->name : std::string("?");
+    text += "' (";
+    text += TypeName();
+    text += ")";
+    return text;
+}
+
 std::string Component::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;

@@ -4,8 +4,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/log/ErrorBoundary.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
 #include "engine/time/Routine.h"
@@ -76,6 +78,14 @@ public:
     void ReportUnknownMethod(std::string_view name) const;
     // A readable type name for log lines (the dynamic type).
     std::string TypeName() const;
+    // "<callback> of '<object>' (<Type>)", naming this component in error lines.
+    std::string Describe(std::string_view callback) const;
+    // Runs `call` on this component's behalf: an error it throws is logged with the
+    // callback's name, the object's name and the type, and the caller goes on.
+    template <class Call>
+    bool Guard(std::string_view callback, Call&& call) {
+        return ErrorBoundary::Run(std::forward<Call>(call), [&] { return Describe(callback); });
+    }
 
 protected:
     Component() = default;

@@ -72,12 +72,12 @@ void Scene::Activate(Component& c) {
     GameObject& go = c.gameObject();
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        c.Guard("Awake", [&] { c.Awake(); });
         if (!go.activeInHierarchy() || c.IsDestroyPending()) return;
     }
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
-        c.OnEnable();
+        c.Guard("OnEnable", [&] { c.OnEnable(); });
     }
     if (c.enabled_ && !c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -88,7 +88,7 @@ void Scene::Activate(Component& c) {
 void Scene::Deactivate(Component& c) {
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
-        c.OnDisable();
+        c.Guard("OnDisable", [&] { c.OnDisable(); });
     }
     routines_.StopAll(c);
 }
@@ -133,9 +133,9 @@ void Scene::DestroyComponent(Component& c) {
     auto keep = c.shared_from_this();
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
-        c.OnDisable();
+        c.Guard("OnDisable", [&] { c.OnDisable(); });
     }
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) c.Guard("OnDestroy", [&] { c.OnDestroy(); });
     routines_.StopAll(c);
     timedCalls_.Cancel(c);
     c.destroyed_ = true;
@@ -170,12 +170,12 @@ void Scene::DestroyObjectTree(GameObject& root) {
                 Component& c = *go.components_[j];
                 if (c.onEnableCalled_) {
                     c.onEnableCalled_ = false;
-                    c.OnDisable();
+                    c.Guard("OnDisable", [&] { c.OnDisable(); });
                 }
             }
             for (std::size_t j = 0; callbacks && j < go.components_.size(); ++j) {
                 Component& c = *go.components_[j];
-                if (c.awoken_ && !c.destroyed_) c.OnDestroy();
+                if (c.awoken_ && !c.destroyed_) c.Guard("OnDestroy", [&] { c.OnDestroy(); });
             }
             for (auto& c : go.components_) {
                 routines_.StopAll(*c);
@@ -307,14 +307,14 @@ void Scene::RunPendingStarts() {
             if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() || !c.isActiveAndEnabled())
                 continue;
             c.started_ = true;
-            c.Start();
+            c.Guard("Start", [&] { c.Start(); });
         }
     }
     startsScratch_.clear();
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveComponent([](Component& c) { c.FixedUpdate(); });
+    ForEachLiveComponent([](Component& c) { c.Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::StepSystemsFixed(float fixedDeltaTime) {
@@ -322,7 +322,7 @@ void Scene::StepSystemsFixed(float fixedDeltaTime) {
 }
 
 void Scene::Update() {
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    ForEachLiveComponent([](Component& c) { c.Guard("Update", [&] { c.Update(); }); });
 }
 
 void Scene::StepTimers() {
@@ -335,20 +335,22 @@ void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    ForEachLiveComponent([](Component& c) { c.Guard("LateUpdate", [&] { c.LateUpdate(); }); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
 }
 
 void Scene::OnGUI() {
-    ForEachLiveComponent([](Component& c) { c.OnGUI(); });
+    ForEachLiveComponent([](Component& c) { c.Guard("OnGUI", [&] { c.OnGUI(); }); });
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
-    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLiveComponent([paused](Component& c) {
+        c.Guard("OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void Scene::BroadcastApplicationQuit() {
-    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLiveComponent([](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -32,19 +32,22 @@ bool PhysicsEvents::Receives(const GameObject& object) {
 
 void PhysicsEvents::CollisionEnter(GameObject& object, const Collision& collision) {
     Deliver(object, [&](Component& c) {
-        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending()) c.OnCollisionEnter(collision);
+        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending())
+            c.Guard("OnCollisionEnter", [&] { c.OnCollisionEnter(collision); });
     });
 }
 
 void PhysicsEvents::CollisionExit(GameObject& object, const Collision& collision) {
     Deliver(object, [&](Component& c) {
-        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending()) c.OnCollisionExit(collision);
+        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending())
+            c.Guard("OnCollisionExit", [&] { c.OnCollisionExit(collision); });
     });
 }
 
 void PhysicsEvents::TriggerEnter(GameObject& object, Collider& other) {
     Deliver(object, [&](Component& c) {
-        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending()) c.OnTriggerEnter(other);
+        if (c.enabled_ && c.awoken_ && !c.IsDestroyPending())
+            c.Guard("OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
     });
 }
 

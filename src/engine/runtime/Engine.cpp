@@ -12,6 +12,8 @@ Engine::Engine(EngineConfig config) : config_(config), platform_(*this), scenes_
     else
         clock_ = std::make_unique<RealClock>(config_.maxFrameSeconds);
     time_.fixedDeltaTime = config_.fixedDeltaTime;
+    calendar_ = std::make_shared<CalendarClock>(time_);
+    if (config_.now) calendar_->Pin(*config_.now);
     Random::InitState(config_.seed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
+#include "engine/time/CalendarClock.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
@@ -29,6 +31,9 @@ struct EngineConfig {
     int maxFixedStepsPerFrame = 8;
     // Seed of the engine random source.
     std::uint64_t seed = 1;
+    // Pins the calendar clock to this UTC moment at start-up (it then advances with the
+    // frame clock); unset, the calendar clock reads the system clock.
+    std::optional<CalendarClock::TimePoint> now = std::nullopt;
 };
 
 // The frame loop. One function, Frame(), runs every phase in order:
@@ -53,6 +58,9 @@ public:
     Scene& activeScene();
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // The calendar time for saved and shown dates (shared so that readers can hold it weakly).
+    CalendarClock& calendar() { return *calendar_; }
+    const std::shared_ptr<CalendarClock>& calendarClock() const { return calendar_; }
     // The drawable surface (window or headless size).
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
@@ -96,6 +104,7 @@ private:
     Time time_;
     Screen screen_;
     std::unique_ptr<Clock> clock_;
+    std::shared_ptr<CalendarClock> calendar_;
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
     // Before the scenes, so that OnDestroy steps can still reach the device services.

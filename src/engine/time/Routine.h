@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <exception>
 #include <utility>
 
 namespace engine {
@@ -19,6 +20,8 @@ struct RoutineWait {
     // The innermost coroutine to resume.
     std::coroutine_handle<> current;
     bool failed = false;
+    // What ended a failed routine, for the scheduler to report with its owner's name.
+    std::exception_ptr error;
     RoutineScheduler* scheduler = nullptr;
 };
 
@@ -44,7 +47,7 @@ public:
         std::suspend_always initial_suspend() const noexcept { return {}; }
         FinalAwaiter final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
-        // A failing routine is logged and ended; the frame loop carries on.
+        // A failing routine is ended and its error reported; the frame loop carries on.
         void unhandled_exception();
     };
 

@@ -4,8 +4,9 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 
-#include "engine/log/Debug.h"
+#include "engine/log/ErrorBoundary.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 
@@ -29,14 +30,12 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noe
 }
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Debug::LogError(std::string("Routine ended by an exception: ") + e.what());
-    } catch (...) {
-        Debug::LogError("Routine ended by an unknown exception");
+    if (wait == nullptr) {
+        ErrorBoundary::Report("a routine");
+        return;
     }
-    if (wait != nullptr) wait->failed = true;
+    wait->failed = true;
+    wait->error = std::current_exception();
 }
 
 namespace {
@@ -104,10 +103,22 @@ void RoutineScheduler::Resume(Entry& e) {
     if (target && !target.done()) target.resume();
     --stepping_;
     e.running = false;
+    if (e.wait.error) ReportError(e);
     if (e.wait.failed || !e.wait.current || e.routine.done()) e.stopped = true;
     if (e.stopped) {
         Release(e);
         needsCompact_ = true;
+    }
+}
+
+void RoutineScheduler::ReportError(Entry& e) {
+    const std::exception_ptr error = std::exchange(e.wait.error, nullptr);
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        std::string where = "routine";
+        if (!e.name.empty()) where += " '" + e.name + "'";
+        ErrorBoundary::Report(e.ownerAlive.expired() ? where : e.owner->Describe(where));
     }
 }
 

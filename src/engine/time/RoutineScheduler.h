@@ -52,6 +52,8 @@ private:
     };
     bool Ready(const Entry& e) const;
     void Resume(Entry& e);
+    // Logs the error that ended the routine, naming its owner.
+    void ReportError(Entry& e);
     void Release(Entry& e);
     void Compact();
 

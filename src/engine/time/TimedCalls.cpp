@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/ErrorBoundary.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr double kDueSlack = 1e-6;
 // Bounds the catch-up of a repeating call with a tiny rate after a long frame.
 constexpr int kMaxBurst = 64;
-}
+}  // namespace
 
 void TimedCalls::Add(Component& owner, std::string_view name, float delay, float rate,
                      bool repeating) {
@@ -60,6 +61,11 @@ bool TimedCalls::IsInvoking(const Component& owner) const {
     });
 }
 
+void TimedCalls::Call(Component& owner, std::size_t index, const std::function<void()>& method) {
+    // The entry is read again by index: the call may add entries and move the list.
+    ErrorBoundary::Run(method, [&] { return owner.Describe("timed call '" + entries_[index].name + "'"); });
+}
+
 void TimedCalls::Step() {
     const double now = time_.timeAsDouble;
     // Calls made while firing wait for the next step, even with a delay of 0.
@@ -85,7 +91,7 @@ void TimedCalls::Step() {
         if (owner->IsDestroyPending() || owner->gameObject().IsDestroyPending()) continue;
         if (!e.repeating) {
             e.cancelled = true;
-            if (const auto* method = owner->FindMethod(e.name)) (*method)();
+            if (const auto* method = owner->FindMethod(e.name)) Call(*owner, index, *method);
             continue;
         }
         // A repeating call fires once for every period that has elapsed, so a rate shorter
@@ -96,7 +102,7 @@ void TimedCalls::Step() {
         for (int burst = 0; burst < kMaxBurst; ++burst) {
             due = rate > 0 ? due + rate : now + kDueSlack * 2;
             entries_[index].due = due;
-            if (method != nullptr) (*method)();
+            if (method != nullptr) Call(*owner, index, *method);
             if (entries_[index].cancelled || due > now + kDueSlack) break;
             // A call that queued its own object for destruction is the last one.
             if (owner->IsDestroyPending() || owner->gameObject().IsDestroyPending()) break;

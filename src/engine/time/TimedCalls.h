@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ private:
         std::uint64_t order = 0;
     };
     void Add(Component& owner, std::string_view name, float delay, float rate, bool repeating);
+    // Runs the method of entry `index`; an error it throws is logged and the step goes on.
+    void Call(Component& owner, std::size_t index, const std::function<void()>& method);
 
     const Time& time_;
     std::vector<Entry> entries_;

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "engine/log/ErrorBoundary.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -92,6 +96,24 @@ bool DrivesTransform(Kind kind) {
 Transform* TransformOf(const TweenSlot& s) {
     return s.hasTarget && DrivesTransform(s.kind) ? static_cast<Transform*>(s.target.Get())
                                                   : nullptr;
+}
+
+// "tween <id> <what> of '<object>'": the target's object when the tween has one.
+std::string Describe(const TweenSlot& s, std::string_view what) {
+    std::string text = "tween " + std::to_string(s.id) + " " + std::string(what);
+    const GameObject* object = nullptr;
+    if (Object* target = s.hasTarget ? s.target.Get() : nullptr) {
+        if (auto* c = dynamic_cast<Component*>(target)) object = &c->gameObject();
+        else object = dynamic_cast<GameObject*>(target);
+    }
+    if (object != nullptr) text += " of '" + object->name + "'";
+    return text;
+}
+
+// Runs a tween's callback; an error it throws is logged and the tween carries on.
+template <class Call>
+void Guard(const TweenSlot& s, std::string_view what, Call&& call) {
+    ErrorBoundary::Run(std::forward<Call>(call), [&] { return Describe(s, what); });
 }
 
 int ShakeSegments(const TweenSlot& s) {
@@ -298,7 +320,7 @@ bool TweenSystem::Step(TweenSlot& s, double dt) {
     const bool forward = s.loopType == LoopType::Restart || s.pass % 2 == 0;
     const float e = Evaluate(s.ease, forward ? u : 1 - u);
     Apply(s, e);
-    if (s.onUpdate && !s.done) s.onUpdate(e);
+    if (s.onUpdate && !s.done) Guard(s, "update callback", [&] { s.onUpdate(e); });
     return true;
 }
 
@@ -308,11 +330,11 @@ void TweenSystem::Finish(TweenSlot& s) {
     const bool forward = s.loopType == LoopType::Restart || lastPass % 2 == 0;
     const float e = forward ? 1.0f : 0.0f;
     Apply(s, e);
-    if (s.onUpdate && !s.done) s.onUpdate(e);
+    if (s.onUpdate && !s.done) Guard(s, "update callback", [&] { s.onUpdate(e); });
     if (s.done) return;  // cancelled by its own update callback
     s.done = true;
     needsCompact_ = true;
-    if (s.onComplete) s.onComplete();
+    if (s.onComplete) Guard(s, "completion callback", [&] { s.onComplete(); });
 }
 
 void TweenSystem::Begin(TweenSlot& s) {
@@ -385,25 +407,26 @@ void TweenSystem::Apply(TweenSlot& s, float e) {
         }
         case Kind::Float: {
             const float v = Mix(s.from[0], s.to[0], e);
-            if (auto* f = std::get_if<std::function<void(float)>>(&s.setter); f && *f) (*f)(v);
+            if (auto* f = std::get_if<std::function<void(float)>>(&s.setter); f && *f)
+                Guard(s, "value setter", [&] { (*f)(v); });
             break;
         }
         case Kind::Vector2: {
             const Values v = Lerp(s.from, s.to, e);
             if (auto* f = std::get_if<std::function<void(Vector2)>>(&s.setter); f && *f)
-                (*f)({v[0], v[1]});
+                Guard(s, "value setter", [&] { (*f)({v[0], v[1]}); });
             break;
         }
         case Kind::Vector3: {
             const Values v = Lerp(s.from, s.to, e);
             if (auto* f = std::get_if<std::function<void(Vector3)>>(&s.setter); f && *f)
-                (*f)(ToVector(v));
+                Guard(s, "value setter", [&] { (*f)(ToVector(v)); });
             break;
         }
         case Kind::Color: {
             const Values v = Lerp(s.from, s.to, e);
             if (auto* f = std::get_if<std::function<void(Color)>>(&s.setter); f && *f)
-                (*f)({v[0], v[1], v[2], v[3]});
+                Guard(s, "value setter", [&] { (*f)({v[0], v[1], v[2], v[3]}); });
             break;
         }
         case Kind::ShakePosition:

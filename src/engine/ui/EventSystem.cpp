@@ -96,7 +96,8 @@ void EventSystem::SetSelected(Component* handler) {
     if (previous == handler) return;
     selected_ = Ref<Component>(handler);
     if (previous != nullptr)
-        if (auto* h = dynamic_cast<PointerHandler*>(previous)) h->OnDeselect();
+        if (auto* h = dynamic_cast<PointerHandler*>(previous))
+            previous->Guard("OnDeselect", [&] { h->OnDeselect(); });
 }
 
 Component* EventSystem::FindHandler(GameObject* hit) {
@@ -123,7 +124,7 @@ void EventSystem::Update() {
     if (submit && enabled())
         if (auto* button = dynamic_cast<Button*>(selected_.Get());
             button != nullptr && button->IsInteractable() && NotDying(*button))
-            button->onClick.Invoke();
+            button->onClick.InvokeFrom(*button);
 }
 
 void EventSystem::Process(const PointerState& p) {
@@ -137,7 +138,9 @@ void EventSystem::Process(const PointerState& p) {
         std::erase_if(presses_, [&](const Press& press) { return press.pointerId == p.id; });
         if (handler != nullptr) {
             presses_.push_back({p.id, Ref<Component>(handler), p.position});
-            dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, top));
+            handler->Guard("OnPointerDown", [&] {
+                dynamic_cast<PointerHandler*>(handler)->OnPointerDown(MakeData(p, p.position, top));
+            });
         }
     }
     auto press = std::find_if(presses_.begin(), presses_.end(),
@@ -151,16 +154,16 @@ void EventSystem::Process(const PointerState& p) {
     auto* h = dynamic_cast<PointerHandler*>(handler);
     const Vector2 pressPosition = press->pressPosition;
     if (p.held && !p.down && p.delta.sqrMagnitude() > 0)
-        h->OnDrag(MakeData(p, pressPosition, nullptr));
+        handler->Guard("OnDrag", [&] { h->OnDrag(MakeData(p, pressPosition, nullptr)); });
     if (!p.up) return;
     presses_.erase(press);
     const auto hits = RaycastAll(p.position);
     const RaycastResult* top = hits.empty() ? nullptr : &hits.front();
     const PointerEventData data = MakeData(p, pressPosition, top);
-    h->OnPointerUp(data);
+    handler->Guard("OnPointerUp", [&] { h->OnPointerUp(data); });
     if (!p.canceled && FindHandler(top != nullptr ? top->gameObject.Get() : nullptr) == handler &&
         handler->isActiveAndEnabled() && enabled())
-        h->OnPointerClick(data);
+        handler->Guard("OnPointerClick", [&] { h->OnPointerClick(data); });
 }
 
 void EventSystem::OnDisable() {
@@ -170,12 +173,14 @@ void EventSystem::OnDisable() {
     for (const Press& press : ending)
         if (Component* c = press.handler.Get())
             if (auto* h = dynamic_cast<PointerHandler*>(c))
-                h->OnPointerUp({.pointerId = press.pointerId,
-                                .position = press.pressPosition,
-                                .delta = {},
-                                .pressPosition = press.pressPosition,
-                                .hit = {},
-                                .raycaster = {}});
+                c->Guard("OnPointerUp", [&] {
+                    h->OnPointerUp({.pointerId = press.pointerId,
+                                    .position = press.pressPosition,
+                                    .delta = {},
+                                    .pressPosition = press.pressPosition,
+                                    .hit = {},
+                                    .raycaster = {}});
+                });
     SetSelected(nullptr);
 }
 

@@ -46,7 +46,7 @@ void InputField::SetTextWithoutNotify(std::string_view value) {
 void InputField::SetText(std::string_view value) {
     const std::string before = text_;
     SetTextWithoutNotify(value);
-    if (text_ != before) onValueChanged.Invoke(text_);
+    if (text_ != before) onValueChanged.InvokeFrom(*this, text_);
 }
 
 void InputField::ActivateInputField() {
@@ -65,7 +65,7 @@ void InputField::DeactivateInputField() {
     if (auto* input = engine().FindModule<Input>()) input->SetTextInputActive(false);
     if (auto* es = EventSystem::Current(scene()); es != nullptr && es->selected() == &gameObject())
         es->SetSelected(nullptr);
-    onEndEdit.Invoke(text_);
+    onEndEdit.InvokeFrom(*this, text_);
 }
 
 void InputField::OnPointerDown(const PointerEventData& data) {
@@ -161,7 +161,7 @@ void InputField::Insert(std::string_view typed) {
 void InputField::Changed() {
     blinkStart_ = time().unscaledTime;
     UpdateLabel();
-    onValueChanged.Invoke(text_);
+    onValueChanged.InvokeFrom(*this, text_);
 }
 
 void InputField::UpdateLabel() {

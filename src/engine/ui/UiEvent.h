@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/log/ErrorBoundary.h"
+#include "engine/object/Component.h"
 
 namespace engine {
 
@@ -37,17 +41,26 @@ public:
     // Number of listeners of both kinds.
     std::size_t listenerCount() const { return runtime_.size() + persistent_.size(); }
 
-    // Calls every listener.
+    // Calls every listener; one that throws is logged and the others still run.
     void Invoke(Args... args) {
+        Raise([] { return std::string("a UI listener"); }, args...);
+    }
+    // The same, naming the element that raises the event in the error line.
+    void InvokeFrom(const Component& source, Args... args) {
+        Raise([&] { return source.Describe("UI listener"); }, args...);
+    }
+
+private:
+    template <class Where>
+    void Raise(Where&& where, Args&... args) {
         std::vector<std::shared_ptr<Listener>> calling;
         calling.reserve(listenerCount());
         for (const Entry& e : persistent_) calling.push_back(e.call);
         for (const Entry& e : runtime_) calling.push_back(e.call);
         for (const auto& call : calling)
-            if (*call) (*call)(args...);
+            if (*call) ErrorBoundary::Run([&] { (*call)(args...); }, where);
     }
 
-private:
     struct Entry {
         ListenerId id;
         std::shared_ptr<Listener> call;

@@ -16,7 +16,9 @@ Renderer* DesktopWindow::Install(Engine& engine, const WindowConfig& config) {
     }
     auto renderer = std::make_unique<gl::GlRenderer>(context);
     if (!renderer->ok()) return nullptr;
-    engine.AddModule(std::make_unique<Window>(context, config));
+    auto& window = engine.AddModule(std::make_unique<Window>(context, config));
+    // Pads are read in windowed runs; offscreen ones (screenshots, tests) are scripted.
+    if (!config.offscreen) window.OpenGameControllers(engine);
     return &engine.AddModule<Renderer>(std::move(renderer));
 }
 

@@ -15,7 +15,8 @@ public:
     // Opens the window (or the offscreen surface) and adds two modules: the Window
     // (found with FindModule<desktop::Window>) and the renderer (FindModule<Renderer>).
     // Add the input module before this, so it clears its per-frame edges before the window
-    // feeds it the frame's events. Answers the renderer, or nullptr after logging why.
+    // feeds it the frame's events; a window on screen also opens game controllers for it.
+    // Answers the renderer, or nullptr after logging why.
     // For a screenshot, open it with `offscreen` and ask the renderer for a capture
     // (Renderer::RequestCapture) before the last frame, then write it with PngWriter.
     static Renderer* Install(Engine& engine, const WindowConfig& config);

@@ -67,8 +67,22 @@ void Window::HandleEvent(Engine& engine, const SDL_Event& e) {
         default:
             break;
     }
-    if (Input* input = engine.FindModule<Input>()) input->Feed(e);
+    if (SdlInput* input = InputFor(engine)) input->Feed(e);
     for (auto& listener : listeners_) listener(e);
+}
+
+SdlInput* Window::InputFor(Engine& engine) {
+    Input* input = engine.FindModule<Input>();
+    if (input != inputTarget_) {
+        input_ = input != nullptr ? std::make_unique<SdlInput>(engine, *input) : nullptr;
+        inputTarget_ = input;
+    }
+    return input_.get();
+}
+
+bool Window::OpenGameControllers(Engine& engine) {
+    SdlInput* input = InputFor(engine);
+    return input != nullptr && input->OpenGameControllers();
 }
 
 void Window::BeginFrame(Engine& engine) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/desktop/GlContext.h"
+#include "engine/platform/desktop/SdlInput.h"
 #include "engine/runtime/EngineModule.h"
 
 union SDL_Event;
@@ -15,7 +16,8 @@ namespace engine::desktop {
 // window's own: a resize updates engine.screen(); losing focus or minimising pauses the
 // application and coming back resumes it; closing asks the engine to quit; F11 and
 // Alt+Enter toggle fullscreen. Every event, those included, then goes to the Input module
-// when the engine has one, and to each listener. EndFrame presents the frame.
+// (translated by SdlInput) when the engine has one, and to each listener. EndFrame presents
+// the frame.
 class Window : public EngineModule {
 public:
     Window(std::shared_ptr<GlContext> context, WindowConfig config);
@@ -24,6 +26,9 @@ public:
     void AddEventListener(std::function<void(const SDL_Event&)> listener);
     // Handles one event as if SDL had delivered it (also used by BeginFrame).
     void HandleEvent(Engine& engine, const SDL_Event& event);
+    // Starts game-controller support for the Input module (see SdlInput::OpenGameControllers);
+    // false when the engine has no Input module or SDL refuses.
+    bool OpenGameControllers(Engine& engine);
     // Switches between a window and desktop fullscreen.
     void SetFullscreen(Engine& engine, bool fullscreen);
     const GlContext& context() const { return *context_; }
@@ -33,11 +38,15 @@ public:
 
 private:
     void SyncScreen(Engine& engine);
+    // The translator for the engine's Input module, made when first needed.
+    SdlInput* InputFor(Engine& engine);
 
     std::shared_ptr<GlContext> context_;
     WindowConfig config_;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     bool first_ = true;
+    std::unique_ptr<SdlInput> input_;
+    Input* inputTarget_ = nullptr;
 };
 
 }  // namespace engine::desktop
