@@ -41,8 +41,8 @@ using engine::ShaderKind;
 using engine::Vector3;
 
 // Scene-editor values of the game scene.
-constexpr Vector3 kCameraPosition{0, 9, -12.5f};
-constexpr Vector3 kCameraEuler{30, 0, 0};
+constexpr Vector3 kCameraPosition{0, 8, -13};
+constexpr Vector3 kCameraEuler{22, 0, 0};
 constexpr float kCameraFov = 50;
 constexpr Vector3 kHomePosition{0, 0, 2};
 constexpr Color kGround{0.56f, 0.80f, 0.47f};
