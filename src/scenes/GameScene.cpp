@@ -164,14 +164,15 @@ void BuildScreens(Scene& s, Parts& p) {
 
 std::vector<engine::SceneBuildStep> GameSceneSteps() {
     auto parts = std::make_shared<Parts>();
+    // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
     return {
-        {"meshes", 1, [parts](Scene&) { BuildMeshes(*parts); }},
+        {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
         // The sound controller's clips are synthesised here: the heaviest step.
-        {"sounds and services", 4, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
-        {"pictures", 2, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
+        {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
+        {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
-        {"world", 1, [parts](Scene& s) { BuildWorld(s, *parts); }},
-        {"screens", 2, [parts](Scene& s) { BuildScreens(s, *parts); }},
+        {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},
+        {"screens", 1, [parts](Scene& s) { BuildScreens(s, *parts); }},
     };
 }
 
