@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/data/DataManager.h"
@@ -12,8 +13,10 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
+#include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/render/PngWriter.h"
+#include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
@@ -41,10 +44,30 @@ std::uint64_t ClockSeed() {
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The first line of the log; a player at a window learns the controls from it.
+std::string StartLine(bool headless, bool screenshot, const std::filesystem::path& assets) {
+    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION +
+                       (headless ? " headless" : "") + " (assets from " + assets.string() + ")";
+    if (headless || screenshot) return line;
+    return line +
+           ": walk with WASD, the arrow keys, a gamepad stick or a drag on the lower half of the "
+           "window; F11 or Alt+Enter toggles fullscreen; Escape goes back";
+}
+
 }  // namespace
 
 int RunApplication(const Options& options) {
     if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
+    const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
+    if (assets.empty()) {
+        std::fprintf(stderr,
+                     "splotchly: the game's files were not found in %s; reinstall the game, or point "
+                     "SPLOTCHLY_ASSETS at its assets folder\n",
+                     engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
+        return 1;
+    }
+    engine::Resources::SetAssetDir(assets);
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
@@ -66,9 +89,6 @@ int RunApplication(const Options& options) {
     engine::Engine engine(
         engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
     WallClock::Bind(engine.calendarClock());
-    engine::Debug::Log(std::string("splotchly ") + SPLOTCHLY_VERSION + (options.headless ? " headless" : ""));
-    if (options.now)
-        engine::Debug::Log("the calendar clock starts at " + engine::CalendarClock::FormatIso8601(*options.now));
     engine::desktop::DesktopPlatform::Install(engine);
 
     engine.screen().width = options.width;
@@ -80,21 +100,31 @@ int RunApplication(const Options& options) {
     input.SetSteering(scenes::SteeringTable::Default());
     if (script) input.SetScript(std::move(*script));
 
-    // Headless runs mix into nothing, at the frame's pace, with no device opened.
-    const engine::AudioMixerDef mixing;
-    engine.AddModule(std::make_unique<engine::AudioMixer>(
-        mixing, options.headless || screenshot ? nullptr : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
-
+    // The window opens before anything else that may complain, so a run that cannot show one
+    // stops with the one line that says why.
     engine::Renderer* renderer = nullptr;
     if (!options.headless || screenshot) {
+        std::string error;
         renderer = engine::desktop::DesktopWindow::Install(
-            engine, {.width = options.width, .height = options.height, .offscreen = screenshot});
+            engine, {.width = options.width, .height = options.height, .offscreen = screenshot}, error);
         if (renderer == nullptr) {
-            std::fprintf(stderr, "splotchly: no window could be opened (the log says why); --headless runs without one\n");
+            if (!options.logPath.empty()) engine::Debug::LogError("window: " + error);
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
             return 1;
         }
         renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
     }
+    engine::Debug::Log(StartLine(options.headless, screenshot, assets));
+    if (options.now)
+        engine::Debug::Log("the calendar clock starts at " +
+                           engine::CalendarClock::FormatIso8601(*options.now));
+
+    // Headless runs mix into nothing, at the frame's pace, with no device opened.
+    const engine::AudioMixerDef mixing;
+    engine.AddModule(std::make_unique<engine::AudioMixer>(
+        mixing, options.headless || screenshot
+                    ? nullptr
+                    : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

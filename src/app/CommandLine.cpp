@@ -93,8 +93,7 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--now") {
             if (!value(v)) break;
             o.now = engine::CalendarClock::ParseIso8601(v);
-            if (!o.now)
-                result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
+            if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else if (arg == "--size") {
             if (!value(v)) break;
             const std::size_t x = v.find('x');

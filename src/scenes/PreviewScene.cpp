@@ -3,13 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/object/Layers.h"
-#include "engine/log/Debug.h"
+#include "engine/animation/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/random/Random.h"
-#include "engine/animation/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -41,17 +39,6 @@ constexpr float kRoadZ = -3;
 constexpr float kCarSpan = 12;
 constexpr float kCarCrossSeconds = 4;
 const Color kPalette[3] = {Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.5f, 0.95f), Color(0.95f, 0.8f, 0.2f)};
-
-// Turns its object and reports where it is once a second: a heartbeat in the log that shows
-// the loop, the clock and the random source working.
-class Heartbeat : public engine::Component {
-protected:
-    void Update() override {
-        if (time().frameCount % 60 != 0) return;
-        const int roll = engine::Random::Range(0, 100);
-        engine::Debug::Log("frame " + std::to_string(time().frameCount) + ": roll " + std::to_string(roll));
-    }
-};
 
 // Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick (which
 // follows the keys and the gamepad while nobody drags it) inside the play area, facing the
@@ -145,7 +132,6 @@ void BuildPreviewScene(Scene& s) {
     for (const auto& car : parts.cars)
         engine::Tween::MoveX(car->transform(), kCarSpan, kCarCrossSeconds).SetLoops(-1, engine::LoopType::Restart);
     BuildPainter(s, BuildJoystick(s));
-    s.CreateGameObject("Heartbeat").AddComponent<Heartbeat>();
 }
 
 }  // namespace scenes

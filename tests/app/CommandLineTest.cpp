@@ -108,6 +108,35 @@ TEST(CommandLineTest, HeadlessRunIsRepeatable) {
     EXPECT_EQ(first, second);
 }
 
+TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
+    test::TempDirectory data;
+    const std::string out = test::RunCommand(
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + std::string(SPLOTCHLY_BINARY) +
+        " --frames 600 --data-dir " + data.Path().string() + " 2>&1; echo rc=$?");
+    EXPECT_EQ(
+        out,
+        "splotchly: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+        "run it from a desktop session, or with --headless or --screenshot FILE, which need "
+        "none\nrc=1\n");
+}
+
+TEST(CommandLineTest, AHeadlessRunLogsItsStartTheGamesOwnLinesAndItsEndAndNoError) {
+    test::TempDirectory data;
+    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
+                                             " --headless --frames 3000 --seed 3 --data-dir " +
+                                             data.Path().string() + " 2>&1; echo rc=$?");
+    const std::string start =
+        "[info] splotchly " SPLOTCHLY_VERSION " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
+    const std::string end = "[info] splotchly exits after 3000 frames\nrc=0\n";
+    EXPECT_EQ(out.substr(0, start.size()), start) << out;
+    ASSERT_GE(out.size(), end.size()) << out;
+    EXPECT_EQ(out.substr(out.size() - end.size()), end) << out;
+    // Between them only the game's own lines: the loader's waits and the start routine's.
+    EXPECT_NE(out.find("[info] GameInit: loading scene 1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[info] Sound: 0\n[info] Music: 0\n[info] Haptic: 0\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
+}
+
 TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
     test::TempDirectory data;
     const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 1 --log - --data-dir " +

@@ -62,9 +62,11 @@ bool ObjectPool::Give(GameObject& instance) {
     Prune();
     const auto it = std::find(taken_.begin(), taken_.end(), Ref<GameObject>(instance));
     if (it == taken_.end()) {
-        const bool idle = std::find(idle_.begin(), idle_.end(), Ref<GameObject>(instance)) != idle_.end();
-        Debug::LogWarning("'" + instance.name + "' was not given back to the pool '" + gameObject().name + "': " +
-                          (idle ? "it is already back." : "it was not taken from it."));
+        const bool idle =
+            std::find(idle_.begin(), idle_.end(), Ref<GameObject>(instance)) != idle_.end();
+        Debug::LogWarning("'" + instance.name + "' was not given back to the pool '" +
+                          gameObject().name +
+                          "': " + (idle ? "it is already back." : "it was not taken from it."));
         return false;
     }
     taken_.erase(it);

@@ -35,14 +35,15 @@ void CalendarClock::Pin(TimePoint t) {
 
 std::optional<CalendarClock::TimePoint> CalendarClock::ParseIso8601(std::string_view text) {
     // YYYY-MM-DDTHH:MM:SS, then [.f{1,6}], then Z or +00:00
-    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
+    if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
         return std::nullopt;
     const int y = Digits(text, 0, 4), mo = Digits(text, 5, 2), d = Digits(text, 8, 2);
     const int h = Digits(text, 11, 2), mi = Digits(text, 14, 2), s = Digits(text, 17, 2);
     if (y < 1 || mo < 1 || d < 1 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
         return std::nullopt;
-    const year_month_day date{year(y), month(static_cast<unsigned>(mo)), day(static_cast<unsigned>(d))};
+    const year_month_day date{year(y), month(static_cast<unsigned>(mo)),
+                              day(static_cast<unsigned>(d))};
     if (!date.ok()) return std::nullopt;
     std::size_t pos = 19;
     long long micros = 0;
@@ -65,10 +66,11 @@ std::string CalendarClock::FormatIso8601(TimePoint t) {
     const year_month_day date(dayStart);
     const hh_mm_ss<microseconds> clock(t - dayStart);
     char buf[48];
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
-                          static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                          static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
-                          static_cast<int>(clock.seconds().count()));
+    int n = std::snprintf(
+        buf, sizeof buf, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(date.year()),
+        static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+        static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
+        static_cast<int>(clock.seconds().count()));
     if (const long long us = clock.subseconds().count(); us != 0)
         n += std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), ".%06lld", us);
     std::snprintf(buf + n, sizeof buf - static_cast<std::size_t>(n), "Z");

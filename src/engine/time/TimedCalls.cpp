@@ -63,7 +63,8 @@ bool TimedCalls::IsInvoking(const Component& owner) const {
 
 void TimedCalls::Call(Component& owner, std::size_t index, const std::function<void()>& method) {
     // The entry is read again by index: the call may add entries and move the list.
-    ErrorBoundary::Run(method, [&] { return owner.Describe("timed call '" + entries_[index].name + "'"); });
+    ErrorBoundary::Run(method,
+                       [&] { return owner.Describe("timed call '" + entries_[index].name + "'"); });
 }
 
 void TimedCalls::Step() {

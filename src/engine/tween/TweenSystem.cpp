@@ -103,8 +103,10 @@ std::string Describe(const TweenSlot& s, std::string_view what) {
     std::string text = "tween " + std::to_string(s.id) + " " + std::string(what);
     const GameObject* object = nullptr;
     if (Object* target = s.hasTarget ? s.target.Get() : nullptr) {
-        if (auto* c = dynamic_cast<Component*>(target)) object = &c->gameObject();
-        else object = dynamic_cast<GameObject*>(target);
+        if (auto* c = dynamic_cast<Component*>(target))
+            object = &c->gameObject();
+        else
+            object = dynamic_cast<GameObject*>(target);
     }
     if (object != nullptr) text += " of '" + object->name + "'";
     return text;

@@ -495,7 +495,9 @@ std::string IdleCurrency::ToExponentForm() {
 }
 
 std::string IdleCurrency::GetStringForSave() const {
-    std::string text = NumericPicture::RoundTrip(Value);
+    // Fifteen significant digits lose nothing a player can see, and a double read back from
+    // them writes the same fifteen again, so saving a loaded amount never drifts.
+    std::string text = NumericPicture::General(Value, 15);
     text.push_back(',');
     AppendInt(text, Exp);
     return text;

@@ -86,9 +86,11 @@ public:
     std::string ToLongString();
     std::string ToExponentForm();
 
-    // "mantissa,exponent"; the mantissa is written so that it reads back exactly.
+    // "mantissa,exponent" with at most 15 significant digits in the mantissa; saving a value
+    // read from such a text gives the same text.
     std::string GetStringForSave() const;
-    // Reads "mantissa[,exponent[,...]]" without normalising. Raises IdleFormatError; when only
+    // Reads "mantissa[,exponent[,...]]" without normalising; a mantissa of any length is read
+    // to the nearest double (older saves wrote up to 17 digits). Raises IdleFormatError; when only
     // the exponent is bad, Value has already been replaced.
     void SetValueFromString(std::string_view text);
 

@@ -12,7 +12,8 @@ using namespace std::chrono;
 TEST(WallClockTest, ReadsTheBoundEngineClockAndTheSystemClockOnceItIsGone) {
     const auto start = engine::CalendarClock::ParseIso8601("2026-12-24T15:30:00Z").value();
     {
-        engine::Engine engine(engine::EngineConfig{.headless = true, .frameSeconds = 0.5, .now = start});
+        engine::Engine engine(
+            engine::EngineConfig{.headless = true, .frameSeconds = 0.5, .now = start});
         engine.scenes().CreateScene("wall");
         WallClock::Bind(engine.calendarClock());
         EXPECT_EQ(WallClock::UtcNow(), start);

@@ -35,11 +35,12 @@ private:
 class ObjectPoolTest : public EngineFixture {
 protected:
     ObjectPoolTest() {
-        pool = &Make("Effects").AddComponent<ObjectPool>(ObjectPoolDef{.prefab = Prefab("Glow", [this](GameObject& root) {
-            ++steps.builds;
-            root.AddComponent<Counted>(&steps);
-            scene().CreateGameObject("Sparkle", &root.transform());
-        })});
+        pool = &Make("Effects").AddComponent<ObjectPool>(
+            ObjectPoolDef{.prefab = Prefab("Glow", [this](GameObject& root) {
+                              ++steps.builds;
+                              root.AddComponent<Counted>(&steps);
+                              scene().CreateGameObject("Sparkle", &root.transform());
+                          })});
     }
     Steps steps;
     ObjectPool* pool = nullptr;
@@ -109,10 +110,12 @@ TEST_F(ObjectPoolTest, StrangersAndSecondReturnsAreRefused) {
     EXPECT_TRUE(pool->Give(glow));
     EXPECT_FALSE(pool->Give(glow));
     EXPECT_EQ(pool->idleCount(), 1);
-    EXPECT_TRUE(capture.Contains("'Stranger' was not given back to the pool 'Effects': it was not taken from it.",
-                                 LogLevel::Warning));
-    EXPECT_TRUE(capture.Contains("'Glow(Clone)' was not given back to the pool 'Effects': it is already back.",
-                                 LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains(
+        "'Stranger' was not given back to the pool 'Effects': it was not taken from it.",
+        LogLevel::Warning));
+    EXPECT_TRUE(capture.Contains(
+        "'Glow(Clone)' was not given back to the pool 'Effects': it is already back.",
+        LogLevel::Warning));
 }
 
 TEST_F(ObjectPoolTest, PrewarmedAndInactiveTakesWakeOnlyWhenActivated) {
@@ -130,7 +133,8 @@ TEST_F(ObjectPoolTest, PrewarmedAndInactiveTakesWakeOnlyWhenActivated) {
 
     GameObject& holder = Make("Prewarmed");
     holder.SetActive(false);
-    auto& warm = holder.AddComponent<ObjectPool>(ObjectPoolDef{.prefab = Prefab("Glow", [](GameObject&) {}), .prewarm = 2});
+    auto& warm = holder.AddComponent<ObjectPool>(
+        ObjectPoolDef{.prefab = Prefab("Glow", [](GameObject&) {}), .prewarm = 2});
     EXPECT_EQ(warm.idleCount(), 0) << "a pool on an inactive object has not woken";
     holder.SetActive(true);
     EXPECT_EQ(warm.idleCount(), 2);

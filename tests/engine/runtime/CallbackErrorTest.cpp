@@ -109,13 +109,19 @@ void Deactivate(Engine&, GameObject& go) {
 INSTANTIATE_TEST_SUITE_P(
     EveryBoundary, CallbackErrorTest,
     ::testing::Values(
-        Boundary{"Awake", nullptr, Named("Awake")}, Boundary{"OnEnable", nullptr, Named("OnEnable")},
-        Boundary{"Start", nullptr, Named("Start")}, Boundary{"FixedUpdate", nullptr, Named("FixedUpdate")},
-        Boundary{"Update", nullptr, Named("Update")}, Boundary{"LateUpdate", nullptr, Named("LateUpdate")},
-        Boundary{"OnGUI", nullptr, Named("OnGUI")}, Boundary{"OnDisable", Deactivate, Named("OnDisable")},
+        Boundary{"Awake", nullptr, Named("Awake")},
+        Boundary{"OnEnable", nullptr, Named("OnEnable")},
+        Boundary{"Start", nullptr, Named("Start")},
+        Boundary{"FixedUpdate", nullptr, Named("FixedUpdate")},
+        Boundary{"Update", nullptr, Named("Update")},
+        Boundary{"LateUpdate", nullptr, Named("LateUpdate")},
+        Boundary{"OnGUI", nullptr, Named("OnGUI")},
+        Boundary{"OnDisable", Deactivate, Named("OnDisable")},
         Boundary{"OnApplicationPause", Pause, Named("OnApplicationPause")},
         Boundary{"timed call",
-                 [](Engine&, GameObject& go) { go.GetComponent<Thrower>()->InvokeRepeating("Boom", 0, 0.02f); },
+                 [](Engine&, GameObject& go) {
+                     go.GetComponent<Thrower>()->InvokeRepeating("Boom", 0, 0.02f);
+                 },
                  Named("timed call 'Boom'")},
         Boundary{"routine",
                  [](Engine&, GameObject& go) {
@@ -126,20 +132,25 @@ INSTANTIATE_TEST_SUITE_P(
         Boundary{"tween step",
                  [](Engine&, GameObject& go) {
                      auto* t = go.GetComponent<Thrower>();
-                     Tween::Scale(go.transform(), {2, 2, 2}, 1).OnUpdate([t](float) { t->Throw("tween step"); });
+                     Tween::Scale(go.transform(), {2, 2, 2}, 1).OnUpdate([t](float) {
+                         t->Throw("tween step");
+                     });
                  },
                  "tween 1 update callback of 'Thrower'"},
         Boundary{"tween end",
                  [](Engine&, GameObject& go) {
                      auto* t = go.GetComponent<Thrower>();
-                     Tween::Scale(go.transform(), {2, 2, 2}, 0.02f).OnComplete([t] { t->Throw("tween end"); });
+                     Tween::Scale(go.transform(), {2, 2, 2}, 0.02f).OnComplete([t] {
+                         t->Throw("tween end");
+                     });
                  },
                  "tween 1 completion callback of 'Thrower'"},
         Boundary{"tween value",
                  [](Engine&, GameObject& go) {
                      auto* t = go.GetComponent<Thrower>();
-                     Tween::Value(go.scene(), 0.0f, 1.0f, 1, [t](float) { t->Throw("tween value"); })
-                         .SetOwner(go);
+                     Tween::Value(go.scene(), 0.0f, 1.0f, 1, [t](float) {
+                         t->Throw("tween value");
+                     }).SetOwner(go);
                  },
                  "tween 1 value setter of 'Thrower'"},
         Boundary{"onClick",
@@ -153,14 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(after, 1) << "the next listener still runs";
                  },
                  "UI listener of 'Thrower' (Button)"},
-        Boundary{"OnTriggerEnter",
-                 [](Engine&, GameObject& go) {
-                     go.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}, .isTrigger = true});
-                     auto& ball = go.scene().CreateGameObject("Ball");
-                     ball.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.5f});
-                     ball.AddComponent<Rigidbody>();
-                 },
-                 Named("OnTriggerEnter")}),
+        Boundary{
+            "OnTriggerEnter",
+            [](Engine&, GameObject& go) {
+                go.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}, .isTrigger = true});
+                auto& ball = go.scene().CreateGameObject("Ball");
+                ball.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.5f});
+                ball.AddComponent<Rigidbody>();
+            },
+            Named("OnTriggerEnter")}),
     [](const ::testing::TestParamInfo<Boundary>& info) {
         std::string name;
         for (char c : info.param.callback)
@@ -183,7 +195,8 @@ TEST_F(CallbackErrorAtDestroyTest, ErrorInOnDestroyIsLoggedAndTheObjectStillGoes
     scene().Destroy(go);
     Frames(1);
     EXPECT_FALSE(ref);
-    EXPECT_TRUE(capture.Contains("Error in OnDestroy of 'Doomed' (FailsOnDestroy): late boom", LogLevel::Error));
+    EXPECT_TRUE(capture.Contains("Error in OnDestroy of 'Doomed' (FailsOnDestroy): late boom",
+                                 LogLevel::Error));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ using namespace std::chrono;
 using TimePoint = CalendarClock::TimePoint;
 
 TimePoint At(int y, unsigned mo, unsigned d, int h, int mi, int s, int us = 0) {
-    return TimePoint(sys_days(year(y) / month(mo) / day(d)).time_since_epoch() + hours(h) + minutes(mi) +
-                     seconds(s) + microseconds(us));
+    return TimePoint(sys_days(year(y) / month(mo) / day(d)).time_since_epoch() + hours(h) +
+                     minutes(mi) + seconds(s) + microseconds(us));
 }
 
 TEST(CalendarClockTest, ReadsStrictIso8601UtcTimes) {
@@ -30,22 +30,25 @@ TEST(CalendarClockTest, ReadsStrictIso8601UtcTimes) {
         ASSERT_TRUE(got.has_value()) << g.text;
         EXPECT_EQ(*got, g.want) << g.text;
     }
-    for (const char* bad : {"", "2026-12-24", "2026-12-24 15:30:00Z", "2026-12-24T15:30:00",
-                            "2026-12-24T15:30:00+01:00", "2026-12-24T15:30Z", "2026-12-24T15:30:00z",
-                            "2026-12-24T15:30:00ZZ", "2026-12-24T24:00:00Z", "2026-12-24T23:60:00Z",
-                            "2026-12-24T23:59:60Z", "2025-02-29T12:00:00Z", "2026-04-31T12:00:00Z",
-                            "2026-13-01T00:00:00Z", "0000-01-01T00:00:00Z", "2026-12-24T15:30:00.Z",
-                            "2026-12-24T15:30:00.1234567Z", "+026-12-24T15:30:00Z", "2026-12-24T15:30:0xZ"})
+    for (const char* bad :
+         {"", "2026-12-24", "2026-12-24 15:30:00Z", "2026-12-24T15:30:00",
+          "2026-12-24T15:30:00+01:00", "2026-12-24T15:30Z", "2026-12-24T15:30:00z",
+          "2026-12-24T15:30:00ZZ", "2026-12-24T24:00:00Z", "2026-12-24T23:60:00Z",
+          "2026-12-24T23:59:60Z", "2025-02-29T12:00:00Z", "2026-04-31T12:00:00Z",
+          "2026-13-01T00:00:00Z", "0000-01-01T00:00:00Z", "2026-12-24T15:30:00.Z",
+          "2026-12-24T15:30:00.1234567Z", "+026-12-24T15:30:00Z", "2026-12-24T15:30:0xZ"})
         EXPECT_FALSE(CalendarClock::ParseIso8601(bad).has_value()) << bad;
 }
 
 TEST(CalendarClockTest, FormatReadsBack) {
-    for (const TimePoint t : {At(2026, 12, 24, 15, 30, 0), At(2000, 2, 29, 0, 0, 1, 250000), At(1969, 7, 20, 20, 17, 40, 7)}) {
+    for (const TimePoint t : {At(2026, 12, 24, 15, 30, 0), At(2000, 2, 29, 0, 0, 1, 250000),
+                              At(1969, 7, 20, 20, 17, 40, 7)}) {
         const std::string text = CalendarClock::FormatIso8601(t);
         EXPECT_EQ(CalendarClock::ParseIso8601(text), t) << text;
     }
     EXPECT_EQ(CalendarClock::FormatIso8601(At(2026, 12, 24, 15, 30, 0)), "2026-12-24T15:30:00Z");
-    EXPECT_EQ(CalendarClock::FormatIso8601(At(2026, 1, 2, 3, 4, 5, 60)), "2026-01-02T03:04:05.000060Z");
+    EXPECT_EQ(CalendarClock::FormatIso8601(At(2026, 1, 2, 3, 4, 5, 60)),
+              "2026-01-02T03:04:05.000060Z");
 }
 
 TEST(CalendarClockTest, PinnedClockAdvancesWithTheVirtualFramesOnly) {

@@ -81,7 +81,7 @@ TEST_F(CellValidationTest, UpgradeMakesThePromisedValueCurrent) {
     ExpectFields(table.cellGeneration, 0.16, 2);
 }
 
-TEST_F(CellValidationTest, SaveAndLoadRestoreEveryFieldExactly) {
+TEST_F(CellValidationTest, SaveAndLoadRestoreEveryFieldToItsSavedText) {
     table.LoadData();
     for (int i = 0; i < 7; ++i) table.CalculateNextCost();
     for (int i = 0; i < 3; ++i) table.CalculateNextCost_CellUpgrade();
@@ -93,11 +93,11 @@ TEST_F(CellValidationTest, SaveAndLoadRestoreEveryFieldExactly) {
     loaded.LoadData();
     EXPECT_EQ(loaded.cellLevelNumber, table.cellLevelNumber);
     EXPECT_EQ(loaded.cellUpgradeLevelNumber, table.cellUpgradeLevelNumber);
-    EXPECT_TRUE(loaded.cellCost.Equals(table.cellCost));
-    EXPECT_TRUE(loaded.cellEarning.Equals(table.cellEarning));
-    EXPECT_TRUE(loaded.cellUpgrade.Equals(table.cellUpgrade));
-    EXPECT_TRUE(loaded.costCellUpgrade.Equals(table.costCellUpgrade));
-    EXPECT_TRUE(loaded.cellGeneration.Equals(table.cellGeneration));
+    EXPECT_EQ(loaded.cellCost.GetStringForSave(), table.cellCost.GetStringForSave());
+    EXPECT_EQ(loaded.cellEarning.GetStringForSave(), table.cellEarning.GetStringForSave());
+    EXPECT_EQ(loaded.cellUpgrade.GetStringForSave(), table.cellUpgrade.GetStringForSave());
+    EXPECT_EQ(loaded.costCellUpgrade.GetStringForSave(), table.costCellUpgrade.GetStringForSave());
+    EXPECT_EQ(loaded.cellGeneration.GetStringForSave(), table.cellGeneration.GetStringForSave());
     EXPECT_EQ(DataManager::GetString("CellData-CellCost"), table.cellCost.GetStringForSave());
     EXPECT_EQ(DataManager::GetInt("CellData-CellUpgradeLevelNumber", -1), 4);
 }

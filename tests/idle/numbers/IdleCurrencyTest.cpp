@@ -369,6 +369,9 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
     EXPECT_EQ(IdleCurrency(2000, 0).GetStringForSave(), "2000,0");
     EXPECT_EQ(IdleCurrency(0.00001, -3).GetStringForSave(), "1E-05,-3");
     EXPECT_EQ(IdleCurrency(1e15, 0).GetStringForSave(), "1E+15,0");
+    EXPECT_EQ(IdleCurrency(1.0 / 3, 7).GetStringForSave(), "0.333333333333333,7");
+    EXPECT_EQ(IdleCurrency(0.1 + 0.2, 2).GetStringForSave(), "0.3,2") << "15 digits, not 17";
+    EXPECT_EQ(IdleCurrency(-123456.78901234567, -5).GetStringForSave(), "-123456.789012346,-5");
 
     const struct {
         const char* text;
@@ -377,6 +380,7 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
     } reads[] = {
         {"5", 5, 0},           {"0.5,3,9", 0.5, 3},    {"0.2,4", 0.2, 4}, {"1E-05,-3", 0.00001, -3},
         {" 2.5 , 7 ", 2.5, 7}, {"-0.75,+2", -0.75, 2}, {".5,1", 0.5, 1},
+        {"0.30000000000000004,2", 0.30000000000000004, 2},  // 17 digits, as older saves wrote
     };
     for (const auto& r : reads) {
         IdleCurrency c(9.0, 9);
@@ -494,7 +498,7 @@ TEST_F(IdleCurrencyProperties, FormatFollowsTheDisplayFormSteps) {
     }
 }
 
-TEST_F(IdleCurrencyProperties, SaveStringRestoresBothFieldsExactly) {
+TEST_F(IdleCurrencyProperties, SavingALoadedSaveGivesTheSameText) {
     std::uniform_int_distribution<std::uint64_t> bits;
     for (int i = 0; i < 20000; ++i) {
         double value = std::bit_cast<double>(bits(rng_));
@@ -502,12 +506,15 @@ TEST_F(IdleCurrencyProperties, SaveStringRestoresBothFieldsExactly) {
         if (i % 2 == 0) value = Normal().Value;
         const IdleCurrency original(
             value, std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(rng_));
-        IdleCurrency restored;
-        restored.SetValueFromString(original.GetStringForSave());
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(restored.Value),
-                  std::bit_cast<std::uint64_t>(original.Value))
-            << original.GetStringForSave();
-        ASSERT_EQ(restored.Exp, original.Exp);
+        const std::string saved = original.GetStringForSave();
+        IdleCurrency loaded;
+        loaded.SetValueFromString(saved);
+        ASSERT_EQ(loaded.GetStringForSave(), saved);
+        ASSERT_EQ(loaded.Exp, original.Exp) << saved;
+        // Within half a unit of the fifteenth digit (subnormals keep fewer digits).
+        if (std::fabs(value) >= std::numeric_limits<double>::min()) {
+            ASSERT_LE(std::fabs(loaded.Value - value), std::fabs(value) * 5e-15) << saved;
+        }
     }
 }
 

@@ -1,8 +1,40 @@
 #include "engine/platform/desktop/GlContext.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <string_view>
+
+#include "engine/log/StderrCapture.h"
+
 namespace engine::desktop {
+namespace {
+
+// With no display server SDL does not fail: it falls back to its offscreen or dummy driver,
+// and a game on it would run unseen as fast as the CPU allows. Only a choice made on purpose
+// (SDL_VIDEODRIVER) counts as a display then.
+bool HasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    return chosen != nullptr && name == chosen;
+}
+
+std::string NoDisplayReason() {
+    const char* x11 = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0'))
+        return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)";
+    std::string which;
+    if (x11 != nullptr && *x11 != '\0') which += std::string("DISPLAY=") + x11;
+    if (wayland != nullptr && *wayland != '\0')
+        which += (which.empty() ? "WAYLAND_DISPLAY=" : ", WAYLAND_DISPLAY=") + std::string(wayland);
+    return "the display cannot be reached (" + which + ")";
+}
+
+}  // namespace
 
 GlContext::~GlContext() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -12,8 +44,21 @@ GlContext::~GlContext() {
 
 std::unique_ptr<GlContext> GlContext::Create(const WindowConfig& config, std::string& error) {
     if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = std::string("cannot start SDL video: ") + SDL_GetError();
+    // Probing for a display server prints (Wayland: "XDG_RUNTIME_DIR is invalid") when there
+    // is none; that is said once, in the error below.
+    StderrCapture probe;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string probed = StderrCapture::LastLine(probe.Release());
+    if (!started) {
+        error = std::string("cannot start SDL video: ") + SDL_GetError() +
+                (probed.empty() ? "" : " (" + probed + ")");
+        return nullptr;
+    }
+    if (!config.offscreen && !HasDisplay()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = NoDisplayReason() +
+                "; run it from a desktop session, or with --headless or --screenshot FILE, "
+                "which need none";
         return nullptr;
     }
     auto ctx = std::make_unique<GlContext>(Key{});
@@ -50,6 +95,13 @@ void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawable
 
 void GlContext::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
 
-void GlContext::Swap() { SDL_GL_SwapWindow(window_); }
+void GlContext::Swap() {
+    // An off-screen surface is an EGL pbuffer, whose swap does nothing, not even hand the frame
+    // to the driver. Unsubmitted, Mesa's llvmpipe keeps binning frame after frame into one
+    // scene that is never drawn, about 0.3 MB a frame; the flush submits each frame as a window
+    // swap would.
+    if (offscreen_) glFlush();
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine::desktop

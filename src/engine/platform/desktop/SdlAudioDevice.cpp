@@ -5,27 +5,37 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/log/StderrCapture.h"
 
 namespace engine::desktop {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(int sampleRate) {
+    // The sound back-ends (ALSA, PulseAudio, PipeWire) print their own probing errors to
+    // standard error, a line each; what they say is folded into the one warning below.
+    StderrCapture backEnd;
+    std::string why;
+    SDL_AudioDeviceID device = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("no audio: SDL audio could not start (") + SDL_GetError() +
-                          "); the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
-        return nullptr;
+        why = std::string("SDL audio could not start (") + SDL_GetError() + ")";
+    } else {
+        SDL_AudioSpec want{};
+        want.freq = sampleRate;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        SDL_AudioSpec have{};
+        // No changes allowed: SDL converts to whatever the hardware wants.
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (device == 0) {
+            why = std::string("no output device could be opened (") + SDL_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    SDL_AudioSpec want{};
-    want.freq = sampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    SDL_AudioSpec have{};
-    // No changes allowed: SDL converts to whatever the hardware wants.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    const std::string said = StderrCapture::LastLine(backEnd.Release());
     if (device == 0) {
-        Debug::LogWarning(std::string("no audio: no output device could be opened (") + SDL_GetError() +
-                          "); the game runs silent.");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Debug::LogWarning("no audio: " + why +
+                          (said.empty() ? "" : "; the sound back-end said: " + said) +
+                          "; the game runs silent. Check SDL_AUDIODRIVER or the sound server.");
         return nullptr;
     }
     SDL_PauseAudioDevice(device, 0);

@@ -2,6 +2,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/input/Input.h"
 #include "engine/runtime/Engine.h"
 
@@ -25,6 +28,10 @@ void Window::SyncScreen(Engine& engine) {
     }
     s.scale = pw > 0 ? static_cast<float>(w) / static_cast<float>(pw) : 1.0f;
     s.fullscreen = (SDL_GetWindowFlags(context_->window()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(context_->window());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0)
+        pacer_.SetRate(mode.refresh_rate);
 }
 
 void Window::SetFullscreen(Engine& engine, bool fullscreen) {
@@ -40,6 +47,7 @@ void Window::HandleEvent(Engine& engine, const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
                     SyncScreen(engine);
@@ -94,6 +102,17 @@ void Window::BeginFrame(Engine& engine) {
     while (SDL_PollEvent(&e) != 0) HandleEvent(engine, e);
 }
 
-void Window::EndFrame(Engine& /*engine*/) { context_->Swap(); }
+void Window::EndFrame(Engine& /*engine*/) {
+    context_->Swap();
+    // Off-screen frames are for pictures and tests: as fast as they come.
+    if (config_.offscreen) return;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [] {
+        return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+    };
+    const double wait = pacer_.WaitAfterPresent(seconds());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    pacer_.Began(seconds());
+}
 
 }  // namespace engine::desktop

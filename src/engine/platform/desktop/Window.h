@@ -7,6 +7,7 @@
 #include "engine/platform/desktop/GlContext.h"
 #include "engine/platform/desktop/SdlInput.h"
 #include "engine/runtime/EngineModule.h"
+#include "engine/time/FramePacer.h"
 
 union SDL_Event;
 
@@ -17,7 +18,8 @@ namespace engine::desktop {
 // application and coming back resumes it; closing asks the engine to quit; F11 and
 // Alt+Enter toggle fullscreen. Every event, those included, then goes to the Input module
 // (translated by SdlInput) when the engine has one, and to each listener. EndFrame presents
-// the frame.
+// the frame and, on screen, keeps frames from starting more often than the display refreshes,
+// for drivers that do not honour vsync.
 class Window : public EngineModule {
 public:
     Window(std::shared_ptr<GlContext> context, WindowConfig config);
@@ -44,6 +46,7 @@ private:
     std::shared_ptr<GlContext> context_;
     WindowConfig config_;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
+    FramePacer pacer_;
     bool first_ = true;
     std::unique_ptr<SdlInput> input_;
     Input* inputTarget_ = nullptr;

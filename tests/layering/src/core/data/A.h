@@ -1,0 +1,2 @@
+#pragma once
+#include "idle/economy/B.h"

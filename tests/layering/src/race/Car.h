@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/render/gl/GlRenderer.h"
+#include "core/hub/Hub.h"

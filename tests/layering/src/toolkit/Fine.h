@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "core/data/A.h"
