@@ -135,17 +135,18 @@ class Solo : public MakeSingleton<Solo> {};
 
 TEST_F(ScreenManagerTest, MakeSingletonKeepsTheFirstOfTwoDestroysTheOtherAndMakesOneWhenNone) {
     auto& first = Make("First").AddComponent<Solo>();
-    auto& second = Make("Second").AddComponent<Solo>();
+    const engine::Ref<Solo> second(Make("Second").AddComponent<Solo>());
     Solo::SetInstance(nullptr);  // ignored: an empty value never replaces the instance
     EXPECT_EQ(&Solo::Instance(scene()), &first);
     Frames(1);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(&Solo::Instance(scene()), &first);
+    const engine::Ref<Solo> firstRef(first);
     scene().Destroy(first.gameObject());
     Frames(1);
+    ASSERT_FALSE(firstRef);
     Solo& made = Solo::Instance(scene());
-    EXPECT_NE(&made, &first);
-    EXPECT_FALSE(made.IsDestroyed());
+    EXPECT_FALSE(made.IsDestroyPending());
 }
 
 TEST_F(ScreenManagerTest, SetActiveInputSwitchesTheDispatcher) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/log/Debug.h"
@@ -76,25 +77,25 @@ TEST_F(ScreensTest, RateYesLeadsToTheFiveStarPanelWhichYesCloses) {
 
 TEST_F(ScreensTest, EachButtonLogsItsLinesTheUnitsPairSwapped) {
     struct Case {
-        void (PopupView::*handler)();
+        std::function<void(PopupView&)> handler;
         const char* atClick;
         const char* afterPop;  // empty: none
     };
     const Case cases[] = {
-        {&PopupView::OnOkButtonClicked, "Ok Button Clicked...!!!", "OK Button Action"},
-        {&PopupView::OnNoButtonClicked, "No Button Clicked...!!!", "NO Button Action"},
-        {&PopupView::OnDiamondStoreButtonClicked, "Diamonds Store Button Clicked...!!!", ""},
-        {&PopupView::OnDiamondStoreCloseButtonClicked, "Diamonds Store Close Button Clicked...!!!",
+        {[](PopupView& p) { p.OnOkButtonClicked(); }, "Ok Button Clicked...!!!", "OK Button Action"},
+        {[](PopupView& p) { p.OnNoButtonClicked(); }, "No Button Clicked...!!!", "NO Button Action"},
+        {[](PopupView& p) { p.OnDiamondStoreButtonClicked(); }, "Diamonds Store Button Clicked...!!!", ""},
+        {[](PopupView& p) { p.OnDiamondStoreCloseButtonClicked(); }, "Diamonds Store Close Button Clicked...!!!",
          "Diamonds Store Close Button Clicked...!!!"},
-        {&PopupView::OnUnitsStoreButtonClicked, "Units Store Close Button Clicked...!!!", ""},
-        {&PopupView::OnUnitsStoreCloseButtonClicked, "Units Store Button Clicked...!!!", "Units Store Button Clicked...!!!"},
-        {&PopupView::OnRateNoButtonClicked, "Rate No Button Clicked...!!!", "Rate No Button Clicked...!!!"},
-        {&PopupView::OnFiveStarNoButtonClicked, "Five Star No Button Clicked...!!!", "Five Star No Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnUnitsStoreButtonClicked(); }, "Units Store Close Button Clicked...!!!", ""},
+        {[](PopupView& p) { p.OnUnitsStoreCloseButtonClicked(); }, "Units Store Button Clicked...!!!", "Units Store Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnRateNoButtonClicked(); }, "Rate No Button Clicked...!!!", "Rate No Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnFiveStarNoButtonClicked(); }, "Five Star No Button Clicked...!!!", "Five Star No Button Clicked...!!!"},
     };
     for (const Case& c : cases) {
         popup->DisplayPopup("", "", true);
         log.Clear();
-        (popup->*c.handler)();
+        c.handler(*popup);
         ASSERT_EQ(log.Lines().size(), 1u) << c.atClick;
         EXPECT_EQ(log.Lines()[0].text, c.atClick);
         Frames(20);

@@ -86,11 +86,12 @@ TEST_F(GameManagerTest, TheTypewriterGainsOneCodePointEveryTenthAndRestartsFromE
 TEST_F(GameManagerTest, AKnockedDownRunnerComesBackWhereItsBodyLayAfterThreePointThreeSeconds) {
     auto& runner = Make("Runner");
     auto& body = Make("Ragdoll");
+    const engine::Ref<engine::GameObject> bodyRef(body);
     body.transform().SetPosition({4, 0, -2});
     runner.SetActive(false);
     hub->ResetPlayer(body, runner);
     Frames(60 * 3 + 5);  // 3 s and a little
-    EXPECT_TRUE(body.IsDestroyed());
+    EXPECT_FALSE(bodyRef);
     EXPECT_EQ(runner.transform().position().x, 4);
     EXPECT_FALSE(runner.activeSelf());
     Frames(20);
