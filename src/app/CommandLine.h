@@ -23,11 +23,14 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // The desktop settings file; empty for $XDG_CONFIG_HOME/splotchly/settings.conf.
+    std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
     std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
-    // Window (or headless screen) size in points.
-    int width = 540;
-    int height = 960;
+    // Window (or headless screen) size in points; 0 for the default (540x960, or the
+    // window size the settings keep).
+    int width = 0;
+    int height = 0;
 };
 
 // The outcome of parsing: options, or an error message for the user.

@@ -123,7 +123,7 @@ TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
 TEST(CommandLineTest, AHeadlessRunLogsItsStartTheGamesOwnLinesAndItsEndAndNoError) {
     test::TempDirectory data;
     const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
-                                             " --headless --frames 3000 --seed 3 --data-dir " +
+                                             " --headless --frames 3000 --seed 3 --log - --data-dir " +
                                              data.Path().string() + " 2>&1; echo rc=$?");
     const std::string start =
         "[info] splotchly " SPLOTCHLY_VERSION " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
