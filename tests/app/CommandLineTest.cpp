@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
+                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png",
+                          "--now", "2026-12-24T15:30:00Z"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -139,10 +141,12 @@ TEST(CommandLineTest, AHeadlessRunLogsItsStartTheGamesOwnLinesAndItsEndAndNoErro
 
 TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
     test::TempDirectory data;
-    const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 1 --log - --data-dir " +
-                            data.Path().string() + " --now ";
+    const std::string run = std::string(SPLOTCHLY_BINARY) +
+                            " --headless --frames 1 --log - --data-dir " + data.Path().string() +
+                            " --now ";
     const std::string good = test::RunCommand(run + "2026-12-24T15:30:00Z 2>&1; echo rc=$?");
-    EXPECT_NE(good.find("calendar clock starts at 2026-12-24T15:30:00Z"), std::string::npos) << good;
+    EXPECT_NE(good.find("calendar clock starts at 2026-12-24T15:30:00Z"), std::string::npos)
+        << good;
     EXPECT_NE(good.find("rc=0"), std::string::npos) << good;
     const std::string bad = test::RunCommand(run + "2026-12-24T25:00:00Z 2>&1; echo rc=$?");
     EXPECT_EQ(bad, "splotchly: --now needs a UTC time such as 2026-12-24T15:30:00Z\nrc=2\n");

@@ -111,7 +111,8 @@ TEST(DesktopSettingsTest, ARemappedKeyDrivesTheRunnerAndTheOldOneNoLonger) {
         EXPECT_TRUE(input.LoadScript((dir / "input.txt").string()));
         scenes::BuildPreviewScene(engine.scenes().CreateScene("Preview"));
         engine.RunFrames(60);
-        return engine.activeScene().Find("Player")->transform().position().x;
+        // The camera looks toward -z, so the screen's right is the world's -x.
+        return -engine.activeScene().Find("Player")->transform().position().x;
     };
     const float still = painterX("");
     EXPECT_GT(painterX("2 key-down L\n"), still + 2);

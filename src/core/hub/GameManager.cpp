@@ -20,7 +20,6 @@
 #include "race/LevelController.h"
 #include "services/store/StoreScript.h"
 #include "screens/PopupView.h"
-#include "services/sound/SoundController.h"
 #include "screens/manager/UIManager.h"
 #include "toolkit/ObjectRotation.h"
 
@@ -119,8 +118,6 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
 }
 
 GameData& GameManager::defaultGameData() { return gameDatabase ? gameDatabase->gameData : spareGameData_; }
-
-void GameManager::StopSpraySound() { SoundController::StopSound(SoundController::SpraySound); }
 
 // --- Popups ----------------------------------------------------------------------------------
 

@@ -85,8 +85,6 @@ public:
     void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) override;
     // The saved player record.
     GameData& defaultGameData() override;
-    // Stops the spray sound the runners share.
-    void StopSpraySound() override;
 
     // --- Popups -----------------------------------------------------------------------------
     void ShowExitPopup();
