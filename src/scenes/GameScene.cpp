@@ -22,7 +22,12 @@
 #include "engine/ui/EventSystem.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
+#include "core/data/Constants.h"
 #include "scenes/GameScreens.h"
+#include "scenes/level/LevelBuilder.h"
+#include "scenes/level/RaceBuilder.h"
+#include "scenes/level/TownLayout.h"
+#include "scenes/particles/ParticleTemplates.h"
 #include "scenes/services/DeviceServicesBuilder.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
@@ -41,17 +46,9 @@ using engine::ShaderKind;
 using engine::Vector3;
 
 // Scene-editor values of the game scene.
-constexpr Vector3 kCameraPosition{0, 8, -13};
-constexpr Vector3 kCameraEuler{22, 0, 0};
-constexpr float kCameraFov = 50;
-constexpr Vector3 kHomePosition{0, 0, 2};
-constexpr Color kGround{0.56f, 0.80f, 0.47f};
-constexpr Color kPath{0.93f, 0.86f, 0.74f};
 constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
 constexpr Color kHomeDoor = Brand::teal;
 constexpr Color kHomeRoof = Brand::coral;
-constexpr Color kTrunk{0.55f, 0.37f, 0.24f};
-constexpr Color kLeaves{0.30f, 0.66f, 0.38f};
 
 // What the steps make and later steps use.
 struct Parts {
@@ -96,39 +93,16 @@ void WarmFont(Scene& scene) {
         renderer->painter().MeasureText(glyphs, size * scene.engine().screen().height / 1920.0f);
 }
 
-void BuildTree(Scene& s, const Parts& p, Vector3 at, float size) {
-    GameObject& tree = Place(s, "Tree", at, {size, size, size});
-    Place(s, "Trunk", {0, 0.6f, 0}, {0.35f, 1.2f, 0.35f}, &tree.transform())
-        .AddComponent<MeshRenderer>(p.cylinder, Material::Create(ShaderKind::Lit, kTrunk));
-    Place(s, "Leaves", {0, 1.7f, 0}, {1.6f, 1.6f, 1.6f}, &tree.transform())
-        .AddComponent<MeshRenderer>(p.sphere, Material::Create(ShaderKind::Lit, kLeaves));
-}
-
 void BuildWorld(Scene& s, Parts& p) {
-    GameObject& camera = Place(s, "Main Camera", kCameraPosition);
-    camera.transform().SetLocalEulerAngles(kCameraEuler);
-    camera.tag = "MainCamera";
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.fieldOfView = kCameraFov;
-    cam.backgroundColor = Color(0.62f, 0.80f, 0.96f);
-    GameObject& sun = Place(s, "Sun", Vector3::zero());
-    sun.transform().SetLocalEulerAngles({50, -30, 0});
-    sun.AddComponent<engine::Light>();
-    Place(s, "Ground", Vector3::zero()).AddComponent<MeshRenderer>(p.plane, Material::Create(ShaderKind::Lit, kGround));
-    Place(s, "Path", {0, 0.01f, -3}, {2.2f, 0.02f, 8}).AddComponent<MeshRenderer>(p.box, Material::Create(ShaderKind::Lit, kPath));
-
-    // The house behind the main screen, until the first level replaces it.
-    GameObject& home = Place(s, "DefaultHome", kHomePosition);
+    // The house on the player's lot behind the main screen, until the first level builds
+    // the real ones.
+    GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
     Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform()).AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
     Place(s, "Door", {0, 0.65f, -1.27f}, {0.8f, 1.3f, 0.06f}, &home.transform())
         .AddComponent<MeshRenderer>(p.box, HousePart(kHomeDoor));
     Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform()).AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
-    // A slow turn shows the house off; its speed comes from the saved speed index.
+    // Still until something asks for a spin (the hub's ObjectRotation sets its speed).
     auto& turn = home.AddComponent<ObjectRotation>();
-    turn.rotationVector = {0, 6, 0};
-    BuildTree(s, p, {-4.2f, 0, 3.5f}, 1.1f);
-    BuildTree(s, p, {4.4f, 0, 4.5f}, 1.3f);
-    BuildTree(s, p, {-6.5f, 0, 8}, 1.5f);
 
     GameObject& levels = s.CreateGameObject("Levels");
 
@@ -144,13 +118,19 @@ void BuildWorld(Scene& s, Parts& p) {
     hub.gameDatabase = engine::Ref<GameDatabase>(database);
     hub.defaultHomeForView = engine::Ref<GameObject>(home);
     hub.levelControllerParent = engine::Ref<engine::Transform>(levels.transform());
-    // An empty level until the town block is composed: creating and tearing it down is real.
-    hub.levelController = engine::Prefab("Level", [](GameObject&) {});
+    hub.levelController = LevelBuilder::Template();
+    hub.collectBucketParticles = ParticleTemplates::BucketBurst();
+    RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;
     hubObject.AddComponent<GameStartFromHere>();
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
+
+    // The block, the runners every level reuses and the follow camera. The joystick shows
+    // once a level gives the player control.
+    const RaceParts race = RaceBuilder::Build(s, hub);
+    if (race.joystick) race.joystick->SetActive(false);
 }
 
 void BuildScreens(Scene& s, Parts& p) {

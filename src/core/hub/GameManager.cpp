@@ -12,6 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
@@ -100,9 +101,11 @@ void GameManager::DefaultHome(bool isEnable) {
     if (defaultHomeForView) defaultHomeForView->SetActive(isEnable);
 }
 
-void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color /*color*/) {
+void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
     if (!collectBucketParticles.valid()) return;
-    scene().Instantiate(collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
+    engine::GameObject& burst =
+        scene().Instantiate(collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
+    if (auto* particles = burst.GetComponent<engine::ParticleSystem>()) particles->startColor = color;
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {
