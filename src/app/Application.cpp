@@ -125,6 +125,11 @@ int RunApplication(const Options& options) {
     const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
     for (const std::string& problem : settingsRead.problems) engine::Debug::LogWarning("settings: " + problem);
     const DesktopSettings& settings = settingsRead.settings;
+    // --size sets the screen of headless and screenshot runs, and the window's size.
+    if (options.width > 0) {
+        engine.screen().width = options.width;
+        engine.screen().height = options.height;
+    }
 
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
@@ -147,6 +152,10 @@ int RunApplication(const Options& options) {
             window.fullscreen = settings.fullscreen;
         }
         std::string error;
+        if (options.width > 0) {
+            window.width = options.width;
+            window.height = options.height;
+        }
         renderer = engine::desktop::DesktopWindow::Install(engine, window, error);
         if (renderer == nullptr) {
             if (!options.logPath.empty()) engine::Debug::LogError("window: " + error);

@@ -67,7 +67,8 @@ std::string_view UsageText() {
            "                       analytics) to FILE as JSON lines instead of acting on them\n"
            "  --config FILE        desktop settings (default: $XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
-           "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
+           "                       (2026-12-24T15:30:00Z); it then runs with the frames\n"
+           "  --size WxH           window (or headless screen) size in points (default 540x960)\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -133,6 +134,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             if (!value(v)) break;
             o.now = engine::CalendarClock::ParseIso8601(v);
             if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
+        } else if (arg == "--size") {
+            if (!value(v)) break;
+            const std::size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string_view::npos || !ParseCount(v.substr(0, x), 64, 8192, w) ||
+                !ParseCount(v.substr(x + 1), 64, 8192, h))
+                result.error = "--size needs WIDTHxHEIGHT, each 64 to 8192 (for example 1080x1920)";
+            else
+                o.width = w, o.height = h;
         } else {
             result.error = "unknown option " + Quoted(arg) + " (see --help)";
         }

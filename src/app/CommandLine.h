@@ -31,6 +31,10 @@ struct Options {
     std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
     std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
+    // Window (or headless screen) size in points; 0 for the default (540x960, or the
+    // window size the settings keep).
+    int width = 0;
+    int height = 0;
 };
 
 // The outcome of parsing: options, or an error message for the user.

@@ -1,60 +1,25 @@
 #include "scenes/PreviewScene.h"
 
-#include <cassert>
-#include <memory>
-#include <string>
-
-#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
-#include "engine/steering/ArriveBehaviour.h"
-#include "engine/steering/WanderBehaviour.h"
 #include "engine/time/Routine.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/IconFactory.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/VirtualJoystick.h"
-#include "race/AIController.h"
-#include "race/AnimationScript.h"
-#include "race/CameraController.h"
-#include "race/ContainerUpdate.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
-#include "race/PlayerController.h"
-#include "race/ProfileAIDataManager.h"
-#include "scenes/camera/AspectFraming.h"
-#include "scenes/camera/FollowAnchor.h"
-#include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
-#include "scenes/level/TownBuilder.h"
-#include "scenes/level/TownLayout.h"
-#include "scenes/palette/TeamPalette.h"
+#include "scenes/level/RaceBuilder.h"
 #include "scenes/particles/ParticleTemplates.h"
-#include "scenes/runner/RunnerBuilder.h"
-#include "scenes/runner/RunnerRagdoll.h"
 
 namespace scenes {
 namespace {
 
 using engine::Color;
 using engine::GameObject;
-using engine::Scene;
 using engine::Vector3;
-using L = TownLayout;
-
-constexpr float kWalkSpeed = 4.5f;
-// Overalls by runner index: the player's a touch brighter than the rivals'.
-constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
 // The hub as the level needs it, for this scene: the palette, the three house templates and
 // the default colours, a player record, and a new level on request.
@@ -82,14 +47,14 @@ public:
         co_await engine::Seconds{0.3};
         if (current) current->SetActive(true);
     }
+    // Without result screens in this scene, a decided level is followed by the next one.
+    void DisplayLevelComplete() override { InstantiateLevel(); }
+    void DisplayLevelFailed() override { InstantiateLevel(); }
     void InstantiateParticle(Vector3 pos, Color color) override {
         GameObject& copy =
             scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
         if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
     }
-    // Without result screens in this scene, a decided level is followed by the next one.
-    void DisplayLevelComplete() override { InstantiateLevel(); }
-    void DisplayLevelFailed() override { InstantiateLevel(); }
     // Tears down the level in play and starts a new one.
     void InstantiateLevel() {
         if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
@@ -112,168 +77,16 @@ protected:
     }
 };
 
-engine::VirtualJoystick& BuildJoystick(Scene& s) {
-    using engine::RectTransform;
-    using engine::Vector2;
-    GameObject& canvas = s.CreateGameObject("Canvas");
-    canvas.layer = engine::Layers::UI;
-    canvas.AddComponent<engine::Canvas>();
-    s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor,
-                    Vector2 size) -> GameObject& {
-        GameObject& go = s.CreateGameObject(name, &parent);
-        go.layer = engine::Layers::UI;
-        go.AddComponent<RectTransform>().Place(anchor, size, {});
-        return go;
-    };
-    // The lower part of the screen takes the drag; the ring rests at the bottom centre.
-    GameObject& area = node(canvas.transform(), "Joystick", {0.5f, 0.25f}, {1080, 960});
-    area.AddComponent<engine::Image>().color = Color::clear();
-    GameObject& ring = node(area.transform(), "Ring", {0.5f, 0.3f}, {240, 240});
-    auto& ringImage = ring.AddComponent<engine::Image>();
-    ringImage.sprite = engine::IconFactory::CircleSprite(128);
-    ringImage.color = Color(1, 1, 1, 0.3f);
-    GameObject& knob = node(ring.transform(), "Knob", {0.5f, 0.5f}, {110, 110});
-    auto& knobImage = knob.AddComponent<engine::Image>();
-    knobImage.sprite = engine::IconFactory::CircleSprite(128);
-    knobImage.color = Color(1, 1, 1, 0.8f);
-    auto& stick = area.AddComponent<engine::VirtualJoystick>();
-    stick.background = engine::Ref<RectTransform>(*ring.GetComponent<RectTransform>());
-    stick.handle = engine::Ref<RectTransform>(*knob.GetComponent<RectTransform>());
-    return stick;
-}
-
-// A runner's body, container and labels; its controller comes on top.
-RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name,
-                        ContainerUpdate& container) {
-    RunnerStyle style;
-    style.body.bodyColor = body;
-    style.body.paintColor = Color::white();
-    style.paintLevel = 0;
-    style.name = name;
-    RunnerParts parts = RunnerBuilder().Build(root, style);
-    container.containerColor = parts.body.paintLevel;
-    root.AddComponent<engine::CapsuleCollider>(
-        engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
-    return parts;
-}
-
 }  // namespace
 
-void BuildPreviewScene(Scene& s) {
-    const TownParts town = TownBuilder::Build(s);
-
+void BuildPreviewScene(engine::Scene& s) {
+    s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
     GameObject& hubObject = s.CreateGameObject("GameManager");
     auto& hub = hubObject.AddComponent<PreviewHub>();
-    hub.colorSets = TeamPalette::ColorSets();
-    // A level draws three distinct sets; fewer could never be drawn.
-    assert(hub.colorSets.size() >= 3 && "the palette needs at least three colour sets");
-    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow})
-        hub.houseManager.push_back(HouseBuilder::Template(shape));
-    hub.doorDefaultColor = TeamPalette::kDoorDefault;
-    hub.roofDefaultColor = TeamPalette::kRoofDefault;
-    hub.wallDefaultColor = TeamPalette::kWallDefault;
+    RaceBuilder::FillHub(hub);
     hub.levelTemplate = LevelBuilder::Template();
     hub.burst = ParticleTemplates::BucketBurst();
-    hub.returnPlace = [](Vector3 p) { return TownLayout::SafeStandingPlace(p); };
-
-    engine::VirtualJoystick& stick = BuildJoystick(s);
-    // Runners wear dark overalls that stand out on every ground; their team shows in their
-    // paint, their gun and their marks.
-    GameObject& player = s.CreateGameObject("Player");
-    player.transform().SetPosition(L::kPlayerStart);
-    auto& playerContainer = player.AddComponent<ContainerUpdate>();
-    const RunnerParts you =
-        BuildRunner(player, kOveralls[2], hub.gameData.playerName, playerContainer);
-    player.AddComponent<engine::Rigidbody>(
-        engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
-                                            engine::RigidbodyConstraints::FreezePositionY});
-    auto& controller = player.AddComponent<PlayerController>();
-    controller.gameManager = hub;
-    controller.containerUpdate = playerContainer;
-    controller.playerMesh = you.body.body;
-    controller.gunMesh = you.body.gun;
-    controller.playerNameText = you.nameLabel;
-    controller.touchControl = stick.gameObject();
-    controller.joystick = stick;
-    controller.moveSpeed = kWalkSpeed;
-    auto& animation = player.AddComponent<AnimationScript>();
-    animation.playerAnimator = you.animator;
-    controller.animationScript = animation;
-    controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
-    controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
-
-    // The rivals' names come from the name list, one line per rival for the whole run.
-    s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
-    for (int r = 0; r < 2; ++r) {
-        GameObject& parent = s.CreateGameObject(std::string("Rival") + std::to_string(r));
-        GameObject& rival = s.CreateGameObject("AI_" + std::to_string(r), &parent.transform());
-        const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
-        rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
-        auto& container = rival.AddComponent<ContainerUpdate>();
-        const RunnerParts parts = BuildRunner(rival, kOveralls[r], "", container);
-        rival.AddComponent<engine::Rigidbody>(
-            engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
-        auto& wander = rival.AddComponent<engine::WanderBehaviour>();
-        wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
-                                       L::kAreaMax.z - L::kAreaMin.z};
-        auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
-        // Just inside the front, west of the door: walking there runs the rival into its
-        // house's front, whatever the house's shape.
-        arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
-        arrive.feelerLength = 2.0f;
-        arrive.SetEnabled(false);
-        auto& animation = rival.AddComponent<AnimationScript>();
-        animation.playerAnimator = parts.animator;
-        auto& ai = rival.AddComponent<AIController>();
-        ai.gameManager = hub;
-        ai.index = r;
-        ai.tagName = "AI_" + std::to_string(r);
-        ai.playerColliderName = L::kHouseNames[static_cast<std::size_t>(r)];
-        ai.containerUpdate = container;
-        ai.animationScript = animation;
-        ai.aiMesh = parts.body.body;
-        ai.gunMesh = parts.body.gun;
-        ai.aiPlayerNameText = parts.nameLabel;
-        ai.wander = wander;
-        ai.arrive = arrive;
-        ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
-        ai.ragdoll_character = RunnerRagdoll::Template("RivalRagdoll");
-        (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
-    }
-
-    // The camera follows a point that tracks the painter, a third as far sideways and half as
-    // far in depth.
-    GameObject& anchorObject = s.CreateGameObject("CameraTarget");
-    auto& anchor = anchorObject.AddComponent<FollowAnchor>();
-    anchor.runner = player.transform();
-    anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
-    anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
-    GameObject& camera = town.camera->gameObject();
-    auto& follow = camera.AddComponent<CameraController>();
-    follow.target = anchorObject.transform();
-    auto& framing = camera.AddComponent<AspectFraming>();
-    framing.camera = town.camera;
-    framing.follow = follow;
-    framing.areaMin = L::kAreaMin;
-    framing.areaMax = L::kAreaMax;
-    framing.sideways = anchor.sideways;
-    framing.depthwise = anchor.depthwise;
-    framing.depthCentre = anchor.depthCentre;
-    // The tallest and widest shape bounds every house of a level.
-    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
-                    wide = HouseBuilder::Size(HouseShape::Bungalow);
-    for (const Vector3 house : L::kHouseParents)
-        for (float side : {-1.0f, 1.0f}) {
-            framing.keepInView.push_back(house + Vector3(side * wide.width / 2, 0, 0));
-            framing.keepInView.push_back(
-                house + Vector3(side * wide.width / 2, wide.top(), -wide.depth / 2));
-            framing.keepInView.push_back(house + Vector3(0, tall.top() + 1.6f, -tall.depth / 2));
-        }
-    framing.Fit(static_cast<float>(s.engine().screen().width) /
-                static_cast<float>(s.engine().screen().height));
-    follow.DefaultPos = camera.transform().position();
-    follow.FieldOfView = town.camera->fieldOfView;
+    RaceBuilder::Build(s, hub);
 }
 
 }  // namespace scenes

@@ -216,20 +216,17 @@ TEST(PreviewSceneTest, TwoHundredLevelsKeepTheSceneFlat) {
 }
 
 // The program itself, started headless with a tap in its script.
-TEST(PreviewSceneTest, TheProgramLogsEachLevelsColourDraws) {
-    test::TempDirectory dir;
-    std::ofstream(dir.Path() / "tap.txt") << "60 click 270 800\n";
-    const std::string out = test::RunCommand(
-        std::string(SPLOTCHLY_BINARY) + " --headless --frames 130 --seed 3 --log - --data-dir " +
-        (dir.Path() / "data").string() + " --input " + (dir.Path() / "tap.txt").string() + " 2>&1");
+TEST(PreviewSceneTest, EachLevelLogsItsColourDraws) {
+    engine::LogCapture log;
+    TownRun run("60 click 270 800\n");
+    run.engine.RunFrames(130);
     int draws = 0, ids = 0;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) {
-        draws += line.find("Random Color: ") != std::string::npos ? 1 : 0;
-        ids += line.find("Color ID: ") != std::string::npos ? 1 : 0;
+    for (const engine::LogLine& line : log.Lines()) {
+        draws += line.text.find("Random Color: ") != std::string::npos ? 1 : 0;
+        ids += line.text.find("Color ID: ") != std::string::npos ? 1 : 0;
     }
-    EXPECT_GE(draws, 6) << out;
-    EXPECT_EQ(ids, 6) << out;
+    EXPECT_GE(draws, 6);
+    EXPECT_EQ(ids, 6);
 }
 
 }  // namespace

@@ -335,6 +335,10 @@ void Input::Apply(const ScriptedInput& s) {
         case K::ButtonUp:
             AddPadButtonEvent(s.button, s.kind == K::ButtonDown);
             break;
+        case K::Pause:
+        case K::Resume:
+            engine_.SetApplicationPaused(s.kind == K::Pause);
+            return;
     }
 }
 

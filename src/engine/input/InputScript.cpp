@@ -84,6 +84,8 @@ constexpr Verb kVerbs[] = {
     {"button-down", ScriptedInput::Kind::ButtonDown, false},
     {"button-up", ScriptedInput::Kind::ButtonUp, false},
     {"button", ScriptedInput::Kind::ButtonDown, true},
+    {"pause", ScriptedInput::Kind::Pause, false},
+    {"resume", ScriptedInput::Kind::Resume, false},
 };
 // clang-format on
 
@@ -148,6 +150,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                     return fail("unknown gamepad button " + Quote(name));
                 break;
             }
+            case K::Pause:
+            case K::Resume:
+                break;
             case K::Text:
                 // The rest of the line after one blank, kept as written.
                 rest = rest.empty() ? rest : rest.substr(1);

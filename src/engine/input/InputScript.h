@@ -26,7 +26,10 @@ struct ScriptedInput {
         Text,
         Stick,
         ButtonDown,
-        ButtonUp
+        ButtonUp,
+        // The application goes to the background (a phone's home key) or comes back.
+        Pause,
+        Resume
     };
     std::int64_t frame = 0;
     Kind kind = Kind::PointerDown;

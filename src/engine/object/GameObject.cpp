@@ -21,7 +21,7 @@ void GameObject::SetActive(bool value) {
 }
 
 bool GameObject::ComputeActive() const {
-    if (!activeSelf_ || building_ || IsDestroyPending()) return false;
+    if (!activeSelf_ || building_ || scene_->held() || IsDestroyPending()) return false;
     const Transform* parent = transform_->parent();
     return parent == nullptr || parent->gameObject().activeInHierarchy_;
 }
@@ -45,10 +45,16 @@ void GameObject::RefreshActive() {
         for (std::size_t k = 0; k < t.childCount(); ++k)
             subtree.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
     }
+    // The whole subtree takes its new state before any callback runs, so that an Awake
+    // finds the objects below (and beside) it already active, as a loaded scene has them.
+    std::vector<std::pair<std::shared_ptr<GameObject>, bool>> changed;
     for (const auto& go : subtree) {
         const bool now = go->ComputeActive();
         if (now == go->activeInHierarchy_) continue;
         go->activeInHierarchy_ = now;
+        changed.emplace_back(go, now);
+    }
+    for (const auto& [go, now] : changed) {
         const std::size_t count = go->components_.size();
         for (std::size_t j = 0; j < count && j < go->components_.size(); ++j) {
             Component& c = *go->components_[j];

@@ -17,6 +17,13 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
 
 Scene::~Scene() { DestroyAll(); }
 
+void Scene::Release() {
+    if (!held_) return;
+    held_ = false;
+    for (GameObject* root : RootObjects())
+        if (!root->IsDestroyPending()) root->RefreshActive();
+}
+
 // --- Creation -------------------------------------------------------------------------------
 
 GameObject& Scene::NewObject(std::string objectName, Transform* parent) {

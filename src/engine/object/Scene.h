@@ -36,6 +36,14 @@ public:
     int buildIndex() const { return buildIndex_; }
     Engine& engine() const { return engine_; }
 
+    // --- Holding ---
+    // While held, every object counts as inactive: a scene built over several frames wakes
+    // only once it is complete, as one copy of a template does.
+    bool held() const { return held_; }
+    void Hold() { held_ = true; }
+    // Ends the hold: the root objects activate in creation order (Awake, OnEnable).
+    void Release();
+
     // --- Creation ---
     // A new empty object (active) under parent, or at the root.
     GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -176,6 +184,7 @@ private:
     std::uint64_t structureVersion_ = 0;
     bool objectsErased_ = false;
     bool tearingDown_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,307 @@
+#include "core/hub/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/data/Constants.h"
+#include "core/data/DataManager.h"
+#include "core/hub/GameDatabase.h"
+#include "core/data/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "race/LevelController.h"
+#include "services/store/StoreScript.h"
+#include "screens/PopupView.h"
+#include "screens/manager/UIManager.h"
+#include "toolkit/ObjectRotation.h"
+
+namespace {
+
+// Whole seconds of a duration (components never round up: 59.9 s is 59 s).
+long long WholeSeconds(double seconds) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 9e15) return 0;
+    return static_cast<long long>(std::floor(std::fabs(seconds)));
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!Instance) Instance = engine::Ref<GameManager>(*this);
+    RegisterMethod("DisableGamePlayScreen", [this] { DisableGamePlayScreen(); });
+    FillScreenPort();
+}
+
+void GameManager::FillScreenPort() {
+    auto* port = gameObject().GetComponent<ScreenHub>();
+    if (port == nullptr) return;
+    const engine::Ref<GameManager> self(*this);
+    port->hooks.gameData = [self]() -> GameData* { return self ? &self->defaultGameData() : nullptr; };
+    port->hooks.instantiateLevel = [self] {
+        if (self) self->InstantiateLevel();
+    };
+    port->hooks.comingSoonPopup = [self] {
+        if (self) self->ComingSoonPopup();
+    };
+    // Screens save after the player changes something; before start-up has finished
+    // nothing is loaded, so nothing may be written.
+    port->hooks.saveData = [self] {
+        if (self && self->isGameInitialized) self->SaveData();
+    };
+    port->hooks.deleteAllData = [self] {
+        if (self) self->DeleteAllData();
+    };
+    port->hooks.storeScript = [self]() -> StoreScript* { return self ? self->storeScript.Get() : nullptr; };
+}
+
+void GameManager::Update() {
+    auto* input = engine().FindModule<engine::Input>();
+    if (input == nullptr || !input->GetBackKeyDown()) return;
+    // The popup answers the back key itself in this frame (OK closes a message). Raising
+    // the exit confirmation over it would depend on which of the two ran first.
+    if (auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>();
+        popup != nullptr && popup->WasShowingAtBackKey())
+        return;
+    engine::Debug::Log("Return from the game");
+    ShowExitPopup();
+}
+
+// --- Levels ----------------------------------------------------------------------------------
+
+void GameManager::InstantiateLevel() {
+    if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
+    if (currentLevel_) scene().Destroy(*currentLevel_);
+    DefaultHome(false);
+    engine::GameObject& level = scene().Instantiate(levelController, levelControllerParent.Get());
+    level.SetActive(true);
+    currentLevel_ = engine::Ref<engine::GameObject>(level);
+    currentLevelController = engine::Ref<LevelController>(level.GetComponent<LevelController>());
+    // The level finds its hub through currentLevelController, so it is set first.
+    if (currentLevelController) {
+        currentLevelController->gameManager = engine::Ref<LevelHub>(*this);
+        currentLevelController->StartGame();
+    }
+    if (gameplayScreen) gameplayScreen->SetActive(true);
+    Invoke("DisableGamePlayScreen", Constants::GAMEPLAY_DISABLE_TIME_SECS);
+}
+
+void GameManager::DisableGamePlayScreen() {
+    if (gameplayScreen) gameplayScreen->SetActive(false);
+}
+
+void GameManager::DefaultHome(bool isEnable) {
+    if (defaultHomeForView) defaultHomeForView->SetActive(isEnable);
+}
+
+void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
+    if (!collectBucketParticles.valid()) return;
+    engine::GameObject& burst =
+        scene().Instantiate(collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
+    if (auto* particles = burst.GetComponent<engine::ParticleSystem>()) particles->startColor = color;
+}
+
+void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {
+    StartCoroutine(RestPlayer(engine::Ref<engine::GameObject>(ragdoll), engine::Ref<engine::GameObject>(current)));
+}
+
+engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll, engine::Ref<engine::GameObject> current) {
+    co_await engine::Seconds{3};
+    if (current && ragdoll) current->transform().SetPosition(ReturnPlace(ragdoll->transform().position()));
+    if (ragdoll) scene().Destroy(*ragdoll);
+    co_await engine::Seconds{0.3};
+    if (current) current->SetActive(true);
+}
+
+// Until the result screens exist, a decided level goes straight on: a win to the next level
+// (saved), a loss to the same level again, as their continue buttons do.
+void GameManager::DisplayLevelComplete() {
+    GameData& record = defaultGameData();
+    record.currentLevelNumber = std::max(1, record.currentLevelNumber) + 1;
+    SaveData();
+    InstantiateLevel();
+}
+
+void GameManager::DisplayLevelFailed() { InstantiateLevel(); }
+
+GameData& GameManager::defaultGameData() { return gameDatabase ? gameDatabase->gameData : spareGameData_; }
+
+// --- Popups ----------------------------------------------------------------------------------
+
+void GameManager::ShowExitPopup() {
+    if (auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>())
+        popup->DisplayPopup(Constants::APP_NAME, Constants::EXIT_GAME, false);
+    exitFromGame = true;
+}
+
+void GameManager::ComingSoonPopup() {
+    if (auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>())
+        popup->DisplayPopup(Constants::APP_NAME, Constants::COMING_SOON, true);
+}
+
+// --- Saved data ------------------------------------------------------------------------------
+
+void GameManager::LoadIdleData() {
+    if (!gameDatabase) return;
+    gameDatabase->LoadUserTotalCells();
+    gameDatabase->InitFacts();
+    if (gameDatabase->cellValidation) gameDatabase->cellValidation->LoadData();
+    if (gameDatabase->nutritionValidation) gameDatabase->nutritionValidation->LoadData();
+    idleLoaded_ = true;
+}
+
+void GameManager::SaveData() {
+    if (!gameDatabase) return;
+    // Every value first, then the write: values set after a write would wait for the next
+    // one, and a killed app never gets it.
+    if (idleLoaded_) gameDatabase->SaveUserTotalCells();
+    gameDatabase->SaveGameData();
+    gameDatabase->SetGameOfflineTime();
+    if (idleLoaded_ && gameDatabase->cellValidation) gameDatabase->cellValidation->SaveData();
+    if (idleLoaded_ && gameDatabase->nutritionValidation) gameDatabase->nutritionValidation->SaveData();
+    DataManager::Save();
+}
+
+void GameManager::DeleteAllData() {
+    DataManager::DeleteAllData();
+    if (gameDatabase) {
+        gameDatabase->DeleteUserTotalCells();
+        gameDatabase->DeleteGameData();
+        gameDatabase->DeleteGameOfflineTime();
+        if (gameDatabase->cellValidation) gameDatabase->cellValidation->DeleteData();
+        if (gameDatabase->nutritionValidation) gameDatabase->nutritionValidation->DeleteData();
+    }
+    DataManager::SetBool("DeleteAll", true);
+    // The records in memory go back to a new player's, or the next save would write them
+    // all back.
+    if (gameDatabase) {
+        gameDatabase->LoadGameData();
+        if (idleLoaded_) LoadIdleData();
+    }
+    DataManager::Save();
+}
+
+bool GameManager::ShouldINeedToDisplayOfflineCellGeneration() {
+    if (!gameDatabase) return false;
+    const auto elapsed = WallClock::LocalNow() - gameDatabase->GetGameOfflineTime();
+    const double seconds = std::chrono::duration<double>(elapsed).count();
+    return seconds >= Constants::MIN_TIME_REQUIRED_FOR_OFFLINE_IN_SECOND;
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (!paused || !isGameInitialized) return;
+    SaveData();
+    engine::Debug::Log("Paused: progress saved");
+}
+
+void GameManager::OnApplicationQuit() {
+    if (isGameInitialized) SaveData();
+}
+
+void GameManager::OnDestroy() {
+    if (isGameInitialized) SaveData();
+    // A quit saves first and the teardown then destroys the hub: one save is enough.
+    isGameInitialized = false;
+}
+
+// --- Helpers ---------------------------------------------------------------------------------
+
+std::string GameManager::TimeDisplayText(double time) {
+    const long long totalSeconds = WholeSeconds(time);
+    if (time >= 3600) return std::to_string(totalSeconds / 3600 % 24) + "h";
+    if (time >= 60) return std::to_string(totalSeconds / 60 % 60) + "m";
+    return std::to_string(totalSeconds % 60) + "s";
+}
+
+void GameManager::TimeDisplay(float time, engine::Text& timeText) { timeText.text = TimeDisplayText(time); }
+
+std::string GameManager::TimeDisplayDataText(double secs) {
+    const long long totalSeconds = WholeSeconds(secs);
+    const long long days = totalSeconds / 86400;
+    const long long h = totalSeconds / 3600 % 24;
+    const long long m = totalSeconds / 60 % 60;
+    const long long s = totalSeconds % 60;
+    if (secs >= 86400) return std::to_string(days) + "d " + std::to_string(h) + "h";
+    if (secs >= 3600) {
+        char clock[16];
+        std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", h, m, s);
+        return clock;
+    }
+    return std::to_string(m) + "m " + std::to_string(s) + "s";
+}
+
+void GameManager::TimeDisplayData(double secs, engine::Text& _text) { _text.text = TimeDisplayDataText(secs); }
+
+void GameManager::StartAnimateText(engine::Text& textComponent, std::string mainText) {
+    StopCoroutine("ShowText");
+    StartCoroutine(ShowText(engine::Ref<engine::Text>(textComponent), std::move(mainText)), "ShowText");
+}
+
+engine::Routine GameManager::ShowText(engine::Ref<engine::Text> label, std::string mainText) {
+    // Cut at code points, never inside one, so a half-typed "Zoë" is never broken UTF-8.
+    const std::string text = engine::Utf8::Sanitize(mainText);
+    const std::size_t letters = engine::Utf8::CountCodePoints(text);
+    for (std::size_t i = 0; i <= letters; ++i) {
+        if (!label) co_return;
+        label->text = text.substr(0, engine::Utf8::OffsetOfCodePoint(text, i));
+        co_await engine::Seconds{0.1};
+    }
+}
+
+bool GameManager::AnimatorIsPlaying(const engine::Animator* animator) {
+    return animator != nullptr && animator->normalizedTime() < 1;
+}
+
+bool GameManager::AnimatorIsPlaying(const engine::Animator* animator, std::string_view stateName) {
+    return animator != nullptr && !stateName.empty() && AnimatorIsPlaying(animator) &&
+           animator->IsName(stateName);
+}
+
+void GameManager::GetTimer(int clicks, int hours) { GetTimerForWeeks(clicks, hours); }
+
+void GameManager::GetTimerForWeeks(int /*clicks*/, int hours) { totalWeeksCompleted = hours / 168; }
+
+void GameManager::GetTimerForMonths(int /*clicks*/, int _hours) { totalWeeksCompleted = _hours / 720; }
+
+void GameManager::CheckYearTimer() {
+    ++count;
+    hours = count * 24;
+    totalWeeksCompleted = hours / 720;
+}
+
+void GameManager::CalCulateCellGenerationPerSecond() {
+    if (!gameDatabase || !gameDatabase->cellValidation) return;
+    gameDatabase->cellPerSecond = IdleCurrency() + gameDatabase->cellValidation->cellEarning;
+}
+
+void GameManager::ObjectRotation() {
+    if (!objectRotation) return;
+    // The index comes from a saved file: one out of the table's range reads as its nearest end.
+    const int last = static_cast<int>(Constants::ROTATION_SPEED_VALUE.size()) - 1;
+    const int index = std::clamp(defaultGameData().speedXValue, 0, last);
+    objectRotation->rotationVector = {objectRotation->rotationVector.x, Constants::ROTATION_SPEED_VALUE[index], 0};
+}
+
+std::vector<engine::RaycastResult> GameManager::GetEventSystemRaycastResults(const engine::Scene& scene) {
+    const engine::EventSystem* events = engine::EventSystem::Current(scene);
+    const auto* input = scene.engine().FindModule<engine::Input>();
+    if (events == nullptr || input == nullptr) return {};
+    return events->RaycastAll(input->pointerPosition());
+}
+
+bool GameManager::IsPointerOverUIElement(const std::vector<engine::RaycastResult>& hits) {
+    return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& hit) {
+        return hit.gameObject && hit.gameObject->layer == engine::Layers::NameToLayer("UI");
+    });
+}
+
+bool GameManager::IsPointerOverUIElement(const engine::Scene& scene) {
+    return IsPointerOverUIElement(GetEventSystemRaycastResults(scene));
+}

@@ -1,0 +1,159 @@
+#include "scenes/GameScene.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/hub/GameDatabase.h"
+#include "core/hub/GameManager.h"
+#include "core/hub/GameStartFromHere.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
+#include "engine/object/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFactory.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "idle/economy/CellValidation.h"
+#include "idle/economy/NutritionValidation.h"
+#include "core/data/Constants.h"
+#include "scenes/GameScreens.h"
+#include "scenes/level/LevelBuilder.h"
+#include "scenes/level/RaceBuilder.h"
+#include "scenes/level/TownLayout.h"
+#include "scenes/particles/ParticleTemplates.h"
+#include "scenes/services/DeviceServicesBuilder.h"
+#include "scenes/ui/Brand.h"
+#include "scenes/ui/ScreenArt.h"
+#include "screens/ScreenHub.h"
+#include "toolkit/ObjectRotation.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Material;
+using engine::MeshRenderer;
+using engine::Scene;
+using engine::ShaderKind;
+using engine::Vector3;
+
+// Scene-editor values of the game scene.
+constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
+constexpr Color kHomeDoor = Brand::teal;
+constexpr Color kHomeRoof = Brand::coral;
+
+// What the steps make and later steps use.
+struct Parts {
+    std::shared_ptr<engine::Mesh> box, prism, plane, cylinder, sphere;
+    DeviceServicesObjects services;
+    ScreenArt art;
+    engine::Ref<GameManager> hub;
+    engine::Ref<ScreenHub> port;
+};
+
+GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = Vector3::one(),
+                  engine::Transform* parent = nullptr) {
+    GameObject& go = s.CreateGameObject(name, parent);
+    go.transform().SetLocalPosition(position);
+    go.transform().SetLocalScale(scale);
+    return go;
+}
+
+std::shared_ptr<Material> HousePart(Color paint) {
+    auto m = std::make_shared<Material>(ShaderKind::HousePart);
+    m->SetColor("_Color", paint);
+    m->SetFloat("_Cutoff", 1.01f);
+    return m;
+}
+
+void BuildMeshes(Parts& p) {
+    p.box = engine::MeshFactory::Box();
+    p.prism = engine::MeshFactory::Prism();
+    p.plane = engine::MeshFactory::Plane(60, 60);
+    p.cylinder = engine::MeshFactory::Cylinder(0.5f, 1, 14);
+    p.sphere = engine::MeshFactory::Sphere(0.5f, 14, 10);
+}
+
+// Lays out every glyph the screens show once, so the first frames do not rasterise them.
+void WarmFont(Scene& scene) {
+    auto* renderer = scene.engine().FindModule<engine::Renderer>();
+    if (renderer == nullptr) return;
+    std::string glyphs;
+    for (char c = ' '; c <= '~'; ++c) glyphs += c;
+    glyphs += "ëéèäöüßçñ…";
+    for (const float size : {Brand::caption, Brand::body, Brand::title, Brand::display})
+        renderer->painter().MeasureText(glyphs, size * scene.engine().screen().height / 1920.0f);
+}
+
+void BuildWorld(Scene& s, Parts& p) {
+    // The house on the player's lot behind the main screen, until the first level builds
+    // the real ones.
+    GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
+    Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform()).AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
+    Place(s, "Door", {0, 0.65f, -1.27f}, {0.8f, 1.3f, 0.06f}, &home.transform())
+        .AddComponent<MeshRenderer>(p.box, HousePart(kHomeDoor));
+    Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform()).AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
+    // Still until something asks for a spin (the hub's ObjectRotation sets its speed).
+    auto& turn = home.AddComponent<ObjectRotation>();
+
+    GameObject& levels = s.CreateGameObject("Levels");
+
+    s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
+
+    GameObject& hubObject = s.CreateGameObject("GameManager");
+    auto& port = hubObject.AddComponent<ScreenHub>();
+    auto& database = hubObject.AddComponent<GameDatabase>();
+    database.m_factsData = engine::Resources::LoadText("facts");
+    database.cellValidation = std::make_shared<CellValidation>();
+    database.nutritionValidation = std::make_shared<NutritionValidation>();
+    auto& hub = hubObject.AddComponent<GameManager>();
+    hub.gameDatabase = engine::Ref<GameDatabase>(database);
+    hub.defaultHomeForView = engine::Ref<GameObject>(home);
+    hub.levelControllerParent = engine::Ref<engine::Transform>(levels.transform());
+    hub.levelController = LevelBuilder::Template();
+    hub.collectBucketParticles = ParticleTemplates::BucketBurst();
+    RaceBuilder::FillHub(hub);
+    hub.objectRotation = engine::Ref<ObjectRotation>(turn);
+    hub.storeScript = p.services.storeScript;
+    hubObject.AddComponent<GameStartFromHere>();
+    p.hub = engine::Ref<GameManager>(hub);
+    p.port = engine::Ref<ScreenHub>(port);
+
+    // The block, the runners every level reuses and the follow camera. The joystick shows
+    // once a level gives the player control.
+    const RaceParts race = RaceBuilder::Build(s, hub);
+    if (race.joystick) race.joystick->SetActive(false);
+}
+
+void BuildScreens(Scene& s, Parts& p) {
+    GameObject& canvasObject = s.CreateGameObject("Canvas");
+    canvasObject.layer = engine::Layers::UI;
+    canvasObject.AddComponent<engine::Canvas>();
+    GameScreens::Build(canvasObject.transform(), p.art, p.hub, p.port);
+}
+
+}  // namespace
+
+std::vector<engine::SceneBuildStep> GameSceneSteps() {
+    auto parts = std::make_shared<Parts>();
+    // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
+    return {
+        {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
+        // The sound controller's clips are synthesised here: the heaviest step.
+        {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
+        {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
+        {"font", 1, [](Scene& s) { WarmFont(s); }},
+        {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},
+        {"screens", 1, [parts](Scene& s) { BuildScreens(s, *parts); }},
+    };
+}
+
+}  // namespace scenes

@@ -1,0 +1,217 @@
+// The whole game headless, as a player meets it: the loader, the game scene, the start
+// routine and the screens, driven by scripted input, with a real preference store.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/data/DataManager.h"
+#include "core/data/DateText.h"
+#include "core/data/WallClock.h"
+#include "core/hub/GameInit.h"
+#include "core/hub/GameManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/log/Debug.h"
+#include "engine/object/SceneManager.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "scenes/SceneRegistry.h"
+#include "screens/MainScreenView.h"
+#include "screens/PopupView.h"
+#include "screens/SettingView.h"
+#include "screens/manager/UIManager.h"
+#include "support/BoundStore.h"
+
+namespace {
+
+using UIScreenManager::UIManager;
+
+// Where the screens' buttons sit on the 540x960 headless screen.
+constexpr const char* kFreeBucket = "65 890";
+constexpr const char* kGear = "475 890";
+constexpr const char* kSoundSwitch = "140 535";
+constexpr const char* kOk = "270 385";
+constexpr const char* kYes = "175 385";
+constexpr const char* kNo = "365 385";
+constexpr const char* kTapToStart = "270 120";
+// The main screen takes input from about frame 85; scripts start well after.
+constexpr int kReady = 120;
+
+class GameRun {
+public:
+    explicit GameRun(const std::string& script = "") : engine_(engine::EngineConfig{.headless = true, .seed = 1}) {
+        input_ = &engine_.AddModule(std::make_unique<engine::Input>(engine_));
+        if (!script.empty()) {
+            std::string error;
+            auto parsed = engine::InputScript::Parse(script, "test", error);
+            EXPECT_TRUE(parsed.has_value()) << error;
+            if (parsed) input_->SetScript(std::move(*parsed));
+        }
+        scenes::RegisterScenes(engine_.scenes());
+        engine_.scenes().LoadScene(0);
+    }
+    ~GameRun() { engine_.Shutdown(); }
+    engine::Engine& engine() { return engine_; }
+    void Frames(int n) { engine_.RunFrames(n); }
+    void Quit() { engine_.Shutdown(); }
+
+private:
+    engine::Engine engine_;
+    engine::Input* input_ = nullptr;
+};
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Debug::UseNoSink(); }
+    void TearDown() override { engine::Debug::UseStderr(); }
+    test::BoundStore store;
+    engine::LogCapture log;
+};
+
+TEST_F(GameRunTest, AFirstStartRunsTheLoaderThenTheGameAndCreatesTheSwitchesAndTheDefaultRecord) {
+    {
+        GameRun run;
+        run.Frames(150);
+        EXPECT_EQ(log.Count("GameInit: wait 1 frame"), 6);
+        EXPECT_EQ(log.Count("GameInit: wait 1 second"), 1);
+        EXPECT_TRUE(log.Contains("GameInit: loading scene 1"));
+        EXPECT_EQ(run.engine().activeScene().buildIndex(), 1);
+        for (const char* line : {"Sound: 0", "Music: 0", "Haptic: 0"}) EXPECT_EQ(log.Count(line), 1) << line;
+        for (const char* key : {"Sound", "Music", "Haptic", "Notification"}) {
+            EXPECT_TRUE(DataManager::HasKey(key)) << key;
+            EXPECT_EQ(DataManager::GetInt(key, -1), 0) << key;
+        }
+        const auto free = DateText::ParseUniversal(DataManager::GetString("Free_TimeTravel_Time"));
+        ASSERT_TRUE(free.has_value()) << DataManager::GetString("Free_TimeTravel_Time");
+        const auto yesterday = WallClock::UtcNow() - std::chrono::days(1);
+        EXPECT_LT(std::chrono::abs(*free - yesterday), std::chrono::minutes(1));
+        ASSERT_TRUE(GameManager::Instance);
+        EXPECT_LT(std::abs(GameManager::Instance->offlineSeconds), 5.0);
+        EXPECT_FALSE(DataManager::HasKey("gameData"));  // only a save writes it
+    }
+    EXPECT_EQ(store.OnDisk()->GetString("gameData", ""),
+              R"({"userGems":10,"speedXValue":0,"rewardVideoWatched":0,"playerName":"You","currentLevelNumber":1,"factIndex":0})");
+}
+
+TEST_F(GameRunTest, ASecondStartKeepsEveryValueTheFirstLeft) {
+    { GameRun().Frames(150); }
+    const std::string free = DataManager::GetString("Free_TimeTravel_Time");
+    DataManager::SetInt("Sound", 1);
+    {
+        GameRun run;
+        run.Frames(150);
+    }
+    EXPECT_EQ(DataManager::GetString("Free_TimeTravel_Time"), free);
+    EXPECT_EQ(DataManager::GetInt("Sound", -1), 1);
+    EXPECT_EQ(DataManager::GetInt("Music", -1), 0);
+    EXPECT_TRUE(log.Contains("Sound: 1"));
+}
+
+TEST_F(GameRunTest, TheLoaderBarNeverPassesFourTenthsBeforeTheLoadNorEightTenthsAfter) {
+    GameRun run;
+    float highest = 0;
+    float lastProgress = -1;
+    int progressSteps = 0;
+    while (run.engine().activeScene().buildIndex() == 0 && run.engine().time().frameCount < 400) {
+        run.Frames(1);
+        if (!GameInit::instance || run.engine().activeScene().buildIndex() != 0) continue;
+        const float fill = GameInit::instance->progressSlider->fillAmount();
+        highest = std::max(highest, fill);
+        if (!GameInit::instance->asyncOperation) {
+            EXPECT_LE(fill, 0.4f);
+        }
+        if (auto op = GameInit::instance->asyncOperation; op && op->progress() != lastProgress) {
+            EXPECT_GT(op->progress(), lastProgress);
+            lastProgress = op->progress();
+            ++progressSteps;
+        }
+    }
+    EXPECT_EQ(run.engine().activeScene().buildIndex(), 1);
+    EXPECT_LE(highest, 0.8f);
+    // One step of progress per piece of the game scene's build, not a count of frames.
+    EXPECT_GE(progressSteps, 5);
+}
+
+TEST_F(GameRunTest, QuittingBeforeTheStartRoutineFinishesSavesNothing) {
+    {
+        GameRun run;
+        while (run.engine().activeScene().buildIndex() != 1) run.Frames(1);
+        run.Frames(3);
+        ASSERT_FALSE(GameManager::Instance->isGameInitialized);
+    }
+    EXPECT_FALSE(store.OnDisk()->HasKey("gameData"));
+    EXPECT_FALSE(store.OnDisk()->HasKey("offline_game_time"));
+}
+
+TEST_F(GameRunTest, BackAsksToExitNoGoesOnAndYesQuits) {
+    const std::string script = std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 20) + " click " + kNo +
+                               "\n" + std::to_string(kReady + 60) + " key Back\n" + std::to_string(kReady + 80) +
+                               " click " + kYes + "\n";
+    GameRun run(script);
+    run.Frames(kReady + 50);
+    EXPECT_EQ(log.Count("Return from the game"), 1);
+    EXPECT_TRUE(log.Contains("NO Button Action"));
+    EXPECT_FALSE(run.engine().quitRequested());
+    EXPECT_FALSE(UIManager::GetScreen<PopupView>()->IsScreenActive());
+    run.Frames(100);
+    EXPECT_TRUE(log.Contains("YES Button Action"));
+    EXPECT_TRUE(log.Contains("Quit From Application"));
+    EXPECT_TRUE(run.engine().quitRequested());
+}
+
+TEST_F(GameRunTest, ReturnOnTheExitQuestionPressesNo) {
+    GameRun run(std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 10) + " key Return\n");
+    run.Frames(kReady + 40);
+    EXPECT_TRUE(log.Contains("NO Button Action"));
+    EXPECT_FALSE(run.engine().quitRequested());
+}
+
+TEST_F(GameRunTest, BackOnComingSoonClosesItAndRaisesNoExitQuestion) {
+    GameRun run(std::to_string(kReady) + " click " + kFreeBucket + "\n" + std::to_string(kReady + 3) + " click " +
+                kFreeBucket + "\n" + std::to_string(kReady + 40) + " key Back\n");
+    run.Frames(kReady + 30);
+    // Two clicks three frames apart: the second lands during the first one's pop.
+    EXPECT_EQ(log.Count("Free Bucket Button Clicked"), 1);
+    auto* popup = UIManager::GetScreen<PopupView>();
+    ASSERT_TRUE(popup->IsScreenActive());
+    EXPECT_EQ(popup->detailText->text, "Coming soon");
+    EXPECT_TRUE(popup->okButton->gameObject().activeSelf());
+    EXPECT_FALSE(popup->yesButton->gameObject().activeSelf());
+    run.Frames(40);
+    EXPECT_TRUE(log.Contains("OK Button Action"));
+    EXPECT_FALSE(log.Contains("Return from the game"));
+    EXPECT_FALSE(popup->IsScreenActive());
+    EXPECT_FALSE(GameManager::exitFromGame);
+}
+
+TEST_F(GameRunTest, TheSoundSwitchIsStoredAtOnceAndAppliedAtTheNextStart) {
+    {
+        GameRun run(std::to_string(kReady) + " click " + kGear + "\n" + std::to_string(kReady + 30) + " click " +
+                    kSoundSwitch + "\n");
+        run.Frames(kReady + 40);
+        EXPECT_TRUE(log.Contains("Setting Button Clicked"));
+        EXPECT_TRUE(UIManager::GetScreen<SettingView>()->IsScreenActive());
+        EXPECT_TRUE(log.Contains("Sound: 1"));
+        // Saved at the click, not only at the quit.
+        EXPECT_EQ(store.OnDisk()->GetInt("Sound", -1), 1);
+    }
+    log.Clear();
+    GameRun again;
+    again.Frames(150);
+    EXPECT_TRUE(log.Contains("Sound: 1"));
+}
+
+TEST_F(GameRunTest, TapToStartBuildsALevelAndHidesTheMainScreen) {
+    GameRun run(std::to_string(kReady) + " click " + kTapToStart + "\n");
+    run.Frames(kReady + 30);
+    ASSERT_TRUE(GameManager::Instance);
+    EXPECT_FALSE(GameManager::Instance->defaultHomeForView->activeSelf());
+    EXPECT_TRUE(GameManager::Instance->gameplayScreen->activeSelf());
+    EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Renders the game's own screens as a player first meets them — the loader, the main screen,
+// the settings, the exit question and "Coming soon" — at a phone's 540x960 and 1080x1920 and
+// in a landscape window, through the GL renderer, into PNG files for a person to look at:
+// `splotchly_screens_gallery [output-folder]`.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/data/DataManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/log/Debug.h"
+#include "engine/object/SceneManager.h"
+#include "engine/platform/desktop/GlContext.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiRenderer.h"
+#include "scenes/SceneRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+struct Shot {
+    const char* name;
+    // Frames to run; the main screen takes input from about frame 85.
+    int frames;
+    // The input script (see Placed); empty for none.
+    const char* script;
+};
+
+// The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
+// canvas units of the 1080x1920 layout) turned into a click at the pixel it names.
+std::string Placed(const char* script, int width, int height) {
+    // The canvas matches width and height halfway (in log space).
+    const float scale = std::sqrt(static_cast<float>(width) * static_cast<float>(height) / (1080.0f * 1920.0f));
+    std::string out;
+    int frame = 0;
+    float ax = 0, ay = 0, dx = 0, dy = 0;
+    for (const char* line = script; *line != 0;) {
+        const char* end = line;
+        while (*end != 0 && *end != '\n') ++end;
+        const std::string text(line, end);
+        if (std::sscanf(text.c_str(), "%d click %f %f %f %f", &frame, &ax, &ay, &dx, &dy) == 5)
+            out += std::to_string(frame) + " click " + std::to_string(ax * static_cast<float>(width) + dx * scale) + " " +
+                   std::to_string(ay * static_cast<float>(height) + dy * scale) + "\n";
+        else
+            out += text + "\n";
+        line = *end == 0 ? end : end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path out = argc > 1 ? argv[1] : "gallery-out";
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    Debug::UseNoSink();
+    const Shot shots[] = {
+        {"loader", 40, ""},
+        {"main", 150, ""},
+        {"settings", 160, "120 click 1 1 -130 -140\n"},
+        {"exit", 150, "120 key Back\n"},
+        {"coming-soon", 160, "120 click 0 1 130 -140\n"},
+    };
+    struct Size {
+        int width, height;
+    };
+    int failures = 0;
+    for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{1280, 720}}) {
+        std::string error;
+        std::shared_ptr<desktop::GlContext> context =
+            desktop::GlContext::Create({.width = size.width, .height = size.height, .offscreen = true}, error);
+        if (!context) {
+            std::fprintf(stderr, "screens gallery: %s\n", error.c_str());
+            return 1;
+        }
+        for (const Shot& shot : shots) {
+            // A fresh player every time, in a folder of its own.
+            const std::filesystem::path data = out / ".data";
+            std::filesystem::remove_all(data, ec);
+            auto store = std::make_shared<PreferenceStore>(PreferenceStoreDef{.directory = data});
+            DataManager::Bind(store);
+            std::string scriptError;
+            auto script = InputScript::Parse(Placed(shot.script, size.width, size.height), shot.name, scriptError);
+            {
+                Engine engine(EngineConfig{.headless = true, .seed = 1});
+                engine.screen().width = size.width;
+                engine.screen().height = size.height;
+                auto& input = engine.AddModule(std::make_unique<Input>(engine));
+                if (script) input.SetScript(std::move(*script));
+                auto& renderer = engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
+                renderer.SetUiPass([](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
+                scenes::RegisterScenes(engine.scenes());
+                engine.scenes().LoadScene(0);
+                engine.RunFrames(shot.frames - 1);
+                bool written = false;
+                const std::string name = std::string("screen-") + shot.name + "-" + std::to_string(size.width) + "x" +
+                                         std::to_string(size.height) + ".png";
+                renderer.RequestCapture([&](const Texture& img) { written = PngWriter::Write((out / name).string(), img); });
+                engine.Frame();
+                std::printf("%-34s %s  ui draw calls %d\n", name.c_str(), written ? "ok" : "FAILED",
+                            renderer.stats().uiDrawCalls);
+                if (!written) ++failures;
+            }
+            DataManager::Bind(nullptr);
+        }
+    }
+    std::filesystem::remove_all(out / ".data", ec);
+    return failures == 0 ? 0 : 1;
+}
