@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+
+// An endless spin whose rate is set from outside (the game rewrites the vector's y).
+class ObjectRotation : public engine::Component {
+public:
+    // Degrees per second about each local axis.
+    engine::Vector3 rotationVector{};
+
+protected:
+    void Update() override;
+};
