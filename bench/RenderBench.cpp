@@ -4,17 +4,16 @@
 // share, so the difference is what drawing costs.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
-
 #include <algorithm>
 #include <ctime>
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
+#include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/GlContext.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
@@ -24,7 +23,8 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "scenes/bucket/BucketBuilder.h"
-#include "scenes/level/LevelBuilder.h"
+#include "scenes/car/CarBuilder.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
@@ -38,19 +38,37 @@ double ThreadSeconds() {
 }
 
 void BuildLevel(Scene& s) {
-    // A block of 30 houses and 10 cars, three running runners and enough buckets to make 300
-    // mesh renderers, all from the game's builders so the meshes are shared as in the game.
-    scenes::LevelDef def;
-    def.cameraPosition = {0, 14, -16};
-    def.cameraEuler = {40, 0, 0};
-    def.groundSize = {60, 60};
-    for (int i = 0; i < 30; ++i)
-        def.houses.push_back({{static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4},
-                              {.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f),
-                               .wallFill = static_cast<float>(i % 7) / 6.0f}});
-    for (int c = 0; c < 10; ++c) def.cars.push_back({{static_cast<float>(c) * 5 - 22, 0, def.roadZ}, {}});
-    scenes::LevelBuilder::Build(s, def);
-    int renderers = 2 + 3 * static_cast<int>(def.houses.size()) + 7 * static_cast<int>(def.cars.size());
+    // Houses (up to 200 renderers) and 10 cars, three running runners and enough buckets to make
+    // 300 mesh renderers, all from the game's builders so the meshes are shared as in the game.
+    GameObject& cam = s.CreateGameObject("Camera");
+    cam.tag = "MainCamera";
+    cam.transform().SetPosition({0, 14, -16});
+    cam.transform().SetEulerAngles({40, 0, 0});
+    cam.AddComponent<Camera>();
+    s.CreateGameObject("Sun").AddComponent<Light>();
+    s.CreateGameObject("Ground").AddComponent<MeshRenderer>(
+        MeshFactory::Plane(60, 60), Material::Create(ShaderKind::Lit, Color(0.5f, 0.7f, 0.4f)));
+    const scenes::HouseBuilder houses;
+    int renderers = 1;
+    for (int i = 0; i < 30; ++i) {
+        GameObject& root = s.CreateGameObject("House");
+        root.transform().SetPosition(
+            {static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4});
+        scenes::HouseStyle style;
+        style.shape = static_cast<scenes::HouseShape>(i % 3);
+        style.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f);
+        style.wallFill = static_cast<float>(i % 7) / 6.0f;
+        houses.Build(root, style);
+        renderers += static_cast<int>(root.GetComponentsInChildren<MeshRenderer>().size());
+        if (renderers > 200) break;
+    }
+    const scenes::CarBuilder cars;
+    for (int c = 0; c < 10; ++c) {
+        GameObject& root = s.CreateGameObject("Car");
+        root.transform().SetPosition({static_cast<float>(c) * 5 - 22, 0, -3});
+        cars.Build(root);
+        renderers += static_cast<int>(root.GetComponentsInChildren<MeshRenderer>().size());
+    }
     const scenes::RunnerBuilder runners;
     for (int r = 0; r < 3; ++r) {
         GameObject& root = s.CreateGameObject("Runner");
@@ -61,7 +79,8 @@ void BuildLevel(Scene& s) {
     const scenes::BucketBuilder buckets;
     for (int i = 0; renderers < 300; ++i, ++renderers) {
         GameObject& go = s.CreateGameObject("Bucket");
-        go.transform().SetPosition({static_cast<float>(i % 20) * 2 - 19, 0, -static_cast<float>(i / 20) * 2 - 6});
+        go.transform().SetPosition(
+            {static_cast<float>(i % 20) * 2 - 19, 0, -static_cast<float>(i / 20) * 2 - 6});
         buckets.Build(go, Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f));
     }
     // 10 looping systems of about 30 live particles each.
@@ -77,7 +96,8 @@ void BuildLevel(Scene& s) {
     }
     for (int l = 0; l < 20; ++l) {
         GameObject& go = s.CreateGameObject("Label");
-        go.transform().SetPosition({static_cast<float>(l % 10) * 3 - 14, 3, static_cast<float>(l / 10) * 4});
+        go.transform().SetPosition(
+            {static_cast<float>(l % 10) * 3 - 14, 3, static_cast<float>(l / 10) * 4});
         auto& label = go.AddComponent<TextLabel>();
         label.text = "Runner " + std::to_string(l);
     }
@@ -85,9 +105,13 @@ void BuildLevel(Scene& s) {
 
 void UiWidgets(Scene&, UiPainter& p) {
     for (int i = 0; i < 30; ++i) {
-        const Rect r{static_cast<float>(i % 6) * 200 + 20, static_cast<float>(i / 6) * 120 + 40, 180, 60};
+        const Rect r{static_cast<float>(i % 6) * 200 + 20, static_cast<float>(i / 6) * 120 + 40,
+                     180, 60};
         p.DrawQuad({.rect = r, .color = Color(0.2f, 0.6f, 0.9f, 0.9f), .cornerRadius = 12});
-        p.DrawText({.text = "Button", .rect = r, .fontSize = 24, .color = Color::white(),
+        p.DrawText({.text = "Button",
+                    .rect = r,
+                    .fontSize = 24,
+                    .color = Color::white(),
                     .alignment = TextAnchor::MiddleCenter});
     }
 }
@@ -107,7 +131,8 @@ std::unique_ptr<Level> MakeLevel(bool rendered, benchmark::State& state) {
             state.SkipWithError(("no offscreen GL context: " + error).c_str());
             return nullptr;
         }
-        level->renderer = &level->engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
+        level->renderer =
+            &level->engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
         level->renderer->SetUiPass(UiWidgets);
     }
     level->engine.screen().width = 1280;
@@ -135,7 +160,8 @@ void RunFrames(benchmark::State& state, bool rendered) {
         }
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        static_cast<double>(allocations) /
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     if (level->renderer != nullptr) {
         const RenderStats& st = level->renderer->stats();
         state.counters["draw_calls"] = st.drawCalls;
@@ -143,7 +169,8 @@ void RunFrames(benchmark::State& state, bool rendered) {
         state.counters["mesh_instances"] = st.meshInstances;
         state.counters["particles"] = st.particles;
         state.counters["glyphs"] = st.glyphs;
-        const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        const double n =
+            static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         state.counters["prepare_us"] = prepare / n * 1e6;
         state.counters["ui_pass_us"] = ui / n * 1e6;
     }

@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include "app/DesktopSettings.h"
+#include "app/Screenshots.h"
+#include "app/Toast.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +18,9 @@
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
+#include "engine/platform/desktop/LogFiles.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
+#include "engine/platform/desktop/Window.h"
 #include "engine/render/PngWriter.h"
 #include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
@@ -28,9 +34,27 @@
 namespace app {
 namespace {
 
-bool ConfigureLog(const std::string& path) {
+// Why these: five runs cover "it broke the time before last" without the folder growing, and
+// 8 MiB holds hours of a normal run's lines while a fault that logs every frame stops there.
+constexpr int kLogRuns = 5;
+constexpr std::size_t kLogFileBytes = 8u << 20;
+
+// With no --log the log goes to a file of its own in the data folder, the last few runs kept,
+// with problems echoed to stderr; if that folder cannot be written, to stderr.
+bool ConfigureLog(const std::string& path, const std::filesystem::path& dataDir) {
+    engine::Debug::LimitFileBytes(0);
+    engine::Debug::EchoProblemsToStderr(false);
     if (path.empty()) {
-        engine::Debug::UseStderr();
+        std::string error;
+        const auto file = engine::desktop::LogFiles::Rotate(dataDir / "logs", "splotchly", kLogRuns, error);
+        if (!file.empty() && engine::Debug::UseFile(file.string())) {
+            engine::Debug::LimitFileBytes(kLogFileBytes);
+            engine::Debug::EchoProblemsToStderr(true);
+        } else {
+            engine::Debug::UseStderr();
+            engine::Debug::LogWarning("no log file: " + (error.empty() ? "cannot write " + file.string() : error) +
+                                      "; logging to standard error");
+        }
     } else if (path == "-") {
         engine::Debug::UseStdout();
     } else if (!engine::Debug::UseFile(path)) {
@@ -57,7 +81,8 @@ std::string StartLine(bool headless, bool screenshot, const std::filesystem::pat
 }  // namespace
 
 int RunApplication(const Options& options) {
-    if (!ConfigureLog(options.logPath)) return 1;
+    const std::filesystem::path dataDir = engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    if (!ConfigureLog(options.logPath, dataDir)) return 1;
     const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
     const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
     if (assets.empty()) {
@@ -81,7 +106,7 @@ int RunApplication(const Options& options) {
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
-        .directory = engine::DataDirectory::Resolve("splotchly", options.dataDir)});
+        .directory = dataDir});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
@@ -91,25 +116,46 @@ int RunApplication(const Options& options) {
     WallClock::Bind(engine.calendarClock());
     engine::desktop::DesktopPlatform::Install(engine);
 
+    // Desktop settings: read in every run (the keys apply to scripted input too), created with
+    // their documentation only by a run that opens a window.
+    const bool windowed = !options.headless && !screenshot;
+    const std::filesystem::path configPath =
+        options.configPath.empty() ? SettingsFile::DefaultPath() : std::filesystem::path(options.configPath);
+    const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
+    for (const std::string& problem : settingsRead.problems) engine::Debug::LogWarning("settings: " + problem);
+    const DesktopSettings& settings = settingsRead.settings;
+
     // Input comes first among the modules: it clears last frame's edges before the window
     // forwards this frame's events.
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
-    input.SetSteering(scenes::SteeringTable::Default());
+    input.SetSteering(SettingsFile::Steering(settings, scenes::SteeringTable::Default()));
     if (script) input.SetScript(std::move(*script));
 
     // The window opens before anything else that may complain, so a run that cannot show one
     // stops with the one line that says why.
     engine::Renderer* renderer = nullptr;
+    Toast toast;
     if (!options.headless || screenshot) {
+        engine::desktop::WindowConfig window{.offscreen = screenshot};
+        if (windowed) {
+            window.width = settings.windowWidth;
+            window.height = settings.windowHeight;
+            window.x = settings.windowX;
+            window.y = settings.windowY;
+            window.vsync = settings.vsync;
+            window.fullscreen = settings.fullscreen;
+        }
         std::string error;
-        renderer =
-            engine::desktop::DesktopWindow::Install(engine, {.offscreen = screenshot}, error);
+        renderer = engine::desktop::DesktopWindow::Install(engine, window, error);
         if (renderer == nullptr) {
             if (!options.logPath.empty()) engine::Debug::LogError("window: " + error);
             std::fprintf(stderr, "splotchly: %s\n", error.c_str());
             return 1;
         }
-        renderer->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) { engine::UiRenderer::Draw(scene, painter); });
+        renderer->SetUiPass([&](engine::Scene& scene, engine::UiPainter& painter) {
+            engine::UiRenderer::Draw(scene, painter);
+            toast.Draw(painter, engine.screen(), engine.time().unscaledTime);
+        });
     }
     engine::Debug::Log(StartLine(options.headless, screenshot, assets));
     if (options.now)
@@ -135,6 +181,31 @@ int RunApplication(const Options& options) {
                 shotWritten = engine::PngWriter::Write(options.screenshotPath, image);
             });
         engine.Frame();
+        if (windowed) {
+            if (input.GetKeyDown(settings.screenshot)) {
+                const std::filesystem::path folder = Screenshots::Folder(dataDir);
+                renderer->RequestCapture([&toast, &engine, folder](const engine::Texture& image) {
+                    std::error_code ec;
+                    std::filesystem::create_directories(folder, ec);
+                    const auto file = Screenshots::NextFile(folder, WallClock::LocalNow());
+                    const bool saved = engine::PngWriter::Write(file.string(), image);
+                    if (saved) engine::Debug::Log("screenshot saved to " + file.string());
+                    toast.Show(saved ? "Screenshot saved to " + file.string() : "The screenshot could not be saved (the log says why)",
+                               engine.time().unscaledTime);
+                });
+            }
+            // Out of focus the game waits for the window to come back, drawing nothing.
+            auto* window = engine.FindModule<engine::desktop::Window>();
+            while (settings.pauseOnFocusLoss && window != nullptr && engine.applicationPaused() &&
+                   !engine.quitRequested())
+                window->WaitForEvents(engine, 100);
+        }
+    }
+    if (auto* window = engine.FindModule<engine::desktop::Window>(); window != nullptr && windowed) {
+        const auto p = window->placement();
+        std::string error;
+        if (!SettingsFile::RememberWindow(configPath, {.x = p.x, .y = p.y, .width = p.width, .height = p.height, .fullscreen = p.fullscreen}, error))
+            engine::Debug::LogWarning("settings: the window's place was not remembered: " + error);
     }
     engine.Shutdown();
     engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");

@@ -37,9 +37,12 @@ std::string_view UsageText() {
 
            "  --seed S             seed of the random source (default: the clock)\n"
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
+           "                       (default: logs/splotchly.log in the data folder, the last\n"
+           "                       five runs kept, with warnings and errors also on stderr)\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
+           "  --config FILE        desktop settings (default: $XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
 }
@@ -89,6 +92,9 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--config") {
+            if (!value(v)) break;
+            o.configPath = std::string(v);
         } else if (arg == "--now") {
             if (!value(v)) break;
             o.now = engine::CalendarClock::ParseIso8601(v);

@@ -23,6 +23,8 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // The desktop settings file; empty for $XDG_CONFIG_HOME/splotchly/settings.conf.
+    std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
     std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
 };

@@ -12,7 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "race/LevelHub.h"
+#include "services/sound/SoundController.h"
 
 namespace {
 
@@ -156,6 +156,6 @@ void HouseManager::PlaySplatterParticles(engine::Color color) {
 }
 
 void HouseManager::StopSplatterParticles() {
-    if (gameManager) gameManager->StopSpraySound();
+    SoundController::StopSprayOf(runnerIndex);
     if (splatterParticles && splatterParticles->isPlaying()) splatterParticles->Stop();
 }

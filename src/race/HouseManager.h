@@ -17,8 +17,6 @@ class TextLabel;
 class Transform;
 }  // namespace engine
 
-class LevelHub;
-
 // A runner's house: three paintable parts whose fill ("_Cutoff", -0.01 empty to 1.01 full)
 // eases towards a target raised by each paint step, the floating percentage marker over
 // the house and the paint splatter. The runners decide which part is painted and when.
@@ -43,8 +41,9 @@ public:
     float tempval_door = kFull, tempval_wall = kEmpty, tempval_roof = kFull;
     // The marker's bobbing tween.
     engine::TweenId id = 0;
-    // Whom to ask to stop the shared spray sound (the level fills it).
-    engine::Ref<LevelHub> gameManager;
+    // The runner whose house this is (the level fills it); only the player's own stop
+    // silences the spray sound, which only the player's runner plays.
+    int runnerIndex = 2;
 
     // Starts the house at its wall.
     void InitHouseManager() { houseElement = HouseElements::Wall; }
@@ -89,7 +88,7 @@ public:
 
     // Starts the splatter in `color` unless it is already playing.
     void PlaySplatterParticles(engine::Color color);
-    // Stops the shared spray sound, then the splatter.
+    // Stops the spray sound (for the player's house), then the splatter.
     void StopSplatterParticles();
 
     // The marker's text for a progress value: "0%" .. "100%".

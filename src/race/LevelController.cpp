@@ -242,6 +242,9 @@ void LevelController::InstantiateHouse(engine::Transform& houseParent, int i, in
     if (houseIndex < 0 || static_cast<std::size_t>(houseIndex) >= templates.size()) return;
     engine::GameObject& copy =
         scene().Instantiate(templates[static_cast<std::size_t>(houseIndex)], &houseParent);
+    // The copy takes its parent's name ("HousePlayer", ...): a runner knows its own house by
+    // the name above the collider it runs into.
+    copy.name = houseParent.gameObject().name;
     copy.SetActive(true);
     HouseManager* house = copy.GetComponent<HouseManager>();
     if (static_cast<std::size_t>(i) >= playerHouse.size())
@@ -252,7 +255,7 @@ void LevelController::InstantiateHouse(engine::Transform& houseParent, int i, in
                                 " has no HouseManager on its root");
         return;
     }
-    house->gameManager = gameManager;
+    house->runnerIndex = i;
     if (static_cast<std::size_t>(i) < teamMarks.size() && teamMarks[static_cast<std::size_t>(i)] &&
         house->notificationSprite)
         house->notificationSprite->sprite = teamMarks[static_cast<std::size_t>(i)];

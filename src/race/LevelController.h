@@ -85,7 +85,8 @@ public:
     // Starts the once-a-second bucket loop on a loop component of this object.
     void LoopInitialize();
     void LoopPerSecond() { GetDisableBucket(); }
-    // Builds the house of runner i from house template houseIndex under houseParent.
+    // Builds the house of runner i from house template houseIndex under houseParent; the copy
+    // is named after its parent.
     void InstantiateHouse(engine::Transform& houseParent, int i, int houseIndex);
     // Runner preparation steps of StartGame.
     void InitPlayerController();

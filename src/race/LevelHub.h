@@ -39,6 +39,4 @@ public:
     virtual void ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) = 0;
     // The burst where a bucket is picked up.
     virtual void InstantiateParticle(engine::Vector3 pos, engine::Color color) = 0;
-    // Stops the one spray sound all runners share.
-    virtual void StopSpraySound() = 0;
 };

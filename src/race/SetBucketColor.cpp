@@ -4,7 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 
 void SetBucketColor::Start() {
+    // The bucket's own renderer, or its body's where the body bobs on a child of the trigger.
     auto* renderer = gameObject().GetComponent<engine::MeshRenderer>();
+    if (renderer == nullptr)
+        renderer = gameObject().GetComponentInChildren<engine::MeshRenderer>(true);
     meshRenderer = renderer;
     if (renderer != nullptr) bucketColorMaterial = renderer->material();
 }

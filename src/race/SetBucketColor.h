@@ -15,7 +15,8 @@ class MeshRenderer;
 // that touches its trigger takes `bucketColor`, tags it "Untagged" and hides it.
 class SetBucketColor : public engine::Component {
 public:
-    // The bucket's renderer and its material, looked up before the first frame.
+    // The bucket's renderer (its own, else the first in its children) and that renderer's
+    // material, looked up before the first frame.
     engine::Ref<engine::MeshRenderer> meshRenderer;
     std::shared_ptr<engine::Material> bucketColorMaterial;
     // The paint the bucket gives.

@@ -1,22 +1,40 @@
 #include "scenes/PreviewScene.h"
 
+#include <cassert>
 #include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "race/AIController.h"
+#include "race/CameraController.h"
+#include "race/ContainerUpdate.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
+#include "race/PlayerController.h"
+#include "scenes/camera/AspectFraming.h"
+#include "scenes/camera/FollowAnchor.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
+#include "scenes/level/TownBuilder.h"
+#include "scenes/level/TownLayout.h"
+#include "scenes/palette/TeamPalette.h"
+#include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
 
 namespace scenes {
@@ -26,49 +44,84 @@ using engine::Color;
 using engine::GameObject;
 using engine::Scene;
 using engine::Vector3;
+using L = TownLayout;
 
-// Scene-editor values of the preview.
-constexpr Vector3 kCameraPosition{0, 11, -12};
-constexpr Vector3 kCameraEuler{42, 0, 0};
-constexpr float kCameraFov = 55;
 constexpr float kWalkSpeed = 4.5f;
-constexpr float kAreaHalfWidth = 7.5f;
-constexpr float kAreaNear = -6.5f;
-constexpr float kAreaFar = 3.5f;
-constexpr float kRoadZ = -3;
-constexpr float kCarSpan = 12;
-constexpr float kCarCrossSeconds = 4;
-const Color kPalette[3] = {Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.5f, 0.95f), Color(0.95f, 0.8f, 0.2f)};
+// Overalls by runner index: the player's a touch brighter than the rivals'.
+constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
-// Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick (which
-// follows the keys and the gamepad while nobody drags it) inside the play area, facing the
-// way it goes, and switches between the idle and run poses.
+// The hub as the level needs it, for this scene: the palette, the three house templates and
+// the default colours, a player record, and a new level on request.
+class PreviewHub : public LevelHub {
+public:
+    engine::Prefab levelTemplate;
+    engine::Prefab burst;
+    GameData gameData;
+
+    GameData& defaultGameData() override { return gameData; }
+    void ResetPlayer(GameObject& ragdoll, GameObject& current) override {
+        current.transform().SetPosition(ragdoll.transform().position());
+        scene().Destroy(ragdoll);
+        current.SetActive(true);
+    }
+    void InstantiateParticle(Vector3 pos, Color color) override {
+        GameObject& copy =
+            scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
+        if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
+    }
+    // Tears down the level in play and starts a new one.
+    void InstantiateLevel() {
+        if (currentLevelController) scene().Destroy(currentLevelController->gameObject());
+        GameObject& copy = scene().Instantiate(levelTemplate);
+        auto* level = copy.GetComponent<LevelController>();
+        level->gameManager = *this;
+        currentLevelController = *level;
+        level->StartGame();
+    }
+
+protected:
+    void Start() override { InstantiateLevel(); }
+    void Update() override {
+        auto* input = engine().FindModule<engine::Input>();
+        if (input == nullptr) return;
+        const bool tapUp =
+            input->GetMouseButtonDown(0) &&
+            input->pointerPosition().y > static_cast<float>(engine().screen().height) * 0.55f;
+        if (tapUp || input->GetKeyDown(engine::Key::Return)) InstantiateLevel();
+    }
+};
+
+// Walks the painter with the "Horizontal"/"Vertical" axes of the on-screen stick: stick up
+// walks toward -z, to the houses at the top of the screen. It runs the body, so fences,
+// houses and obstacles stop it.
 class PreviewWalker : public engine::Component {
 public:
     engine::Ref<engine::VirtualJoystick> joystick;
 
 protected:
-    void Update() override {
+    void FixedUpdate() override {
         const engine::Vector2 stick = joystick ? joystick->Axes() : engine::Vector2::zero();
-        const Vector3 axes{stick.x, 0, stick.y};
-        const bool moving = axes.sqrMagnitude() > 0.01f;
+        const Vector3 direction{-stick.x, 0, -stick.y};
+        const bool moving = direction.sqrMagnitude() > 0.01f;
         if (auto* animator = gameObject().GetComponent<engine::Animator>())
             animator->Play(moving ? RunnerBuilder::kRun : RunnerBuilder::kIdle);
-        if (!moving) return;
-        Vector3 p = transform().position() + axes * (kWalkSpeed * time().deltaTime);
-        p.x = engine::Mathf::Clamp(p.x, -kAreaHalfWidth, kAreaHalfWidth);
-        p.z = engine::Mathf::Clamp(p.z, kAreaNear, kAreaFar);
-        transform().SetPosition(p);
-        transform().SetRotation(engine::Quaternion::LookRotation(axes));
+        auto* body = gameObject().GetComponent<engine::Rigidbody>();
+        if (body == nullptr) return;
+        // Inside the block's rectangle; at its edge, no speed outward.
+        Vector3 v = direction * kWalkSpeed;
+        Vector3 p = body->position();
+        const Vector3 clamped{engine::Mathf::Clamp(p.x, L::kAreaMin.x, L::kAreaMax.x),
+                              L::kPlayerStart.y,
+                              engine::Mathf::Clamp(p.z, L::kAreaMin.z, L::kAreaMax.z)};
+        if ((clamped.x >= L::kAreaMax.x && v.x > 0) || (clamped.x <= L::kAreaMin.x && v.x < 0))
+            v.x = 0;
+        if ((clamped.z >= L::kAreaMax.z && v.z > 0) || (clamped.z <= L::kAreaMin.z && v.z < 0))
+            v.z = 0;
+        body->SetVelocity(v);
+        if (clamped != p) body->SetPosition(clamped);
+        if (moving) transform().SetRotation(engine::Quaternion::LookRotation(direction));
     }
 };
-
-GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 euler = Vector3::zero()) {
-    GameObject& go = s.CreateGameObject(name);
-    go.transform().SetLocalPosition(position);
-    go.transform().SetLocalEulerAngles(euler);
-    return go;
-}
 
 engine::VirtualJoystick& BuildJoystick(Scene& s) {
     using engine::RectTransform;
@@ -77,7 +130,8 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     canvas.layer = engine::Layers::UI;
     canvas.AddComponent<engine::Canvas>();
     s.CreateGameObject("EventSystem").AddComponent<engine::EventSystem>();
-    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor, Vector2 size) -> GameObject& {
+    auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor,
+                    Vector2 size) -> GameObject& {
         GameObject& go = s.CreateGameObject(name, &parent);
         go.layer = engine::Layers::UI;
         go.AddComponent<RectTransform>().Place(anchor, size, {});
@@ -100,38 +154,112 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     return stick;
 }
 
-void BuildPainter(Scene& s, engine::VirtualJoystick& joystick) {
-    GameObject& painter = Place(s, "Player", {0, 0, 0.5f}, {0, 180, 0});
+// A runner's body, container and labels; its controller comes on top.
+RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name,
+                        ContainerUpdate& container) {
     RunnerStyle style;
-    style.body.bodyColor = kPalette[1];
-    style.body.paintColor = kPalette[1];
-    style.paintLevel = 0.6f;
-    style.name = "You";
-    RunnerBuilder().Build(painter, style);
-    painter.AddComponent<PreviewWalker>().joystick = engine::Ref<engine::VirtualJoystick>(joystick);
+    style.body.bodyColor = body;
+    style.body.paintColor = Color::white();
+    style.paintLevel = 0;
+    style.name = name;
+    RunnerParts parts = RunnerBuilder().Build(root, style);
+    container.containerColor = parts.body.paintLevel;
+    root.AddComponent<engine::CapsuleCollider>(
+        engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
+    return parts;
 }
 
 }  // namespace
 
 void BuildPreviewScene(Scene& s) {
-    LevelDef level = LevelBuilder::TownBlock(kPalette);
-    level.cameraPosition = kCameraPosition;
-    level.cameraEuler = kCameraEuler;
-    level.cameraFov = kCameraFov;
-    level.roadZ = kRoadZ;
-    level.cars.at(0).position = {-kCarSpan, 0, kRoadZ};
-    const LevelParts parts = LevelBuilder::Build(s, level);
-    // The walls fill and drain, so the paint shader is always on show.
-    for (std::size_t i = 0; i < parts.houses.size(); ++i) {
-        auto wall = parts.houses[i].wallMaterial;
-        engine::Tween::Value(s, level.houses[i].style.wallFill, 1.01f, 3.0f,
-                             [wall](float v) { wall->SetFloat("_Cutoff", v); })
-            .SetLoops(-1, engine::LoopType::PingPong)
-            .SetEase(engine::Ease::InOutQuad);
+    const TownParts town = TownBuilder::Build(s);
+
+    GameObject& hubObject = s.CreateGameObject("GameManager");
+    auto& hub = hubObject.AddComponent<PreviewHub>();
+    hub.colorSets = TeamPalette::ColorSets();
+    // A level draws three distinct sets; fewer could never be drawn.
+    assert(hub.colorSets.size() >= 3 && "the palette needs at least three colour sets");
+    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow})
+        hub.houseManager.push_back(HouseBuilder::Template(shape));
+    hub.doorDefaultColor = TeamPalette::kDoorDefault;
+    hub.roofDefaultColor = TeamPalette::kRoofDefault;
+    hub.wallDefaultColor = TeamPalette::kWallDefault;
+    hub.levelTemplate = LevelBuilder::Template();
+    hub.burst = ParticleTemplates::BucketBurst();
+
+    engine::VirtualJoystick& stick = BuildJoystick(s);
+    // Runners wear dark overalls that stand out on every ground; their team shows in their
+    // paint, their gun and their marks.
+    GameObject& player = s.CreateGameObject("Player");
+    player.transform().SetPosition(L::kPlayerStart);
+    auto& playerContainer = player.AddComponent<ContainerUpdate>();
+    const RunnerParts you =
+        BuildRunner(player, kOveralls[2], hub.gameData.playerName, playerContainer);
+    player.AddComponent<engine::Rigidbody>(
+        engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
+                                            engine::RigidbodyConstraints::FreezePositionY});
+    auto& controller = player.AddComponent<PlayerController>();
+    controller.gameManager = hub;
+    controller.containerUpdate = playerContainer;
+    controller.playerMesh = you.body.body;
+    controller.gunMesh = you.body.gun;
+    controller.playerNameText = you.nameLabel;
+    controller.touchControl = stick.gameObject();
+    player.AddComponent<PreviewWalker>().joystick = stick;
+
+    const char* names[] = {"Mia", "Leo"};
+    for (int r = 0; r < 2; ++r) {
+        GameObject& parent = s.CreateGameObject(std::string("Rival") + std::to_string(r));
+        GameObject& rival = s.CreateGameObject("AI_" + std::to_string(r), &parent.transform());
+        const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
+        rival.transform().SetPosition(house + Vector3(-2.75f, 0.1f, -0.9f));
+        rival.transform().SetEulerAngles({0, 90, 0});
+        auto& container = rival.AddComponent<ContainerUpdate>();
+        const RunnerParts parts = BuildRunner(rival, kOveralls[r], names[r], container);
+        parts.animator->Play(RunnerBuilder::kPaint);
+        auto& ai = rival.AddComponent<AIController>();
+        ai.gameManager = hub;
+        ai.index = r;
+        ai.tagName = "AI_" + std::to_string(r);
+        ai.containerUpdate = container;
+        ai.aiMesh = parts.body.body;
+        ai.gunMesh = parts.body.gun;
+        ai.aiPlayerNameText = parts.nameLabel;
+        (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
-    for (const auto& car : parts.cars)
-        engine::Tween::MoveX(car->transform(), kCarSpan, kCarCrossSeconds).SetLoops(-1, engine::LoopType::Restart);
-    BuildPainter(s, BuildJoystick(s));
+
+    // The camera follows a point that tracks the painter, a third as far sideways and half as
+    // far in depth.
+    GameObject& anchorObject = s.CreateGameObject("CameraTarget");
+    auto& anchor = anchorObject.AddComponent<FollowAnchor>();
+    anchor.runner = player.transform();
+    anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
+    anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
+    GameObject& camera = town.camera->gameObject();
+    auto& follow = camera.AddComponent<CameraController>();
+    follow.target = anchorObject.transform();
+    auto& framing = camera.AddComponent<AspectFraming>();
+    framing.camera = town.camera;
+    framing.follow = follow;
+    framing.areaMin = L::kAreaMin;
+    framing.areaMax = L::kAreaMax;
+    framing.sideways = anchor.sideways;
+    framing.depthwise = anchor.depthwise;
+    framing.depthCentre = anchor.depthCentre;
+    // The tallest and widest shape bounds every house of a level.
+    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
+                    wide = HouseBuilder::Size(HouseShape::Bungalow);
+    for (const Vector3 house : L::kHouseParents)
+        for (float side : {-1.0f, 1.0f}) {
+            framing.keepInView.push_back(house + Vector3(side * wide.width / 2, 0, 0));
+            framing.keepInView.push_back(
+                house + Vector3(side * wide.width / 2, wide.top(), -wide.depth / 2));
+            framing.keepInView.push_back(house + Vector3(0, tall.top() + 1.6f, -tall.depth / 2));
+        }
+    framing.Fit(static_cast<float>(s.engine().screen().width) /
+                static_cast<float>(s.engine().screen().height));
+    follow.DefaultPos = camera.transform().position();
+    follow.FieldOfView = town.camera->fieldOfView;
 }
 
 }  // namespace scenes

@@ -1,50 +1,236 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "engine/input/Input.h"
+#include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/tween/TweenSystem.h"
+#include "race/HouseManager.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
+#include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/input/SteeringTable.h"
+#include "scenes/level/TownLayout.h"
+#include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
 namespace scenes {
 namespace {
 
-// The preview is played by hand, so its one job is checked end to end: input moves the
-// painter, by the keys and by a drag on the on-screen stick, and it stays in the block.
-struct PreviewRun {
-    explicit PreviewRun(const std::string& script) {
+using engine::Vector3;
+using L = TownLayout;
+
+// The town scene run headless with a scripted input, as a player would drive it.
+struct TownRun {
+    explicit TownRun(const std::string& script, int width = 540, int height = 960) {
         std::ofstream(dir / "input.txt") << script;
         auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
         input.SetSteering(SteeringTable::Default());
         EXPECT_TRUE(input.LoadScript((dir / "input.txt").string()));
+        engine.screen().width = width;
+        engine.screen().height = height;
         BuildPreviewScene(engine.scenes().CreateScene("Preview"));
     }
-    engine::Vector3 PainterAfter(int frames) {
+    engine::Scene& scene() { return engine.activeScene(); }
+    engine::GameObject& player() { return *scene().Find("Player"); }
+    LevelController& level() {
+        return *scene().FindObjectOfType<LevelHub>()->currentLevelController;
+    }
+    Vector3 PainterAfter(int frames) {
         engine.RunFrames(frames);
-        return engine.activeScene().Find("Player")->transform().position();
+        return player().transform().position();
     }
     test::TempDirectory dir;
     engine::Engine engine;
 };
 
+int RunnerOf(const std::string& tag) {
+    return tag == "Player" ? 2 : tag == "AI_0" ? 0 : tag == "AI_1" ? 1 : -1;
+}
+
+// The camera looks toward -z: stick right walks to -x (screen right), stick up to -z (toward
+// the houses); fences keep the painter in the block.
 TEST(PreviewSceneTest, KeysAndStickDragWalkThePainterInsideTheBlock) {
-    PreviewRun still("");
-    const engine::Vector3 start = still.PainterAfter(60);
+    TownRun still("");
+    const Vector3 start = still.PainterAfter(60);
+    EXPECT_NEAR(start.x, L::kPlayerStart.x, 1e-3);
 
-    PreviewRun keys("2 key-down D\n");
-    const engine::Vector3 right = keys.PainterAfter(60);
-    EXPECT_GT(right.x, start.x + 2);
-    EXPECT_NEAR(right.z, start.z, 1e-4);
+    TownRun keys("2 key-down D\n");
+    const Vector3 right = keys.PainterAfter(40);
+    EXPECT_LT(right.x, start.x - 2);
+    EXPECT_NEAR(right.z, start.z, 0.05);
 
-    // A drag up on the lower half of the screen walks away from the camera.
-    PreviewRun drag("2 down 270 150\n3 move 270 250\n");
-    EXPECT_GT(drag.PainterAfter(60).z, start.z + 2);
+    // A drag up on the lower half of the screen walks toward the houses.
+    TownRun drag("2 down 270 150\n3 move 270 250\n");
+    EXPECT_LT(drag.PainterAfter(40).z, start.z - 2);
 
-    PreviewRun far("2 key-down A\n");
-    EXPECT_GE(far.PainterAfter(600).x, -7.5f - 1e-4);
+    TownRun far("2 key-down A\n");
+    const Vector3 east = far.PainterAfter(600);
+    EXPECT_LE(east.x, L::kAreaMax.x + 1e-3f);
+    EXPECT_GT(east.x, L::kAreaMax.x - 1.5f);
+}
+
+// A level starts with the scene and again on a tap: three different sets each time, and 1.1 s
+// after a start every shown bucket carries its owner's tag and paint for its current part.
+TEST(PreviewSceneTest, ATapStartsALevelWhoseBucketsAreTaggedAndColouredForTheirOwners) {
+    engine::LogCapture log;
+    TownRun run("120 click 270 800\n");
+    run.engine.RunFrames(119);
+    EXPECT_EQ(log.Count("Color ID: "), 3);
+    log.Clear();
+    run.engine.RunFrames(2 + 66);
+    EXPECT_GE(log.Count("Random Color: "), 3);
+    std::set<std::string> ids;
+    for (const auto& line : log.Lines())
+        if (line.text.rfind("Color ID: ", 0) == 0) ids.insert(line.text);
+    EXPECT_EQ(ids.size(), 3u);
+    LevelController& level = run.level();
+    int shown = 0;
+    for (const auto& bucket : level.setBucketColors) {
+        if (!bucket->gameObject().activeSelf()) continue;
+        ++shown;
+        const int owner = RunnerOf(bucket->gameObject().tag);
+        ASSERT_GE(owner, 0);
+        EXPECT_EQ(bucket->bucketColor,
+                  LevelController::GetColorByHouseManager(
+                      level.GetAIHouse(owner), level.colorSets[static_cast<std::size_t>(owner)]));
+    }
+    EXPECT_EQ(shown, 24);
+}
+
+// All three houses and the painter stay on screen wherever the painter stands, on phones from
+// 9:16 to 9:20 and in a landscape window, and the camera never changes height.
+TEST(PreviewSceneTest, TheFollowCameraKeepsTheHousesAndThePainterInView) {
+    const struct {
+        int width, height;
+    } screens[] = {{540, 960}, {1080, 1920}, {540, 1200}, {1280, 720}};
+    const Vector3 spots[] = {{L::kAreaMin.x, 0.1f, L::kAreaMin.z},
+                             {L::kAreaMax.x, 0.1f, L::kAreaMin.z},
+                             {L::kAreaMin.x, 0.1f, L::kAreaMax.z},
+                             {L::kAreaMax.x, 0.1f, L::kAreaMax.z},
+                             {0, 0.1f, 4}};
+    for (const auto& screen : screens) {
+        TownRun run("", screen.width, screen.height);
+        run.engine.RunFrames(2);
+        engine::Camera& camera = *engine::Camera::main(run.scene());
+        const float height = camera.transform().position().y;
+        const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+        auto onScreen = [&](Vector3 p) {
+            const Vector3 s = camera.WorldToScreenPoint(p, w, h);
+            return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
+        };
+        for (const Vector3 spot : spots) {
+            auto* body = run.player().GetComponent<engine::Rigidbody>();
+            body->SetPosition(spot);
+            run.engine.RunFrames(2);
+            const Vector3 at = run.player().transform().position();
+            EXPECT_TRUE(onScreen(at))
+                << screen.width << "x" << screen.height << " at " << at.x << "," << at.z;
+            EXPECT_TRUE(onScreen(at + Vector3(0, 2.2f, 0)));
+            for (const auto& parent : run.level().houseTransformParent) {
+                HouseManager* house = parent->gameObject().GetComponentInChildren<HouseManager>();
+                ASSERT_NE(house, nullptr);
+                const HouseSize size = HouseBuilder::Size(HouseShape::Cottage);
+                const Vector3 p = parent->position();
+                for (float side : {-1.0f, 1.0f}) {
+                    EXPECT_TRUE(onScreen(p + Vector3(side * size.width / 2, 0, 0)))
+                        << screen.width << "x" << screen.height;
+                    EXPECT_TRUE(
+                        onScreen(p + Vector3(side * size.width / 2, size.top(), -size.depth / 2)));
+                }
+                EXPECT_TRUE(onScreen(house->notification->position()));
+            }
+            EXPECT_FLOAT_EQ(camera.transform().position().y, height);
+        }
+    }
+}
+
+// The houses stand where the runners' constants expect them: the player's house front puts a
+// runner touching it at the contact point (0.35, 0.1, -4.15), and a rival at its paint spot
+// facing +x (yaw 90) faces its own house's wall.
+TEST(PreviewSceneTest, HousesStandWhereTheRunnersConstantsExpectThem) {
+    TownRun run("");
+    run.engine.RunFrames(2);
+    const float runnerRadius = 0.4f;
+    for (std::size_t i = 0; i < 3; ++i) {
+        engine::Transform& parent = *run.level().houseTransformParent[i];
+        engine::GameObject* house = parent.Find(L::kHouseNames[i]) != nullptr
+                                        ? &parent.Find(L::kHouseNames[i])->gameObject()
+                                        : nullptr;
+        ASSERT_NE(house, nullptr) << "the copy is named after its parent";
+        engine::Transform* collider = house->transform().Find(HouseBuilder::kCollider);
+        ASSERT_NE(collider, nullptr);
+        const auto* box = collider->gameObject().GetComponent<engine::BoxCollider>();
+        const Vector3 centre = collider->TransformPoint(box->center());
+        const Vector3 half = box->size() * 0.5f;
+        if (i == 2) {
+            EXPECT_NEAR(centre.x, L::kPlayerContact.x, 1e-4);
+            EXPECT_NEAR(centre.z + half.z + runnerRadius, L::kPlayerContact.z, 0.06);
+        } else {
+            const engine::Transform* spot = parent.Find("PaintSpot");
+            ASSERT_NE(spot, nullptr);
+            const Vector3 p = spot->position();
+            const Vector3 facing = engine::Quaternion::Euler({0, 90, 0}) * Vector3::forward();
+            EXPECT_NEAR(facing.x, 1, 1e-4);
+            EXPECT_LT(p.x, centre.x - half.x);                        // west of the wall it faces
+            EXPECT_GT(p.x + 0.8f + runnerRadius, centre.x - half.x);  // within reach of it
+            EXPECT_GT(p.z, centre.z - half.z);
+            EXPECT_LT(p.z, centre.z + half.z);
+        }
+    }
+}
+
+// Starting level after level leaves nothing behind: the scene's objects, tweens, timed calls
+// and routines stay as many as after the first levels.
+TEST(PreviewSceneTest, TwoHundredLevelsKeepTheSceneFlat) {
+    std::ostringstream script;
+    for (int n = 0; n < 200; ++n) script << 30 + n * 40 << " key Return\n";
+    engine::LogCapture log;
+    TownRun run(script.str());
+    struct Counts {
+        std::size_t objects, tweens, calls, routines;
+    };
+    auto counts = [&] {
+        engine::Scene& s = run.scene();
+        return Counts{s.objects().size(),
+                      static_cast<std::size_t>(s.System<engine::TweenSystem>().ActiveCount()),
+                      s.timedCalls().PendingCount(), s.routines().Count()};
+    };
+    run.engine.RunFrames(30 + 10 * 40 + 20);
+    const Counts early = counts();
+    run.engine.RunFrames(190 * 40);
+    const Counts late = counts();
+    EXPECT_EQ(late.objects, early.objects);
+    EXPECT_EQ(late.tweens, early.tweens);
+    EXPECT_EQ(late.calls, early.calls);
+    EXPECT_EQ(late.routines, early.routines);
+    EXPECT_EQ(log.Count("Color ID: "), 3 * 201);
+}
+
+// The program itself, started headless with a tap in its script.
+TEST(PreviewSceneTest, TheProgramLogsEachLevelsColourDraws) {
+    test::TempDirectory dir;
+    std::ofstream(dir.Path() / "tap.txt") << "60 click 270 800\n";
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 130 --seed 3 --log - --data-dir " +
+        (dir.Path() / "data").string() + " --input " + (dir.Path() / "tap.txt").string() + " 2>&1");
+    int draws = 0, ids = 0;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        draws += line.find("Random Color: ") != std::string::npos ? 1 : 0;
+        ids += line.find("Color ID: ") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(draws, 6) << out;
+    EXPECT_EQ(ids, 6) << out;
 }
 
 }  // namespace

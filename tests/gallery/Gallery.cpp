@@ -6,11 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/desktop/GlContext.h"
-#include "engine/animation/Animator.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -23,7 +24,6 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/runtime/Engine.h"
-#include "engine/object/Layers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/IconFactory.h"
@@ -31,9 +31,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "race/HouseManager.h"
+#include "scenes/PreviewScene.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/icons/GameIcons.h"
-#include "scenes/level/LevelBuilder.h"
+#include "scenes/palette/TeamPalette.h"
 #include "scenes/runner/RunnerBuilder.h"
 
 using namespace engine;
@@ -48,7 +50,8 @@ struct Shot {
     Renderer::UiPass ui;
 };
 
-GameObject& Obj(Scene& s, const char* name, Vector3 pos, Vector3 scale = Vector3::one(), Vector3 euler = Vector3::zero()) {
+GameObject& Obj(Scene& s, const char* name, Vector3 pos, Vector3 scale = Vector3::one(),
+                Vector3 euler = Vector3::zero()) {
     GameObject& go = s.CreateGameObject(name);
     go.transform().SetPosition(pos);
     go.transform().SetLocalScale(scale);
@@ -56,7 +59,8 @@ GameObject& Obj(Scene& s, const char* name, Vector3 pos, Vector3 scale = Vector3
     return go;
 }
 
-void CameraAndLight(Scene& s, Vector3 camPos, Vector3 camEuler, float fov = 50, Color bg = Color(0.53f, 0.76f, 0.92f)) {
+void CameraAndLight(Scene& s, Vector3 camPos, Vector3 camEuler, float fov = 50,
+                    Color bg = Color(0.53f, 0.76f, 0.92f)) {
     GameObject& cam = Obj(s, "Camera", camPos, Vector3::one(), camEuler);
     cam.tag = "MainCamera";
     auto& c = cam.AddComponent<Camera>();
@@ -66,11 +70,13 @@ void CameraAndLight(Scene& s, Vector3 camPos, Vector3 camEuler, float fov = 50, 
 }
 
 MeshRenderer& Draw(Scene& s, const char* name, Vector3 pos, const std::shared_ptr<Mesh>& mesh,
-                   std::shared_ptr<Material> mat, Vector3 scale = Vector3::one(), Vector3 euler = Vector3::zero()) {
+                   std::shared_ptr<Material> mat, Vector3 scale = Vector3::one(),
+                   Vector3 euler = Vector3::zero()) {
     return Obj(s, name, pos, scale, euler).AddComponent<MeshRenderer>(mesh, std::move(mat));
 }
 
-TextLabel& Label(Scene& s, Vector3 pos, const std::string& text, Color color, float size = 0.5f, bool rich = false) {
+TextLabel& Label(Scene& s, Vector3 pos, const std::string& text, Color color, float size = 0.5f,
+                 bool rich = false) {
     GameObject& go = Obj(s, "Label", pos);
     TextLabel& l = rich ? go.AddComponent<RichTextLabel>() : go.AddComponent<TextLabel>();
     l.text = text;
@@ -81,7 +87,9 @@ TextLabel& Label(Scene& s, Vector3 pos, const std::string& text, Color color, fl
 
 std::shared_ptr<Material> Lit(Color c) { return Material::Create(ShaderKind::Lit, c); }
 
-std::shared_ptr<Material> HousePart(Color paint, float cutoff) { return scenes::HouseBuilder::PartMaterial(paint, cutoff); }
+std::shared_ptr<Material> HousePart(Color paint, float cutoff) {
+    return scenes::HouseBuilder::PartMaterial(paint, cutoff);
+}
 
 std::shared_ptr<Sprite> Checker() {
     auto t = std::make_shared<Texture>();
@@ -101,15 +109,18 @@ std::shared_ptr<Sprite> Checker() {
 
 void Meshes(Scene& s) {
     CameraAndLight(s, {0, 3.2f, -9}, {18, 0, 0});
-    const std::shared_ptr<Mesh> meshes[] = {MeshFactory::Box(), MeshFactory::Plane(), MeshFactory::Cylinder(),
-                                            MeshFactory::Cone(), MeshFactory::Sphere(), MeshFactory::Capsule(0.4f, 1.4f),
-                                            MeshFactory::Prism(), MeshFactory::Disc()};
-    const Color colors[] = {Color(0.9f, 0.3f, 0.3f), Color(0.3f, 0.8f, 0.4f), Color(0.3f, 0.5f, 0.95f),
-                            Color(0.95f, 0.75f, 0.2f), Color(0.8f, 0.4f, 0.9f), Color(0.2f, 0.8f, 0.8f),
+    const std::shared_ptr<Mesh> meshes[] = {
+        MeshFactory::Box(),   MeshFactory::Plane(),  MeshFactory::Cylinder(),
+        MeshFactory::Cone(),  MeshFactory::Sphere(), MeshFactory::Capsule(0.4f, 1.4f),
+        MeshFactory::Prism(), MeshFactory::Disc()};
+    const Color colors[] = {Color(0.9f, 0.3f, 0.3f),   Color(0.3f, 0.8f, 0.4f),
+                            Color(0.3f, 0.5f, 0.95f),  Color(0.95f, 0.75f, 0.2f),
+                            Color(0.8f, 0.4f, 0.9f),   Color(0.2f, 0.8f, 0.8f),
                             Color(0.95f, 0.55f, 0.3f), Color(0.6f, 0.6f, 0.6f)};
     for (int i = 0; i < 8; ++i) {
         const float x = static_cast<float>(i % 4) * 2.2f - 3.3f, y = i < 4 ? 2.2f : 0.0f;
-        Draw(s, meshes[i]->name.c_str(), {x, y, 0}, meshes[i], Lit(colors[i]), Vector3::one(), {-20, 30, 0});
+        Draw(s, meshes[i]->name.c_str(), {x, y, 0}, meshes[i], Lit(colors[i]), Vector3::one(),
+             {-20, 30, 0});
         Label(s, {x, y - 0.95f, 0}, meshes[i]->name, Color::black(), 0.3f);
     }
 }
@@ -120,16 +131,20 @@ void Materials(Scene& s) {
     const float cuts[] = {-0.01f, 0.25f, 0.5f, 0.75f, 1.01f};
     for (int i = 0; i < 5; ++i) {
         const float x = static_cast<float>(i) * 1.9f - 3.8f;
-        Draw(s, "Part", {x, 2.4f, 0}, box, HousePart(Color(0.9f, 0.25f, 0.35f), cuts[i]), {1.4f, 2, 1.4f}, {0, 25, 0});
+        Draw(s, "Part", {x, 2.4f, 0}, box, HousePart(Color(0.9f, 0.25f, 0.35f), cuts[i]),
+             {1.4f, 2, 1.4f}, {0, 25, 0});
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(cuts[i]));
         Label(s, {x, 1.0f, 0}, buf, Color::black(), 0.35f);
     }
-    Draw(s, "Lit", {-2.5f, -0.6f, 0}, MeshFactory::Sphere(), Lit(Color(0.3f, 0.6f, 0.9f)), {1.4f, 1.4f, 1.4f});
-    Draw(s, "Unlit", {0, -0.6f, 0}, MeshFactory::Sphere(), Material::Create(ShaderKind::Unlit, Color(0.3f, 0.6f, 0.9f)),
+    Draw(s, "Lit", {-2.5f, -0.6f, 0}, MeshFactory::Sphere(), Lit(Color(0.3f, 0.6f, 0.9f)),
          {1.4f, 1.4f, 1.4f});
-    Draw(s, "Glass", {2.5f, -0.6f, 0}, MeshFactory::Sphere(), Lit(Color(0.3f, 0.6f, 0.9f, 0.4f)), {1.4f, 1.4f, 1.4f});
-    Draw(s, "Behind", {2.5f, -0.6f, 1.5f}, MeshFactory::Box(), Lit(Color(0.95f, 0.8f, 0.2f)), {0.6f, 2.2f, 0.6f});
+    Draw(s, "Unlit", {0, -0.6f, 0}, MeshFactory::Sphere(),
+         Material::Create(ShaderKind::Unlit, Color(0.3f, 0.6f, 0.9f)), {1.4f, 1.4f, 1.4f});
+    Draw(s, "Glass", {2.5f, -0.6f, 0}, MeshFactory::Sphere(), Lit(Color(0.3f, 0.6f, 0.9f, 0.4f)),
+         {1.4f, 1.4f, 1.4f});
+    Draw(s, "Behind", {2.5f, -0.6f, 1.5f}, MeshFactory::Box(), Lit(Color(0.95f, 0.8f, 0.2f)),
+         {0.6f, 2.2f, 0.6f});
     Label(s, {-2.5f, -1.7f, 0}, "lit", Color::black(), 0.35f);
     Label(s, {0, -1.7f, 0}, "unlit", Color::black(), 0.35f);
     Label(s, {2.5f, -1.7f, 0}, "see-through", Color::black(), 0.35f);
@@ -139,13 +154,15 @@ void Characters(Scene& s) {
     CameraAndLight(s, {0, 2.4f, -9}, {10, 0, 0}, 45);
     Draw(s, "Ground", {0, 0, 0}, MeshFactory::Plane(30, 30), Lit(Color(0.55f, 0.75f, 0.45f)));
     const scenes::RunnerBuilder builder;
-    const char* states[] = {scenes::RunnerBuilder::kIdle, scenes::RunnerBuilder::kRun,   scenes::RunnerBuilder::kPaint,
-                            scenes::RunnerBuilder::kWin,  scenes::RunnerBuilder::kDance, scenes::RunnerBuilder::kLost};
-    const Color bodies[] = {Color(0.25f, 0.55f, 0.95f), Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.8f, 0.4f),
-                            Color(0.95f, 0.8f, 0.2f), Color(0.7f, 0.4f, 0.9f), Color(0.5f, 0.5f, 0.55f)};
+    const char* states[] = {scenes::RunnerBuilder::kIdle,  scenes::RunnerBuilder::kRun,
+                            scenes::RunnerBuilder::kPaint, scenes::RunnerBuilder::kWin,
+                            scenes::RunnerBuilder::kDance, scenes::RunnerBuilder::kLost};
+    const Color bodies[] = {Color(0.25f, 0.55f, 0.95f), Color(0.95f, 0.4f, 0.3f),
+                            Color(0.3f, 0.8f, 0.4f),    Color(0.95f, 0.8f, 0.2f),
+                            Color(0.7f, 0.4f, 0.9f),    Color(0.5f, 0.5f, 0.55f)};
     for (int i = 0; i < 6; ++i) {
-        GameObject& root = Obj(s, states[i], {static_cast<float>(i) * 1.7f - 4.25f, 0, 0}, Vector3::one(),
-                               {0, i == 2 ? 215.0f : 180.0f, 0});
+        GameObject& root = Obj(s, states[i], {static_cast<float>(i) * 1.7f - 4.25f, 0, 0},
+                               Vector3::one(), {0, i == 2 ? 215.0f : 180.0f, 0});
         scenes::RunnerStyle style;
         style.body.bodyColor = bodies[i];
         style.body.paintColor = bodies[(i + 2) % 6];
@@ -158,7 +175,8 @@ void Characters(Scene& s) {
 void Particles(Scene& s) {
     CameraAndLight(s, {0, 1.5f, -9}, {5, 0, 0}, 50, Color(0.12f, 0.12f, 0.16f));
     auto make = [&](Vector3 at, Color c) -> ParticleSystem& {
-        auto& ps = Obj(s, "Particles", at, Vector3::one(), {-90, 0, 0}).AddComponent<ParticleSystem>();
+        auto& ps =
+            Obj(s, "Particles", at, Vector3::one(), {-90, 0, 0}).AddComponent<ParticleSystem>();
         ps.startColor = c;
         return ps;
     };
@@ -203,7 +221,9 @@ void Labels(Scene& s) {
     CameraAndLight(s, {0, 0, -8}, Vector3::zero(), 50, Color(0.2f, 0.25f, 0.3f));
     Label(s, {0, 2.4f, 0}, "Plain label", Color::white(), 0.6f);
     Label(s, {0, 1.4f, 0}, "Bold label", Color(1, 0.8f, 0.3f), 0.6f).bold = true;
-    Label(s, {0, 0.2f, 0}, "<color=#ff5555>Rich</color> <b>text</b> <color=#55ff55>label</color> <size=150%>big</size>",
+    Label(s, {0, 0.2f, 0},
+          "<color=#ff5555>Rich</color> <b>text</b> <color=#55ff55>label</color> "
+          "<size=150%>big</size>",
           Color::white(), 0.5f, true);
     Label(s, {0, -0.9f, 0}, "Two lines\nof text", Color(0.6f, 0.9f, 1), 0.4f);
     auto& pct = Label(s, {-2, -2.4f, 0}, "<b>57%</b>", Color(0.95f, 0.3f, 0.4f), 0.7f, true);
@@ -224,94 +244,120 @@ void WidgetsUi(Scene&, UiPainter& p) {
     p.DrawQuad({.rect = {0, 0, 540, 720}, .color = Color(0.16f, 0.18f, 0.24f)});
     // Buttons: rounded, with a label.
     p.DrawQuad({.rect = {30, 620, 220, 70}, .color = Color(0.2f, 0.7f, 0.35f), .cornerRadius = 20});
-    p.DrawText({.text = "PLAY", .rect = {30, 620, 220, 70}, .fontSize = 34, .color = Color::white(),
-                .alignment = TextAnchor::MiddleCenter, .bold = true});
-    p.DrawQuad({.rect = {290, 620, 220, 70}, .color = Color(0.95f, 0.4f, 0.3f, 0.6f), .cornerRadius = 35});
-    p.DrawText({.text = "alpha 0.6", .rect = {290, 620, 220, 70}, .fontSize = 26, .color = Color::white(),
+    p.DrawText({.text = "PLAY",
+                .rect = {30, 620, 220, 70},
+                .fontSize = 34,
+                .color = Color::white(),
+                .alignment = TextAnchor::MiddleCenter,
+                .bold = true});
+    p.DrawQuad(
+        {.rect = {290, 620, 220, 70}, .color = Color(0.95f, 0.4f, 0.3f, 0.6f), .cornerRadius = 35});
+    p.DrawText({.text = "alpha 0.6",
+                .rect = {290, 620, 220, 70},
+                .fontSize = 26,
+                .color = Color::white(),
                 .alignment = TextAnchor::MiddleCenter});
     // Fills.
     p.DrawQuad({.rect = {30, 540, 480, 40}, .color = Color(0.3f, 0.3f, 0.35f), .cornerRadius = 8});
-    p.DrawQuad({.rect = {30, 540, 480, 40}, .color = Color(1, 0.8f, 0.2f), .cornerRadius = 8,
-                .fillMethod = FillMethod::Horizontal, .fillAmount = 0.62f});
-    p.DrawText({.text = "horizontal 62%", .rect = {30, 540, 480, 40}, .fontSize = 20, .color = Color::black(),
+    p.DrawQuad({.rect = {30, 540, 480, 40},
+                .color = Color(1, 0.8f, 0.2f),
+                .cornerRadius = 8,
+                .fillMethod = FillMethod::Horizontal,
+                .fillAmount = 0.62f});
+    p.DrawText({.text = "horizontal 62%",
+                .rect = {30, 540, 480, 40},
+                .fontSize = 20,
+                .color = Color::black(),
                 .alignment = TextAnchor::MiddleCenter});
     const float amounts[] = {0.15f, 0.4f, 0.75f, 1.0f};
     for (int i = 0; i < 4; ++i) {
         const float x = 40 + static_cast<float>(i) * 120;
-        p.DrawQuad({.rect = {x, 400, 100, 100}, .color = Color(0.3f, 0.3f, 0.35f), .cornerRadius = 50});
-        p.DrawQuad({.rect = {x, 400, 100, 100}, .color = Color(0.3f, 0.6f, 1), .cornerRadius = 50,
-                    .fillMethod = FillMethod::Radial360, .fillAmount = amounts[i]});
+        p.DrawQuad(
+            {.rect = {x, 400, 100, 100}, .color = Color(0.3f, 0.3f, 0.35f), .cornerRadius = 50});
+        p.DrawQuad({.rect = {x, 400, 100, 100},
+                    .color = Color(0.3f, 0.6f, 1),
+                    .cornerRadius = 50,
+                    .fillMethod = FillMethod::Radial360,
+                    .fillAmount = amounts[i]});
         p.DrawQuad({.rect = {x + 20, 300, 60, 80}, .color = Color(0.3f, 0.3f, 0.35f)});
-        p.DrawQuad({.rect = {x + 20, 300, 60, 80}, .color = Color(0.9f, 0.3f, 0.5f), .fillMethod = FillMethod::Vertical,
+        p.DrawQuad({.rect = {x + 20, 300, 60, 80},
+                    .color = Color(0.9f, 0.3f, 0.5f),
+                    .fillMethod = FillMethod::Vertical,
                     .fillAmount = amounts[i]});
     }
     // Sprites, rotation.
     p.DrawQuad({.rect = {40, 170, 100, 100}, .sprite = checker.get()});
-    p.DrawQuad({.rect = {170, 170, 100, 100}, .color = Color(1, 1, 1, 0.8f), .sprite = checker.get(), .cornerRadius = 24,
+    p.DrawQuad({.rect = {170, 170, 100, 100},
+                .color = Color(1, 1, 1, 0.8f),
+                .sprite = checker.get(),
+                .cornerRadius = 24,
                 .rotationDeg = 30});
-    p.DrawQuad({.rect = {300, 195, 200, 50}, .color = Color(0.4f, 0.9f, 0.9f), .cornerRadius = 10, .rotationDeg = -12});
+    p.DrawQuad({.rect = {300, 195, 200, 50},
+                .color = Color(0.4f, 0.9f, 0.9f),
+                .cornerRadius = 10,
+                .rotationDeg = -12});
     // Text alignment, wrapping and clipping.
     const Rect box{30, 20, 230, 130};
     p.DrawQuad({.rect = box, .color = Color(0.25f, 0.27f, 0.33f)});
-    p.DrawText({.text = "Wrapped text keeps inside its rectangle and breaks\nat line breaks too.", .rect = box,
-                .fontSize = 18, .color = Color::white(), .alignment = TextAnchor::UpperLeft});
+    p.DrawText({.text = "Wrapped text keeps inside its rectangle and breaks\nat line breaks too.",
+                .rect = box,
+                .fontSize = 18,
+                .color = Color::white(),
+                .alignment = TextAnchor::UpperLeft});
     const Rect clip{290, 20, 220, 130};
     p.DrawQuad({.rect = clip, .color = Color(0.25f, 0.27f, 0.33f)});
     p.PushClip(clip);
-    p.DrawText({.text = "Clipped: this line is far too long to fit", .rect = {290, 60, 400, 40}, .fontSize = 22,
-                .color = Color(1, 0.8f, 0.3f), .alignment = TextAnchor::MiddleLeft, .wrap = false});
+    p.DrawText({.text = "Clipped: this line is far too long to fit",
+                .rect = {290, 60, 400, 40},
+                .fontSize = 22,
+                .color = Color(1, 0.8f, 0.3f),
+                .alignment = TextAnchor::MiddleLeft,
+                .wrap = false});
     p.DrawQuad({.rect = {470, 10, 80, 60}, .color = Color(0.9f, 0.3f, 0.3f), .cornerRadius = 12});
     p.PopClip();
-    p.DrawText({.text = "lower right", .rect = clip, .fontSize = 16, .color = Color(0.7f, 0.8f, 1),
+    p.DrawText({.text = "lower right",
+                .rect = clip,
+                .fontSize = 16,
+                .color = Color(0.7f, 0.8f, 1),
                 .alignment = TextAnchor::LowerRight});
-    p.DrawText({.text = "Ünïcödé ✓ €", .rect = {290, 100, 220, 50}, .fontSize = 20, .color = Color::white(),
+    p.DrawText({.text = "Ünïcödé ✓ €",
+                .rect = {290, 100, 220, 50},
+                .fontSize = 20,
+                .color = Color::white(),
                 .alignment = TextAnchor::UpperCenter});
 }
 
-void Town(Scene& s) {
-    const Color runner[] = {Color(0.95f, 0.4f, 0.3f), Color(0.3f, 0.5f, 0.95f), Color(0.95f, 0.8f, 0.2f)};
-    scenes::LevelDef level;
-    level.houses = {
-        {{-5, 0, 6}, {runner[0], 1.01f, Color(0.3f, 0.5f, 0.9f), 1.01f, Color(0.3f, 0.8f, 0.4f), 0.35f}},
-        {{0, 0, 6}, {runner[1], 0.55f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}},
-        {{5, 0, 6}, {runner[2], -0.01f, Color(0.5f, 0.3f, 0.2f), 1.01f, Color(0.6f, 0.4f, 0.2f), 1.01f}}};
-    for (int b = 0; b < 9; ++b) {
-        const float x = static_cast<float>(b % 3) * 3.2f - 3.2f + static_cast<float>(b / 3) * 0.7f;
-        const float z = -1.0f - static_cast<float>(b / 3) * 3.2f + (b / 3 == 0 ? 0 : -1.5f);
-        level.buckets.push_back({{x, 0, z}, runner[b % 3]});
-    }
-    level.cars.push_back({{-3, 0, -3}, {}});
-    scenes::LevelBuilder::Build(s, level);
-    Label(s, {0, 4.6f, 6}, "<b>55%</b>", Color(0.3f, 0.5f, 0.95f), 0.8f, true);
-    const scenes::RunnerBuilder builder;
-    const char* names[] = {"Rival A", "You", "Rival B"};
-    const char* states[] = {scenes::RunnerBuilder::kPaint, scenes::RunnerBuilder::kRun, scenes::RunnerBuilder::kIdle};
-    for (int i = 0; i < 3; ++i) {
-        GameObject& root = Obj(s, names[i], {static_cast<float>(i) * 3 - 3, 0, i == 0 ? 3.5f : 0.5f}, Vector3::one(),
-                               {0, i == 0 ? 0.0f : 150.0f + static_cast<float>(i) * 20, 0});
-        scenes::RunnerStyle style;
-        style.body.bodyColor = runner[i];
-        style.body.paintColor = runner[i];
-        style.paintLevel = 0.4f + 0.2f * static_cast<float>(i);
-        style.name = names[i];
-        builder.Build(root, style).animator->Play(states[i]);
-    }
-    auto& splat = Obj(s, "Splatter", {0, 1.2f, 4.5f}, Vector3::one(), {-60, 0, 0}).AddComponent<ParticleSystem>();
-    splat.startColor = runner[1];
-    splat.looping = true;
-    splat.rateOverTime = 40;
-    splat.startSpeed = 2;
-    splat.gravityModifier = 0.5f;
-    splat.Play();
-}
+// The town scene as a player sees it at level start.
+void Town(Scene& s) { scenes::BuildPreviewScene(s); }
 
-void TownUi(Scene&, UiPainter& p) {
-    p.DrawQuad({.rect = {20, 880, 500, 60}, .color = Color(0, 0, 0, 0.35f), .cornerRadius = 16});
-    p.DrawText({.text = "Level 12", .rect = {20, 880, 500, 60}, .fontSize = 32, .color = Color::white(),
-                .alignment = TextAnchor::MiddleCenter, .bold = true});
-    p.DrawQuad({.rect = {40, 40, 140, 140}, .color = Color(1, 1, 1, 0.25f), .cornerRadius = 70});
-    p.DrawQuad({.rect = {85, 85, 50, 50}, .color = Color(1, 1, 1, 0.6f), .cornerRadius = 25});
+// The three house templates side by side, every part filled to `fill`, in three teams' paint.
+void Houses(Scene& s, float fill) {
+    CameraAndLight(s, {0, 6.5f, 13}, {22, 180, 0}, 42);
+    s.Find("Sun")->transform().SetEulerAngles({48, 205, 0});  // light the fronts
+    const auto sets = scenes::TeamPalette::ColorSets();
+    const scenes::HouseShape shapes[] = {scenes::HouseShape::Cottage, scenes::HouseShape::Narrow,
+                                         scenes::HouseShape::Bungalow};
+    s.CreateGameObject("Lawn").AddComponent<MeshRenderer>(MeshFactory::Plane(40, 40),
+                                                          Lit(Color(0.47f, 0.7f, 0.36f)));
+    for (int i = 0; i < 3; ++i) {
+        GameObject& house = s.Instantiate(scenes::HouseBuilder::Template(shapes[i]));
+        house.transform().SetPosition({static_cast<float>(1 - i) * 5.6f, 0, 0});
+        auto* manager = house.GetComponent<HouseManager>();
+        const ColorSet& set = sets[static_cast<std::size_t>(i * 2)];
+        manager->InitHouseManager();
+        manager->wall->material()->SetColor("_Color", set.wallColor);
+        manager->door->material()->SetColor("_Color", set.doorColor);
+        manager->roof->material()->SetColor("_Color", set.roofColor);
+        for (auto* part : {manager->wall.Get(), manager->door.Get(), manager->roof.Get()})
+            part->material()->SetFloat("_Cutoff", fill);
+        manager->tempval_wall = manager->tempval_door = manager->tempval_roof = fill;
+        manager->SetNotification(nullptr, fill, set.wallColor);
+        manager->notificationSprite->sprite = scenes::TeamPalette::TeamMark(i);
+    }
 }
+void Houses0(Scene& s) { Houses(s, -0.01f); }
+void Houses50(Scene& s) { Houses(s, 0.5f); }
+void Houses100(Scene& s) { Houses(s, 1.01f); }
 
 // The UI toolkit's own widgets (canvas, images, icons, texts, a button) painted through
 // the GL painter by the toolkit's UI pass.
@@ -336,7 +382,8 @@ void Toolkit(Scene& s) {
     title.alignment = TextAnchor::MiddleCenter;
     for (int i = 0; i < static_cast<int>(scenes::Icon::Count); ++i) {
         const scenes::Icon icon = static_cast<scenes::Icon>(i);
-        const Vector2 at{70 + static_cast<float>(i % 4) * 133, 760 - static_cast<float>(i / 4) * 150};
+        const Vector2 at{70 + static_cast<float>(i % 4) * 133,
+                         760 - static_cast<float>(i / 4) * 150};
         auto& tile = UiObject(s, c, "Tile", at, {110, 110}).AddComponent<Image>();
         tile.sprite = IconFactory::RoundedRectSprite(110, 110, 24);
         tile.color = Color(0.25f, 0.45f, 0.8f);
@@ -352,7 +399,8 @@ void Toolkit(Scene& s) {
     face.sprite = IconFactory::RoundedRectSprite(320, 90, 40);
     face.color = Color(0.2f, 0.7f, 0.35f);
     button.AddComponent<Button>();
-    auto& label = UiObject(s, button.transform(), "Label", {160, 45}, {320, 90}).AddComponent<Text>();
+    auto& label =
+        UiObject(s, button.transform(), "Label", {160, 45}, {320, 90}).AddComponent<Text>();
     label.text = "TAP TO START";
     label.fontSize = 34;
     label.bold = true;
@@ -372,7 +420,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
     std::string error;
-    std::shared_ptr<desktop::GlContext> context = desktop::GlContext::Create({.width = 960, .height = 960, .offscreen = true}, error);
+    std::shared_ptr<desktop::GlContext> context =
+        desktop::GlContext::Create({.width = 960, .height = 960, .offscreen = true}, error);
     if (!context) {
         std::fprintf(stderr, "gallery: %s\n", error.c_str());
         return 1;
@@ -384,7 +433,14 @@ int main(int argc, char** argv) {
         {"particles", 800, 560, 30, Particles, nullptr},
         {"labels", 700, 560, 2, Labels, nullptr},
         {"widgets", 540, 720, 2, Widgets, WidgetsUi},
-        {"town", 540, 960, 24, Town, TownUi},
+        {"town", 540, 960, 80, Town, nullptr},
+        {"town-1080x1920", 1080, 1920, 80, Town, nullptr},
+        {"town-9x20", 540, 1200, 80, Town, nullptr},
+        {"town-landscape", 1280, 720, 80, Town, nullptr},
+        {"town-car", 540, 960, 150, Town, nullptr},
+        {"houses-0", 900, 600, 30, Houses0, nullptr},
+        {"houses-50", 900, 600, 30, Houses50, nullptr},
+        {"houses-100", 900, 600, 30, Houses100, nullptr},
         {"toolkit", 540, 960, 2, Toolkit, [](Scene& s, UiPainter& p) { UiRenderer::Draw(s, p); }},
     };
     int failures = 0;
@@ -401,9 +457,10 @@ int main(int argc, char** argv) {
         const std::string path = (out / (shot.name + ".png")).string();
         renderer.RequestCapture([&](const Texture& img) { written = PngWriter::Write(path, img); });
         engine.Frame();
-        std::printf("%-11s %s  draw calls %d (ui %d), mesh instances %d, particles %d, glyphs %d\n", shot.name.c_str(),
-                    written ? "ok" : "FAILED", renderer.stats().drawCalls, renderer.stats().uiDrawCalls,
-                    renderer.stats().meshInstances, renderer.stats().particles, renderer.stats().glyphs);
+        std::printf("%-11s %s  draw calls %d (ui %d), mesh instances %d, particles %d, glyphs %d\n",
+                    shot.name.c_str(), written ? "ok" : "FAILED", renderer.stats().drawCalls,
+                    renderer.stats().uiDrawCalls, renderer.stats().meshInstances,
+                    renderer.stats().particles, renderer.stats().glyphs);
         if (!written) ++failures;
     }
     return failures == 0 ? 0 : 1;

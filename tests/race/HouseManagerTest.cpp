@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/tween/TweenSystem.h"
+#include "services/sound/SoundController.h"
 
 namespace race_test {
 namespace {
@@ -14,7 +17,6 @@ protected:
         hub = &Make("Hub").AddComponent<TestHub>();
         engine::GameObject& root = scene().Instantiate(HouseTemplate("House"));
         house = root.GetComponent<HouseManager>();
-        house->gameManager = *hub;
         house->InitHouseManager();
         house->DoorColorUpdate(Color(0.7f, 0.7f, 0.7f), true);
         house->RoofColorUpdate(Color(0.7f, 0.7f, 0.7f), true);
@@ -104,18 +106,29 @@ TEST_F(HouseManagerTest, TheMarkerShowsTheRichLabelBobsAndStopsHidden) {
     EXPECT_FALSE(marker.gameObject().activeSelf());
 }
 
-TEST_F(HouseManagerTest, ARunningSplatterKeepsItsColourAndAnyStopSilencesTheSpray) {
+TEST_F(HouseManagerTest, ARunningSplatterKeepsItsColourAndThePlayersStopSilencesTheSpray) {
     engine::ParticleSystem& splatter = *house->splatterParticles;
     house->WallColorUpdateLerp(Color(1, 0, 0), 0.07f);
     EXPECT_TRUE(splatter.isPlaying());
     house->WallColorUpdateLerp(Color(0, 0, 1), 0.07f);
     EXPECT_EQ(splatter.startColor, Color(1, 0, 0));
+
+    // The spray sound is the player's: a rival ending its stint leaves it playing, the
+    // player's house stops it (also when its splatter is idle).
+    auto& spray = Make("SpraySound").AddComponent<engine::AudioSource>();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->samples.assign(48000, 0.1f);
+    spray.clip = clip;
+    spray.loop = true;
+    SoundController::SpraySound = spray;
+    spray.Play();
+    house->runnerIndex = 0;
     house->StopSplatterParticles();
     EXPECT_FALSE(splatter.isPlaying());
-    EXPECT_EQ(hub->spraySoundStops, 1);
-    // Stopping an idle splatter still stops the shared sound.
+    EXPECT_TRUE(spray.isPlaying());
+    house->runnerIndex = 2;
     house->StopSplatterParticles();
-    EXPECT_EQ(hub->spraySoundStops, 2);
+    EXPECT_FALSE(spray.isPlaying());
     house->WallColorUpdateLerp(Color(0, 0, 1), 0.07f);
     EXPECT_EQ(splatter.startColor, Color(0, 0, 1));
 }

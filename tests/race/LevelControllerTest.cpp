@@ -16,6 +16,13 @@ using engine::Color;
 
 constexpr int kFramesPerSecond = 60;
 
+// Which fixture template a house was built from.
+std::string Shape(const HouseManager* house) {
+    for (const char* name : {"Cottage", "Narrow", "Bungalow"})
+        if (house->transform().Find(name) != nullptr) return name;
+    return {};
+}
+
 int RunnerOf(const std::string& tag) {
     return tag == "Player" ? 2 : tag == "AI_0" ? 0 : tag == "AI_1" ? 1 : -1;
 }
@@ -76,13 +83,12 @@ TEST_F(LevelControllerTest, LevelOneAlwaysBuildsTheFirstTemplateLaterLevelsAnyOn
         engine::Random::InitState(seed);
         hub->gameData.currentLevelNumber = 1;
         LevelController& first = NewLevel();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(first.GetAIHouse(i)->gameObject().name, "Cottage") << seed;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Shape(first.GetAIHouse(i)), "Cottage") << seed;
         Frames(1);
         hub->gameData.currentLevelNumber = 2;
         LevelController& second = NewLevel();
-        const std::string name = second.GetAIHouse(0)->gameObject().name;
-        for (int i = 1; i < 3; ++i) EXPECT_EQ(second.GetAIHouse(i)->gameObject().name, name);
+        const std::string name = Shape(second.GetAIHouse(0));
+        for (int i = 1; i < 3; ++i) EXPECT_EQ(Shape(second.GetAIHouse(i)), name);
         later.insert(name);
         Frames(1);
     }

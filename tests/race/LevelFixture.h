@@ -33,11 +33,9 @@ namespace race_test {
 class TestHub : public LevelHub {
 public:
     GameData gameData;
-    int spraySoundStops = 0;
     GameData& defaultGameData() override { return gameData; }
     void ResetPlayer(engine::GameObject&, engine::GameObject&) override {}
     void InstantiateParticle(engine::Vector3, engine::Color) override {}
-    void StopSpraySound() override { ++spraySoundStops; }
 };
 
 // Distinct colours by palette index, so a test can tell which set a colour came from.
@@ -52,7 +50,7 @@ inline ColorSet PaletteSet(int i) {
 inline engine::Prefab HouseTemplate(std::string name) {
     return engine::Prefab(name, [name](engine::GameObject& root) {
         engine::Scene& s = root.scene();
-        root.name = name;
+        s.CreateGameObject(name, &root.transform());  // tells the templates apart
         auto& house = root.AddComponent<HouseManager>();
         auto part = [&](const char* partName) {
             engine::GameObject& go = s.CreateGameObject(partName, &root.transform());

@@ -9,6 +9,10 @@ struct Debug::Sink {
     std::FILE* out = stderr;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, &std::fclose};
     bool enabled = true;
+    bool echoProblems = false;
+    std::size_t fileLimit = 0;
+    std::size_t fileBytes = 0;
+    bool fileFull = false;
     std::vector<LogCapture*> captures;
 };
 
@@ -36,10 +40,28 @@ void Debug::Write(LogLevel level, std::string_view text) {
     for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(text)});
     if (!s.enabled) return;
     const std::string_view name = LevelName(level);
+    const bool toFile = s.file != nullptr;
+    if (toFile && s.echoProblems && level != LogLevel::Info)
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(text.size()), text.data());
+    if (toFile && s.fileFull) return;
+    const std::size_t bytes = name.size() + text.size() + 4;  // "[", "] ", "\n"
+    if (toFile && s.fileLimit > 0 && s.fileBytes + bytes > s.fileLimit) {
+        s.fileFull = true;
+        std::fprintf(s.out, "[warning] the log reached its limit of %zu bytes; later lines are dropped\n",
+                     s.fileLimit);
+        std::fflush(s.out);
+        return;
+    }
+    s.fileBytes += bytes;
     std::fprintf(s.out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
                  static_cast<int>(text.size()), text.data());
     if (level == LogLevel::Error || s.out != stderr) std::fflush(s.out);
 }
+
+void Debug::EchoProblemsToStderr(bool echo) { sink().echoProblems = echo; }
+
+void Debug::LimitFileBytes(std::size_t bytes) { sink().fileLimit = bytes; }
 
 void Debug::UseStderr() {
     Sink& s = sink();
@@ -62,6 +84,8 @@ bool Debug::UseFile(const std::string& path) {
     s.file.reset(f);
     s.out = f;
     s.enabled = true;
+    s.fileBytes = 0;
+    s.fileFull = false;
     return true;
 }
 

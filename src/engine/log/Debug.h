@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -39,6 +40,12 @@ public:
     static bool UseFile(const std::string& path);
     // Drops lines (captures still see them).
     static void UseNoSink();
+    // While the sink is a file, also copies warnings and errors to stderr, so that a player
+    // who started the game from a terminal sees what went wrong.
+    static void EchoProblemsToStderr(bool echo);
+    // A file sink takes at most this many bytes per run, then one line saying so and no more
+    // (0: no limit), so a fault that logs every frame cannot fill the disk.
+    static void LimitFileBytes(std::size_t bytes);
 
     static std::string_view LevelName(LogLevel level);
 

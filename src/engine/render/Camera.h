@@ -16,8 +16,15 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.3f;
     float farClipPlane = 500;
-    // Colour the frame is cleared to.
+    // Colour the frame is cleared to; with a sky, the colour at the horizon (and of the fog).
     Color backgroundColor = Color(0.53f, 0.76f, 0.92f);
+    // Colour at the top of the frame: the sky fades from backgroundColor at the horizon up to
+    // it. Alpha 0 keeps a flat clear.
+    Color skyTopColor = Color::clear();
+    // Distances from the camera where fog begins and where it hides everything in
+    // backgroundColor; no fog while fogEnd is not beyond fogStart.
+    float fogStart = 0;
+    float fogEnd = 0;
 
     // The camera that draws: the first enabled one tagged "MainCamera", else the first
     // enabled one; nullptr when the scene has none. Valid for the current call only.

@@ -15,6 +15,10 @@ public:
     Color ambient = Color(0.42f, 0.45f, 0.52f);
     // Darkness of the blob shadows under characters, 0..1.
     float shadowStrength = 0.45f;
+    // A soft light on edges that face away from the camera, so shapes stand off the ground.
+    Color rimColor = Color::white();
+    // 0 (none) to about 0.5.
+    float rimStrength = 0;
 };
 
 }  // namespace engine

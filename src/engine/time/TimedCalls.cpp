@@ -112,4 +112,11 @@ void TimedCalls::Step() {
     std::erase_if(entries_, [](const Entry& e) { return e.cancelled || e.ownerRef.expired(); });
 }
 
+std::size_t TimedCalls::PendingCount() const {
+    std::size_t n = 0;
+    for (const Entry& e : entries_)
+        if (!e.cancelled && !e.ownerRef.expired()) ++n;
+    return n;
+}
+
 }  // namespace engine

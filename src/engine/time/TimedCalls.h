@@ -35,6 +35,8 @@ public:
 
     // The call step of the frame.
     void Step();
+    // Calls pending now, over every owner (cancelled ones excluded).
+    std::size_t PendingCount() const;
 
 private:
     struct Entry {

@@ -1,21 +1,120 @@
 #include "scenes/bucket/BucketBuilder.h"
 
+#include <cmath>
+
+#include "core/data/Constants.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/Material.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
+#include "race/SetBucketColor.h"
+#include "scenes/palette/TeamPalette.h"
 
 namespace scenes {
+namespace {
 
-BucketBuilder::BucketBuilder() : drum_(engine::MeshFactory::Cylinder(0.3f, 0.5f)) {}
+using engine::Color;
+using engine::GameObject;
+using engine::Vector3;
 
-engine::Ref<engine::MeshRenderer> BucketBuilder::Build(engine::GameObject& root, engine::Color paint) const {
-    engine::GameObject& drum = root.scene().CreateGameObject("Drum", &root.transform());
-    drum.layer = root.layer;
-    drum.transform().SetLocalPosition({0, 0.25f, 0});
-    return engine::Ref<engine::MeshRenderer>(drum.AddComponent<engine::MeshRenderer>(
-        drum_, engine::Material::Create(engine::ShaderKind::Lit, paint)));
+GameObject& Node(GameObject& parent, const char* name, Vector3 at,
+                 Vector3 euler = Vector3::zero()) {
+    GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
+    go.layer = parent.layer;
+    go.transform().SetLocalPosition(at);
+    go.transform().SetLocalEulerAngles(euler);
+    return go;
+}
+
+// Why these: a bob of 12 cm at about one cycle a second and a slow turn are enough to catch
+// the eye from across the block without looking jittery.
+constexpr float kBobHeight = 0.12f;
+constexpr float kBobSpeed = 6.0f;
+constexpr float kTurnDegreesPerSecond = 70;
+constexpr float kPailRest = 0.02f;
+
+}  // namespace
+
+void BucketDressing::Update() {
+    const float t = time().time;
+    // Each bucket's phase comes from where it stands, so the field does not bob in step.
+    const Vector3 at = transform().position();
+    const float phase = at.x * 1.7f + at.z * 0.9f;
+    if (pail) {
+        pail->SetLocalPosition(
+            {0, kPailRest + kBobHeight * (0.5f + 0.5f * std::sin(t * kBobSpeed * 0.5f + phase)),
+             0});
+        pail->SetLocalEulerAngles(
+            {0, std::fmod(t * kTurnDegreesPerSecond + phase * 40, 360.0f), 0});
+    }
+    if (!bucket) return;
+    const Color paint = bucket->bucketColor;
+    if (glow) glow->SetColor("_Color", paint.WithAlpha(0.32f + 0.14f * std::sin(t * 4 + phase)));
+    if (mark) {
+        const std::string& tag = gameObject().tag;
+        const int owner = tag == "Player" ? Constants::PLAYER_INDEX
+                          : tag == "AI_0" ? Constants::AI_0_INDEX
+                          : tag == "AI_1" ? Constants::AI_1_INDEX
+                                          : -1;
+        mark->SetEnabled(owner >= 0);
+        if (owner >= 0) mark->sprite = TeamPalette::TeamMark(owner);
+    }
+}
+
+BucketBuilder::BucketBuilder()
+    : pail_(engine::MeshFactory::Cylinder(0.3f, 0.5f, 20)),
+      rim_(engine::MeshFactory::Cylinder(0.335f, 0.07f, 20)),
+      surface_(engine::MeshFactory::Cylinder(0.27f, 0.02f, 20)),
+      bar_(engine::MeshFactory::Box()),
+      drip_(engine::MeshFactory::Sphere(0.07f, 8, 6)),
+      disc_(engine::MeshFactory::Disc(0.6f, 24)),
+      metal_(engine::Material::Create(engine::ShaderKind::Lit, Color(0.82f, 0.84f, 0.88f))) {}
+
+BucketParts BucketBuilder::Build(GameObject& root, Color paint) const {
+    BucketParts parts;
+    root.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
+        .size = {0.9f, 1.0f, 0.9f}, .center = {0, 0.5f, 0}, .isTrigger = true});
+    auto& bucket = root.AddComponent<SetBucketColor>();
+    bucket.bucketColor = paint;
+    parts.bucket = bucket;
+
+    // The pail comes first among the children and its body first among the pail's: that body
+    // is the renderer the bucket colours.
+    GameObject& pail = Node(root, "Pail", {0, kPailRest, 0});
+    auto paintMaterial = engine::Material::Create(engine::ShaderKind::Lit, paint);
+    parts.body =
+        Node(pail, "Body", {0, 0.25f, 0}).AddComponent<engine::MeshRenderer>(pail_, paintMaterial);
+    Node(pail, "Rim", {0, 0.5f, 0}).AddComponent<engine::MeshRenderer>(rim_, metal_);
+    Node(pail, "Paint", {0, 0.52f, 0}).AddComponent<engine::MeshRenderer>(surface_, paintMaterial);
+    Node(pail, "Drip", {0.3f, 0.36f, 0.05f})
+        .AddComponent<engine::MeshRenderer>(drip_, paintMaterial);
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& post = Node(pail, "HandleSide", {side * 0.31f, 0.67f, 0}, {0, 0, side * -12});
+        post.transform().SetLocalScale({0.035f, 0.36f, 0.035f});
+        post.AddComponent<engine::MeshRenderer>(bar_, metal_);
+    }
+    GameObject& grip = Node(pail, "Handle", {0, 0.85f, 0});
+    grip.transform().SetLocalScale({0.5f, 0.045f, 0.045f});
+    grip.AddComponent<engine::MeshRenderer>(bar_, metal_);
+
+    auto glow = engine::Material::Create(engine::ShaderKind::Unlit, paint.WithAlpha(0.35f));
+    Node(root, "Glow", {0, 0.025f, 0}).AddComponent<engine::MeshRenderer>(disc_, glow);
+    auto& mark = Node(root, "Mark", {0, 1.35f, 0}).AddComponent<engine::SpriteRenderer>();
+    mark.size = {0.42f, 0.42f};
+    mark.faceCamera = true;
+    mark.SetEnabled(false);
+    root.AddComponent<engine::BlobShadow>().radius = 0.34f;
+
+    auto& dressing = root.AddComponent<BucketDressing>();
+    dressing.bucket = bucket;
+    dressing.pail = pail.transform();
+    dressing.mark = mark;
+    dressing.glow = glow;
+    return parts;
 }
 
 }  // namespace scenes

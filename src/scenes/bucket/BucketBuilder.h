@@ -3,27 +3,55 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
 class GameObject;
 class MeshRenderer;
+class SpriteRenderer;
+class Transform;
 }  // namespace engine
+
+class SetBucketColor;
 
 namespace scenes {
 
-// Builds a paint bucket (a 0.5 m drum in its paint colour) under a root object on the ground.
-// One builder keeps one mesh shared by every bucket it builds.
+// What makes a bucket read as a pick-up: its pail bobs and turns, a soft glow of its paint
+// lies on the ground under it, and the mark of its owner's team floats over it.
+class BucketDressing : public engine::Component {
+public:
+    engine::Ref<SetBucketColor> bucket;
+    engine::Ref<engine::Transform> pail;
+    engine::Ref<engine::SpriteRenderer> mark;
+    std::shared_ptr<engine::Material> glow;
+
+protected:
+    void Update() override;
+};
+
+// What a built bucket is made of.
+struct BucketParts {
+    // The pail's body; its material is the paint (shared with the paint's surface).
+    engine::Ref<engine::MeshRenderer> body;
+    engine::Ref<SetBucketColor> bucket;
+};
+
+// Builds a paint bucket under a root object on the ground: a trigger the runners touch, the
+// bucket component, a pail with a rim, a handle and paint showing at its top, the glow and
+// the team mark. One builder keeps one set of meshes shared by every bucket it builds.
 class BucketBuilder {
 public:
     BucketBuilder();
 
-    // Adds the bucket as a child of `root` and returns its renderer.
-    engine::Ref<engine::MeshRenderer> Build(engine::GameObject& root, engine::Color paint) const;
+    // Adds the bucket to `root` in `paint`.
+    BucketParts Build(engine::GameObject& root, engine::Color paint) const;
 
 private:
-    std::shared_ptr<engine::Mesh> drum_;
+    std::shared_ptr<engine::Mesh> pail_, rim_, surface_, bar_, drip_, disc_;
+    std::shared_ptr<engine::Material> metal_;
 };
 
 }  // namespace scenes

@@ -22,20 +22,33 @@ struct CarStyle {
     bool blobShadow = true;
 };
 
+// How a car drives (see CarMovement): along its parent's x axis to posX in `time` seconds,
+// after `delay`, then from -posX again, for ever.
+struct CarDrive {
+    float posX = 16;
+    float time = 4;
+    float delay = 0;
+};
+
 // What a built car is made of.
 struct CarParts {
     engine::Ref<engine::MeshRenderer> body;
     std::shared_ptr<engine::Material> paintMaterial;
 };
 
-// Builds a small car (body, glass cabin, four wheels) under a root object on the road, 2.6 m
-// long along x. One builder keeps one set of meshes shared by every car it builds.
+// Builds a small car (body, glass cabin, four wheels, bumpers and lights) under a root object
+// on the road, 2.6 m long along x, its front at +x. One builder keeps one set of meshes shared by
+// every car it builds.
 class CarBuilder {
 public:
     CarBuilder();
 
     // Adds the parts as children of `root`.
     CarParts Build(engine::GameObject& root, const CarStyle& style = {}) const;
+    // A car of the traffic: the parts, and a kinematic body with a collider, tagged
+    // "Vehicles" so runners know it, driving as `drive` says. Its front faces its parent's +x.
+    CarParts BuildVehicle(engine::GameObject& root, const CarStyle& style,
+                          const CarDrive& drive) const;
 
 private:
     std::shared_ptr<engine::Mesh> box_, wheel_;

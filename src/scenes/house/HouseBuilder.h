@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -14,10 +16,14 @@ class MeshRenderer;
 
 namespace scenes {
 
+// The three house shapes of the town, each with its own silhouette.
+enum class HouseShape { Cottage, Narrow, Bungalow };
+
 // Paint and fill of a house's three parts. A fill is the house shader's "_Cutoff": the part is
-// painted in its colour up to that height (0..1 of the part); below 0 shows it all painted,
-// above 1 none of it.
+// painted in its colour from its bottom up to that height (0..1 of the part), over primer
+// above it; -0.01 shows only primer, 1.01 the whole part painted.
 struct HouseStyle {
+    HouseShape shape = HouseShape::Cottage;
     engine::Color wallColor = engine::Color(0.95f, 0.4f, 0.3f);
     float wallFill = -0.01f;
     engine::Color doorColor = engine::Color(0.55f, 0.33f, 0.2f);
@@ -34,28 +40,49 @@ struct HouseParts {
     std::shared_ptr<engine::Material> wallMaterial;
     std::shared_ptr<engine::Material> doorMaterial;
     std::shared_ptr<engine::Material> roofMaterial;
+    // Where the marker floats, over the roof's ridge.
+    engine::Vector3 markerPoint;
 };
 
-// Builds a house (wall block, door on the -z face, prism roof) under a root object standing on
-// the ground, 3 m wide and about 3.7 m high. One builder keeps one set of meshes, so every
-// house it builds shares them and draws in the same instanced calls.
+// The measures of a shape: the wall block's width (x), height and depth (z), and the roof's
+// height above it. A house stands on the ground with its front (door, gable) on the local
+// z = 0 plane facing +z, toward the camera, and its body behind it.
+struct HouseSize {
+    float width, height, depth, roofHeight;
+    // Top of the roof's ridge.
+    float top() const { return height + roofHeight; }
+};
+
+// Builds houses: the wall block, a door on the front, a gabled roof whose gable faces the
+// camera, windows, a chimney or porch by shape, and a contact shadow. Templates add the
+// house's behaviour: its HouseManager, the floating percentage marker, the paint splatter
+// and the "House-Collider" child runners paint against. One builder keeps one set of meshes,
+// so every house it builds shares them and draws in the same instanced calls.
 class HouseBuilder {
 public:
     // Part names.
     static constexpr const char* kWall = "Wall";
     static constexpr const char* kDoor = "Door";
     static constexpr const char* kRoof = "Roof";
+    static constexpr const char* kCollider = "House-Collider";
 
     HouseBuilder();
 
     // Adds the parts as children of `root`.
     HouseParts Build(engine::GameObject& root, const HouseStyle& style = {}) const;
 
-    // A house-part material: `paint` filled up to `fill`.
+    // The measures of a shape.
+    static HouseSize Size(HouseShape shape);
+
+    // The house template of a shape: the parts in primer (their colours are set when a level
+    // builds the house) and the house's behaviour. The template keeps its own builder.
+    static engine::Prefab Template(HouseShape shape);
+
+    // A house-part material: `paint` filled up to `fill`, over the primer colour.
     static std::shared_ptr<engine::Material> PartMaterial(engine::Color paint, float fill);
 
 private:
-    std::shared_ptr<engine::Mesh> box_, prism_;
+    std::shared_ptr<engine::Mesh> box_, prism_, pane_;
 };
 
 }  // namespace scenes

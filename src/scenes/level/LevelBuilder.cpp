@@ -1,79 +1,221 @@
 #include "scenes/level/LevelBuilder.h"
 
+#include <memory>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Light.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
+#include "race/CollisionDetection.h"
+#include "race/LevelController.h"
+#include "race/SetBucketColor.h"
 #include "scenes/bucket/BucketBuilder.h"
+#include "scenes/car/CarBuilder.h"
+#include "scenes/level/TownLayout.h"
+#include "scenes/palette/TeamPalette.h"
 
 namespace scenes {
 namespace {
 
+using engine::Color;
 using engine::GameObject;
+using engine::Material;
+using engine::ShaderKind;
 using engine::Vector3;
+using MeshPtr = std::shared_ptr<engine::Mesh>;
+using MaterialPtr = std::shared_ptr<Material>;
+using L = TownLayout;
 
-GameObject& Place(engine::Scene& s, const char* name, Vector3 position, Vector3 euler = Vector3::zero()) {
-    GameObject& go = s.CreateGameObject(name);
-    go.transform().SetLocalPosition(position);
+GameObject& Node(GameObject& parent, const std::string& name, Vector3 at,
+                 Vector3 euler = Vector3::zero()) {
+    GameObject& go = parent.scene().CreateGameObject(name, &parent.transform());
+    go.transform().SetLocalPosition(at);
     go.transform().SetLocalEulerAngles(euler);
     return go;
 }
 
-}  // namespace
+// An obstacle of a layout variant: a look and a solid box of the same size.
+struct ObstacleKit {
+    MeshPtr box = engine::MeshFactory::Box();
+    MeshPtr cylinder = engine::MeshFactory::Cylinder(0.5f, 1, 14);
+    MeshPtr cone = engine::MeshFactory::Cone(0.5f, 1, 12);
+    MeshPtr sphere = engine::MeshFactory::Sphere(0.5f, 12, 8);
+    MaterialPtr planter = Material::Create(ShaderKind::Lit, Color(0.74f, 0.52f, 0.38f));
+    MaterialPtr shrub = Material::Create(ShaderKind::Lit, Color(0.3f, 0.58f, 0.3f));
+    MaterialPtr crate = Material::Create(ShaderKind::Lit, Color(0.78f, 0.62f, 0.4f));
+    MaterialPtr coneOrange = Material::Create(ShaderKind::Lit, Color(0.98f, 0.5f, 0.12f));
+    MaterialPtr stone = Material::Create(ShaderKind::Lit, Color(0.76f, 0.76f, 0.74f));
+    MaterialPtr water = Material::Create(ShaderKind::Lit, Color(0.45f, 0.7f, 0.9f));
+    MaterialPtr hedge = Material::Create(ShaderKind::Lit, Color(0.26f, 0.52f, 0.28f));
+};
 
-LevelParts LevelBuilder::Build(engine::Scene& s, const LevelDef& def) {
-    using engine::Material;
-    using engine::MeshFactory;
-    using engine::MeshRenderer;
-    using engine::ShaderKind;
-    LevelParts parts;
-    GameObject& camera = Place(s, "Main Camera", def.cameraPosition, def.cameraEuler);
-    camera.tag = "MainCamera";
-    auto& cam = camera.AddComponent<engine::Camera>();
-    cam.fieldOfView = def.cameraFov;
-    cam.backgroundColor = def.sky;
-    parts.camera = engine::Ref<engine::Camera>(cam);
-    Place(s, "Sun", Vector3::zero(), def.sunEuler).AddComponent<engine::Light>();
-    Place(s, "Ground", Vector3::zero())
-        .AddComponent<MeshRenderer>(MeshFactory::Plane(def.groundSize.x, def.groundSize.y),
-                                    Material::Create(ShaderKind::Lit, def.groundColor));
-    Place(s, "Road", {0, 0.01f, def.roadZ})
-        .AddComponent<MeshRenderer>(MeshFactory::Plane(def.groundSize.x, def.roadWidth),
-                                    Material::Create(ShaderKind::Lit, def.roadColor));
-    const HouseBuilder houses;
-    for (const HousePlacement& h : def.houses) {
-        GameObject& root = Place(s, "House", h.position);
-        parts.houseRoots.emplace_back(root);
-        parts.houses.push_back(houses.Build(root, h.style));
-    }
-    const BucketBuilder buckets;
-    for (const BucketPlacement& b : def.buckets) {
-        GameObject& root = Place(s, "Bucket", b.position);
-        buckets.Build(root, b.paint);
-        parts.buckets.emplace_back(root);
-    }
-    const CarBuilder cars;
-    for (const CarPlacement& c : def.cars) {
-        GameObject& root = Place(s, "Car", c.position);
-        cars.Build(root, c.style);
-        parts.cars.emplace_back(root);
-    }
-    return parts;
+void Solid(GameObject& parent, Vector3 center, Vector3 size) {
+    GameObject& go = Node(parent, "Obstacle", center);
+    go.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = size});
+    go.AddComponent<CollisionDetection>();
 }
 
-LevelDef LevelBuilder::TownBlock(const engine::Color (&palette)[3]) {
-    LevelDef def;
-    for (int i = 0; i < 3; ++i)
-        def.houses.push_back({{static_cast<float>(i - 1) * 5, 0, 6},
-                              {.wallColor = palette[i], .wallFill = -0.01f + 0.3f * static_cast<float>(i)}});
-    for (int b = 0; b < 6; ++b)
-        def.buckets.push_back(
-            {{static_cast<float>(b % 3) * 3.2f - 3.2f, 0, b < 3 ? -1.0f : -5.5f}, palette[b % 3]});
-    def.cars.push_back({{-12, 0, def.roadZ}, {}});
-    return def;
+void Look(GameObject& parent, const char* name, Vector3 at, Vector3 scale, const MeshPtr& mesh,
+          const MaterialPtr& m) {
+    GameObject& go = Node(parent, name, at);
+    go.transform().SetLocalScale(scale);
+    go.AddComponent<engine::MeshRenderer>(mesh, m);
+}
+
+void Planter(GameObject& v, const ObstacleKit& k, Vector3 at) {
+    GameObject& planter = Node(v, "Planter", at);
+    Look(planter, "Box", {0, 0.3f, 0}, {1.3f, 0.6f, 1.3f}, k.box, k.planter);
+    Look(planter, "Shrub", {0, 0.85f, 0}, {1.1f, 0.8f, 1.1f}, k.sphere, k.shrub);
+    Solid(planter, {0, 0.5f, 0}, {1.3f, 1.0f, 1.3f});
+    planter.AddComponent<engine::BlobShadow>().radius = 0.95f;
+}
+
+void Crates(GameObject& v, const ObstacleKit& k, Vector3 at) {
+    Look(v, "Crate", at + Vector3(0, 0.4f, 0), {0.8f, 0.8f, 0.8f}, k.box, k.crate);
+    Look(v, "Crate", at + Vector3(0.85f, 0.35f, 0.1f), {0.7f, 0.7f, 0.7f}, k.box, k.crate);
+    Look(v, "Crate", at + Vector3(0.4f, 1.1f, 0.05f), {0.6f, 0.6f, 0.6f}, k.box, k.crate);
+    Solid(v, at + Vector3(0.42f, 0.6f, 0.05f), {1.7f, 1.2f, 0.9f});
+}
+
+void Cones(GameObject& v, const ObstacleKit& k, Vector3 a, Vector3 b, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Vector3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(count - 1));
+        Look(v, "TrafficCone", p + Vector3(0, 0.35f, 0), {0.4f, 0.7f, 0.4f}, k.cone, k.coneOrange);
+        Solid(v, p + Vector3(0, 0.35f, 0), {0.4f, 0.7f, 0.4f});
+    }
+}
+
+void HedgeBlock(GameObject& v, const ObstacleKit& k, Vector3 at, Vector3 size) {
+    Look(v, "Hedge", at + Vector3(0, size.y / 2, 0), size, k.box, k.hedge);
+    Solid(v, at + Vector3(0, size.y / 2, 0), size);
+}
+
+void Fountain(GameObject& v, const ObstacleKit& k, Vector3 at) {
+    Look(v, "Basin", at + Vector3(0, 0.25f, 0), {2.4f, 0.5f, 2.4f}, k.cylinder, k.stone);
+    Look(v, "Water", at + Vector3(0, 0.48f, 0), {2.1f, 0.06f, 2.1f}, k.cylinder, k.water);
+    Look(v, "Column", at + Vector3(0, 0.9f, 0), {0.35f, 1.2f, 0.35f}, k.cylinder, k.stone);
+    Look(v, "Bowl", at + Vector3(0, 1.5f, 0), {0.9f, 0.2f, 0.9f}, k.cylinder, k.stone);
+    Solid(v, at + Vector3(0, 0.5f, 0), {2.2f, 1.0f, 2.2f});
+}
+
+// Three ways of filling the lawns between the streets, each leaving open paths.
+void BuildVariants(GameObject& level, LevelController& controller) {
+    const ObstacleKit k;
+    const float mid = (L::kStreetZ[0] + L::kStreetZ[1]) / 2;  // the lawn between the streets
+    const float front =
+        (L::kHouseFrontZ + L::kStreetZ[0] - L::kStreetWidth / 2 - L::kPavementWidth) / 2;
+    const float near = L::kStreetZ[1] + L::kStreetWidth / 2 + L::kPavementWidth + 1.3f;
+
+    GameObject& a = Node(level, "LayoutPlanters", Vector3::zero());
+    for (float x : {-6.0f, -1.8f, 2.4f, 6.6f}) Planter(a, k, {x, 0, mid});
+    Planter(a, k, {-3.6f, 0, near});
+    Planter(a, k, {4.2f, 0, near});
+    Planter(a, k, {3.6f, 0, front - 0.2f});
+
+    GameObject& b = Node(level, "LayoutRoadworks", Vector3::zero());
+    Crates(b, k, {-6.5f, 0, mid - 0.6f});
+    Crates(b, k, {5.2f, 0, mid + 0.5f});
+    Cones(b, k, {-3.2f, 0, mid + 0.9f}, {1.2f, 0, mid - 0.9f}, 5);
+    Crates(b, k, {-1.0f, 0, near});
+    Cones(b, k, {4.0f, 0, near - 0.5f}, {7.5f, 0, near + 0.5f}, 4);
+    Crates(b, k, {-5.6f, 0, front});
+
+    GameObject& c = Node(level, "LayoutGarden", Vector3::zero());
+    Fountain(c, k, {0.3f, 0, mid});
+    HedgeBlock(c, k, {-6.2f, 0, mid}, {2.8f, 1.0f, 0.9f});
+    HedgeBlock(c, k, {6.6f, 0, mid}, {2.8f, 1.0f, 0.9f});
+    HedgeBlock(c, k, {-2.6f, 0, near}, {0.9f, 1.0f, 2.4f});
+    HedgeBlock(c, k, {3.4f, 0, near}, {0.9f, 1.0f, 2.4f});
+    HedgeBlock(c, k, {-3.4f, 0, front}, {2.2f, 0.9f, 0.8f});
+
+    for (GameObject* v : {&a, &b, &c}) {
+        v->SetActive(false);
+        controller.levelType.emplace_back(*v);
+    }
+}
+
+}  // namespace
+
+std::vector<Vector3> LevelBuilder::BucketSpots() {
+    const float s0 = L::kStreetZ[0], s1 = L::kStreetZ[1];
+    return {
+        // In front of the houses.
+        {-8.4f, 0, -3.2f},
+        {-4.2f, 0, -2.6f},
+        {-1.2f, 0, -1.4f},
+        {2.0f, 0, -2.8f},
+        {5.0f, 0, -1.6f},
+        {9.0f, 0, -3.0f},
+        // On the pavements and in the street.
+        {-7.0f, 0, s0 + 0.2f},
+        {0.9f, 0, s0 - 0.5f},
+        {7.8f, 0, s0 + 0.6f},
+        {-2.0f, 0, s1 - 0.4f},
+        {5.6f, 0, s1 + 0.3f},
+        // The lawn between the streets.
+        {-8.8f, 0, 3.7f},
+        {-4.4f, 0, 5.3f},
+        {-0.4f, 0, 3.1f},
+        {3.6f, 0, 5.6f},
+        {8.6f, 0, 3.4f},
+        {0.2f, 0, 6.1f},
+        // The near lawn.
+        {-8.0f, 0, 11.4f},
+        {-5.0f, 0, 10.0f},
+        {-1.4f, 0, 11.5f},
+        {1.8f, 0, 10.0f},
+        {5.0f, 0, 11.3f},
+        {8.2f, 0, 10.1f},
+        {0.3f, 0, 11.6f},
+    };
+}
+
+engine::Prefab LevelBuilder::Template() {
+    auto buckets = std::make_shared<BucketBuilder>();
+    auto cars = std::make_shared<CarBuilder>();
+    return engine::Prefab("Level", [buckets, cars](GameObject& root) {
+        root.name = "Level";
+        auto& level = root.AddComponent<LevelController>();
+        for (int i = 0; i < 3; ++i) {
+            GameObject& parent = Node(root, L::kHouseNames[static_cast<std::size_t>(i)],
+                                      L::kHouseParents[static_cast<std::size_t>(i)]);
+            // Where a rival stands to paint its house, facing +x.
+            Node(parent, "PaintSpot", {-2.75f, 0.1f, -0.9f});
+            level.houseTransformParent.emplace_back(parent.transform());
+            level.teamMarks.push_back(TeamPalette::TeamMark(i));
+        }
+        BuildVariants(root, level);
+        for (const Vector3 spot : BucketSpots()) {
+            GameObject& bucket = Node(root, "Bucket", spot);
+            level.setBucketColors.push_back(buckets->Build(bucket, Color::white()).bucket);
+        }
+        // Two lanes: eastbound on the first street, westbound on the second (turned round, so
+        // its cars' local x runs west).
+        // Muted paints, so no car is mistaken for a team's colour.
+        const struct {
+            float lane;
+            float yaw;
+            Color paint;
+            CarDrive drive;
+        } traffic[] = {
+            {L::kStreetZ[0] + 0.6f, 0, Color(0.93f, 0.93f, 0.9f), {L::kCarRun, 4.2f, 0.0f}},
+            {L::kStreetZ[0] + 0.6f, 0, Color(0.3f, 0.33f, 0.38f), {L::kCarRun, 4.2f, 2.3f}},
+            {L::kStreetZ[1] - 0.6f, 180, Color(0.55f, 0.66f, 0.72f), {L::kCarRun, 3.8f, 1.1f}},
+            {L::kStreetZ[1] - 0.6f, 180, Color(0.88f, 0.82f, 0.66f), {L::kCarRun, 3.8f, 3.2f}},
+        };
+        int n = 0;
+        for (const auto& t : traffic) {
+            GameObject& lane =
+                Node(root, "Lane" + std::to_string(n++), {0, 0, t.lane}, {0, t.yaw, 0});
+            GameObject& car = Node(lane, "Car", {-t.drive.posX, 0, 0});
+            CarStyle style;
+            style.paint = t.paint;
+            cars->BuildVehicle(car, style, t.drive);
+        }
+    });
 }
 
 }  // namespace scenes

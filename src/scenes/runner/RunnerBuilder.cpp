@@ -13,7 +13,7 @@ namespace {
 
 // Scene-editor values of the runner.
 constexpr float kNameHeight = 2.3f;
-constexpr float kNameSize = 0.4f;
+constexpr float kNameSize = 0.5f;
 
 }  // namespace
 
@@ -38,6 +38,8 @@ RunnerParts RunnerBuilder::Build(engine::GameObject& root, const RunnerStyle& st
         label.color = style.nameColor;
         label.fontSize = kNameSize;
         label.bold = true;
+        // A dark outline keeps the name readable over lawn, pavement and white paint alike.
+        label.outlineWidth = 0.3f;
         parts.nameLabel = engine::Ref<engine::TextLabel>(label);
     }
     return parts;

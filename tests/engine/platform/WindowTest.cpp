@@ -70,6 +70,26 @@ TEST_F(WindowTest, FocusAndMinimisePauseOnceAndComingBackResumes) {
     EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WindowTest, APausedLoopWaitsForEventsAndHandlesTheOneThatResumes) {
+    engine.Frame();
+    window->HandleEvent(engine, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(engine.applicationPaused());
+    const long long frames = engine.time().frameCount;
+    window->WaitForEvents(engine, 1);  // nothing came: still paused, no frame ran
+    EXPECT_TRUE(engine.applicationPaused());
+    SDL_Event back = WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    back.window.windowID = SDL_GetWindowID(context->window());
+    ASSERT_EQ(SDL_PushEvent(&back), 1);
+    window->WaitForEvents(engine, 1000);
+    EXPECT_FALSE(engine.applicationPaused());
+    EXPECT_EQ(engine.time().frameCount, frames);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+    const auto placement = window->placement();
+    EXPECT_EQ(placement.width, 120);
+    EXPECT_EQ(placement.height, 200);
+    EXPECT_FALSE(placement.fullscreen);
+}
+
 TEST_F(WindowTest, ClosingQuitsAndTheFirstFrameTakesTheDrawableSize) {
     engine.Frame();
     EXPECT_EQ(engine.screen().width, 120);

@@ -5,10 +5,10 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderFixture.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/UiPainter.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/RenderFixture.h"
 
 namespace {
 
@@ -20,12 +20,14 @@ bool IsBackground(Color c) { return c.r < 0.05f && c.g < 0.05f && c.b < 0.05f; }
 
 class RendererTest : public testing_support::RenderFixture {
 protected:
-    engine::MeshRenderer& AddBox(Vector3 position, Vector3 size, std::shared_ptr<engine::Material> material,
+    engine::MeshRenderer& AddBox(Vector3 position, Vector3 size,
+                                 std::shared_ptr<engine::Material> material,
                                  std::shared_ptr<engine::Mesh> mesh = nullptr) {
         engine::GameObject& go = scene().CreateGameObject("Box");
         go.transform().SetPosition(position);
         go.transform().SetLocalScale(size);
-        return go.AddComponent<engine::MeshRenderer>(mesh ? mesh : engine::MeshFactory::Box(), std::move(material));
+        return go.AddComponent<engine::MeshRenderer>(mesh ? mesh : engine::MeshFactory::Box(),
+                                                     std::move(material));
     }
     // A light shining straight along +z, into the faces the camera sees.
     void AddFrontLight() {
@@ -38,7 +40,8 @@ protected:
 
 TEST_F(RendererTest, BoxLandsWhereTheCameraProjectsIt) {
     engine::Camera& cam = MakeCamera();
-    AddBox({2, -3, 0}, {1.5f, 1.5f, 1.5f}, engine::Material::Create(engine::ShaderKind::Unlit, Color::red()));
+    AddBox({2, -3, 0}, {1.5f, 1.5f, 1.5f},
+           engine::Material::Create(engine::ShaderKind::Unlit, Color::red()));
     const engine::Texture img = Render();
     ASSERT_EQ(img.width, kWidth);
 
@@ -60,7 +63,8 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
         float cutoff;
         float lowFraction, highFraction;
     };
-    for (const Case c : {Case{-0.01f, 0.0f, 0.0f}, Case{0.5f, 0.4f, 0.6f}, Case{1.01f, 1.0f, 1.0f}}) {
+    for (const Case c :
+         {Case{-0.01f, 0.0f, 0.0f}, Case{0.5f, 0.4f, 0.6f}, Case{1.01f, 1.0f, 1.0f}}) {
         SCOPED_TRACE(c.cutoff);
         for (const auto& go : scene().objects()) scene().Destroy(*go);
         engine.Frame();
@@ -74,7 +78,7 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
         const engine::Texture img = Render();
 
         // Rows of the box's centre column: painted ones are red, the rest the grey base.
-        int painted = 0, rows = 0, lowestPainted = kHeight, highestPainted = -1;
+        int painted = 0, rows = 0, lowestPainted = kHeight, highestPainted = -1, edgeRows = 0;
         for (int y = 0; y < kHeight; ++y) {
             const Color px = At(img, kWidth / 2, y);
             if (IsBackground(px)) continue;
@@ -83,10 +87,13 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
                 ++painted;
                 lowestPainted = std::min(lowestPainted, y);
                 highestPainted = std::max(highestPainted, y);
+            } else if (px.r > px.g + 0.05f) {
+                ++edgeRows;  // the paint line is smoothed over about a row
             } else {
                 EXPECT_NEAR(px.r, px.g, 0.05f) << "unpainted rows show the grey base, row " << y;
             }
         }
+        EXPECT_LE(edgeRows, 2);
         ASSERT_GT(rows, 50);
         const float fraction = static_cast<float>(painted) / static_cast<float>(rows);
         EXPECT_GE(fraction, c.lowFraction);
@@ -101,8 +108,11 @@ TEST_F(RendererTest, SharedMeshesDrawInOneInstancedCall) {
     MakeCamera({0, 0, -30});
     auto mesh = engine::MeshFactory::Box();
     for (int i = 0; i < 100; ++i)
-        AddBox({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5, 0}, {0.5f, 0.5f, 0.5f},
-               engine::Material::Create(engine::ShaderKind::Lit, Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f)), mesh);
+        AddBox({static_cast<float>(i % 10) - 5, static_cast<float>(i / 10) - 5, 0},
+               {0.5f, 0.5f, 0.5f},
+               engine::Material::Create(engine::ShaderKind::Lit,
+                                        Color(0.1f * static_cast<float>(i % 10), 0.5f, 0.5f)),
+               mesh);
     Render();
     EXPECT_EQ(renderer->stats().meshInstances, 100);
     EXPECT_EQ(renderer->stats().drawCalls, 1);
@@ -116,10 +126,12 @@ TEST_F(RendererTest, MeshWithIndicesPastItsVerticesIsReportedAndNotDrawn) {
     broken->indices.push_back(1);
     broken->indices.push_back(9999);
     ++broken->version;
-    AddBox({0, 0, 0}, {3, 3, 3}, engine::Material::Create(engine::ShaderKind::Unlit, Color::red()), broken);
+    AddBox({0, 0, 0}, {3, 3, 3}, engine::Material::Create(engine::ShaderKind::Unlit, Color::red()),
+           broken);
     engine::LogCapture log;
     EXPECT_EQ(CountAll(Render(), IsRed), 0);
-    EXPECT_TRUE(log.Contains("mesh \"Broken\" has indices past its vertices", engine::LogLevel::Error));
+    EXPECT_TRUE(
+        log.Contains("mesh \"Broken\" has indices past its vertices", engine::LogLevel::Error));
     broken->indices.resize(broken->indices.size() - 3);
     ++broken->version;
     EXPECT_GT(CountAll(Render(), IsRed), 100) << "a repaired mesh draws again";
@@ -172,7 +184,10 @@ TEST_F(UiPainterTest, QuadsAndTextStayInsideTheirRectangles) {
     const engine::Rect label{20, 120, 120, 60};
     Paint([&](engine::UiPainter& p) {
         p.DrawQuad({.rect = button, .color = Color::green(), .cornerRadius = 10});
-        p.DrawText({.text = "Play now", .rect = label, .fontSize = 22, .color = Color::white(),
+        p.DrawText({.text = "Play now",
+                    .rect = label,
+                    .fontSize = 22,
+                    .color = Color::white(),
                     .alignment = engine::TextAnchor::MiddleCenter});
     });
     Render();
@@ -191,15 +206,22 @@ TEST_F(UiPainterTest, QuadsAndTextStayInsideTheirRectangles) {
 
 TEST_F(UiPainterTest, FillsClipsAndWrappingStayInBounds) {
     Paint([&](engine::UiPainter& p) {
-        p.DrawQuad({.rect = {0, 0, 80, 40}, .color = Color::red(), .fillMethod = engine::FillMethod::Horizontal,
+        p.DrawQuad({.rect = {0, 0, 80, 40},
+                    .color = Color::red(),
+                    .fillMethod = engine::FillMethod::Horizontal,
                     .fillAmount = 0.5f});
-        p.DrawQuad({.rect = {0, 60, 80, 80}, .color = Color::blue(), .fillMethod = engine::FillMethod::Radial360,
+        p.DrawQuad({.rect = {0, 60, 80, 80},
+                    .color = Color::blue(),
+                    .fillMethod = engine::FillMethod::Radial360,
                     .fillAmount = 0.25f});
         p.PushClip({100, 0, 30, 30});
         p.DrawQuad({.rect = {90, 0, 70, 70}, .color = Color::green()});
         p.PopClip();
-        p.DrawText({.text = "one two three four five six", .rect = {10, 160, 60, 70}, .fontSize = 14,
-                    .color = Color::white(), .wrap = true});
+        p.DrawText({.text = "one two three four five six",
+                    .rect = {10, 160, 60, 70},
+                    .fontSize = 14,
+                    .color = Color::white(),
+                    .wrap = true});
     });
     Render();
     const engine::Texture img = Render();
@@ -222,7 +244,9 @@ TEST_F(UiPainterTest, SpriteTextureIsUploadedAndRedrawnWhenItChanges) {
     tex->rgba.assign(16, 255);
     for (int i = 0; i < 4; ++i) tex->rgba[static_cast<std::size_t>(i) * 4 + 2] = 0;  // yellow
     auto sprite = std::make_shared<engine::Sprite>(engine::Sprite{"dot", tex, {0, 0, 1, 1}});
-    Paint([&](engine::UiPainter& p) { p.DrawQuad({.rect = {10, 10, 50, 50}, .sprite = sprite.get()}); });
+    Paint([&](engine::UiPainter& p) {
+        p.DrawQuad({.rect = {10, 10, 50, 50}, .sprite = sprite.get()});
+    });
     auto yellow = [](Color c) { return c.r > 0.9f && c.g > 0.9f && c.b < 0.1f; };
     EXPECT_EQ(Count(Render(), 10, 10, 60, 60, yellow), 2500);
     for (int i = 0; i < 4; ++i) tex->rgba[static_cast<std::size_t>(i) * 4 + 1] = 0;  // now red
@@ -235,7 +259,8 @@ std::shared_ptr<engine::Sprite> SolidSprite(int w, int h, Color c) {
     tex->width = w;
     tex->height = h;
     for (int i = 0; i < w * h; ++i)
-        tex->rgba.insert(tex->rgba.end(), {static_cast<std::uint8_t>(c.r * 255), static_cast<std::uint8_t>(c.g * 255),
+        tex->rgba.insert(tex->rgba.end(), {static_cast<std::uint8_t>(c.r * 255),
+                                           static_cast<std::uint8_t>(c.g * 255),
                                            static_cast<std::uint8_t>(c.b * 255), 255});
     return std::make_shared<engine::Sprite>(engine::Sprite{"solid", tex, {0, 0, 1, 1}});
 }
@@ -246,9 +271,14 @@ TEST_F(UiPainterTest, SmallSpritesAndTextShareOneBatchAndLargeSpritesStillDraw) 
     const auto large = SolidSprite(300, 20, Color::blue());
     Paint([&](engine::UiPainter& p) {
         for (int i = 0; i < 8; ++i) {
-            const float x = 5 + static_cast<float>(i % 4) * 38, y = 5 + static_cast<float>(i / 4) * 60;
-            p.DrawQuad({.rect = {x, y, 30, 30}, .sprite = icons[static_cast<std::size_t>(i)].get()});
-            p.DrawText({.text = "ab", .rect = {x, y + 32, 30, 20}, .fontSize = 12, .color = Color::white()});
+            const float x = 5 + static_cast<float>(i % 4) * 38,
+                        y = 5 + static_cast<float>(i / 4) * 60;
+            p.DrawQuad(
+                {.rect = {x, y, 30, 30}, .sprite = icons[static_cast<std::size_t>(i)].get()});
+            p.DrawText({.text = "ab",
+                        .rect = {x, y + 32, 30, 20},
+                        .fontSize = 12,
+                        .color = Color::white()});
         }
     });
     Render();

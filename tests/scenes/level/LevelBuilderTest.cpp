@@ -1,48 +1,87 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Camera.h"
+#include <cmath>
+#include <set>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RichTextLabel.h"
+#include "engine/render/SpriteRenderer.h"
+#include "race/CarMovement.h"
+#include "race/HouseManager.h"
+#include "race/LevelController.h"
+#include "race/SetBucketColor.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
+#include "scenes/level/TownLayout.h"
 #include "support/EngineFixture.h"
 
 namespace scenes {
 namespace {
 
-using engine::Color;
-
 class LevelBuilderTest : public testing_support::EngineFixture {};
 
-// The block is built from its definition alone: each house paints and fills on its own (a
-// shared material would paint every wall at once), the meshes are shared, and cars and buckets
-// stand where they were placed.
-TEST_F(LevelBuilderTest, BuildsWhatTheDefinitionPlacesWithItsOwnPaint) {
-    const Color palette[3] = {Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)};
-    const LevelDef def = LevelBuilder::TownBlock(palette);
-    const LevelParts parts = LevelBuilder::Build(scene(), def);
-
-    ASSERT_TRUE(parts.camera);
-    EXPECT_EQ(parts.camera->gameObject().tag, "MainCamera");
-    ASSERT_EQ(parts.houses.size(), 3u);
-    ASSERT_EQ(parts.buckets.size(), 6u);
-    ASSERT_EQ(parts.cars.size(), 1u);
-    for (std::size_t i = 0; i < parts.houses.size(); ++i) {
-        const HouseParts& house = parts.houses[i];
-        EXPECT_EQ(house.wallMaterial->color(), palette[i]);
-        EXPECT_FLOAT_EQ(house.wallMaterial->GetFloat("_Cutoff"), def.houses[i].style.wallFill);
-        EXPECT_EQ(parts.houseRoots[i]->transform().position(), def.houses[i].position);
-        EXPECT_EQ(house.wall->mesh(), parts.houses[0].wall->mesh());
+// The template holds what the level controller is given in a scene editor: three named house
+// parents in runner order, three hidden variants, two dozen buckets with triggers, and four
+// kinematic cars tagged for the runners, two per street, each street one way.
+TEST_F(LevelBuilderTest, TheTemplateIsWiredAsTheLevelExpects) {
+    engine::GameObject& root = scene().Instantiate(LevelBuilder::Template());
+    auto* level = root.GetComponent<LevelController>();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(level->houseTransformParent.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(level->houseTransformParent[i]->gameObject().name, TownLayout::kHouseNames[i]);
+        EXPECT_EQ(level->houseTransformParent[i]->position(), TownLayout::kHouseParents[i]);
     }
-    parts.houses[0].wallMaterial->SetFloat("_Cutoff", 0.5f);
-    EXPECT_NE(parts.houses[1].wallMaterial->GetFloat("_Cutoff"), 0.5f);
+    ASSERT_EQ(level->levelType.size(), 3u);
+    for (const auto& v : level->levelType) EXPECT_FALSE(v->activeSelf());
+    EXPECT_EQ(level->setBucketColors.size(), 24u);
+    for (const auto& b : level->setBucketColors) {
+        auto* trigger = b->gameObject().GetComponent<engine::BoxCollider>();
+        ASSERT_NE(trigger, nullptr);
+        EXPECT_TRUE(trigger->isTrigger());
+    }
+    std::set<float> eastbound, westbound;
+    int cars = 0;
+    for (auto* drive : root.GetComponentsInChildren<CarMovement>(true)) {
+        ++cars;
+        engine::GameObject& car = drive->gameObject();
+        EXPECT_EQ(car.tag, "Vehicles");
+        ASSERT_NE(car.GetComponent<engine::Rigidbody>(), nullptr);
+        EXPECT_TRUE(car.GetComponent<engine::Rigidbody>()->isKinematic());
+        const float z = car.transform().position().z;
+        (car.transform().right().x > 0 ? eastbound : westbound).insert(std::round(z * 10) / 10);
+    }
+    EXPECT_EQ(cars, 4);
+    EXPECT_EQ(eastbound.size(), 1u);
+    EXPECT_EQ(westbound.size(), 1u);
+    EXPECT_NE(*eastbound.begin(), *westbound.begin());
+}
 
-    const engine::GameObject& car = *parts.cars[0];
-    EXPECT_EQ(car.transform().position(), def.cars[0].position);
-    EXPECT_NE(car.GetComponent<engine::BlobShadow>(), nullptr);
-    EXPECT_EQ(car.GetComponentsInChildren<engine::MeshRenderer>().size(), 6u);  // body, cabin, wheels
-    for (std::size_t b = 0; b < parts.buckets.size(); ++b)
-        EXPECT_EQ(parts.buckets[b]->GetComponentsInChildren<engine::MeshRenderer>().at(0)->material()->color(),
-                  def.buckets[b].paint);
+// Each shape is its own silhouette, with its three parts on their own materials, a collider
+// child runners paint against, and its front on the template's z = 0 plane.
+TEST_F(LevelBuilderTest, HouseTemplatesDifferInShapeAndCarryTheirBehaviour) {
+    std::set<std::pair<float, float>> silhouettes;
+    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow}) {
+        engine::GameObject& house = scene().Instantiate(HouseBuilder::Template(shape));
+        auto* manager = house.GetComponent<HouseManager>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_TRUE(manager->wall && manager->door && manager->roof);
+        EXPECT_NE(manager->wall->material(), manager->door->material());
+        EXPECT_NE(manager->wall->mesh(), manager->roof->mesh());
+        EXPECT_TRUE(manager->notification && manager->notificationTextTMP &&
+                    manager->notificationSprite && manager->splatterParticles);
+        engine::Transform* collider = house.transform().Find(HouseBuilder::kCollider);
+        ASSERT_NE(collider, nullptr);
+        EXPECT_NE(collider->gameObject().GetComponent<engine::BoxCollider>(), nullptr);
+        const HouseSize s = HouseBuilder::Size(shape);
+        silhouettes.insert({s.width, s.top()});
+        EXPECT_NEAR(manager->door->transform().position().z, 0.04f, 1e-4);
+    }
+    EXPECT_EQ(silhouettes.size(), 3u);
 }
 
 }  // namespace

@@ -36,6 +36,21 @@ std::string NoDisplayReason() {
 
 }  // namespace
 
+namespace {
+// A remembered place is used only when enough of the title bar lands on a screen that is
+// there now (a monitor may have been unplugged since).
+bool OnSomeScreen(int x, int y, int width, int /*height*/) {
+    const SDL_Rect top{x, y, width, 32};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{}, overlap{};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&top, &bounds, &overlap) == SDL_TRUE &&
+            overlap.w >= 64 && overlap.h >= 16)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 GlContext::~GlContext() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -73,8 +88,12 @@ std::unique_ptr<GlContext> GlContext::Create(const WindowConfig& config, std::st
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    ctx->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    config.width, config.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (config.x && config.y && OnSomeScreen(*config.x, *config.y, config.width, config.height)) {
+        x = *config.x;
+        y = *config.y;
+    }
+    ctx->window_ = SDL_CreateWindow(config.title.c_str(), x, y, config.width, config.height, flags);
     if (ctx->window_ == nullptr) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -110,6 +110,8 @@ Key SdlInput::KeyFromSdl(std::int32_t sym) {
             return Key::RightAlt;
         case SDLK_F11:
             return Key::F11;
+        case SDLK_F12:
+            return Key::F12;
         default:
             return Key::None;
     }

@@ -115,4 +115,19 @@ void Window::EndFrame(Engine& /*engine*/) {
     pacer_.Began(seconds());
 }
 
+void Window::WaitForEvents(Engine& engine, int milliseconds) {
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, milliseconds) == 0) return;
+    HandleEvent(engine, e);
+    while (SDL_PollEvent(&e) != 0) HandleEvent(engine, e);
+}
+
+Window::Placement Window::placement() const {
+    Placement p;
+    SDL_GetWindowPosition(context_->window(), &p.x, &p.y);
+    SDL_GetWindowSize(context_->window(), &p.width, &p.height);
+    p.fullscreen = (SDL_GetWindowFlags(context_->window()) & SDL_WINDOW_FULLSCREEN) != 0;
+    return p;
+}
+
 }  // namespace engine::desktop

@@ -33,6 +33,15 @@ public:
     bool OpenGameControllers(Engine& engine);
     // Switches between a window and desktop fullscreen.
     void SetFullscreen(Engine& engine, bool fullscreen);
+    // Waits up to `milliseconds` for events and handles every one that came (a paused game's
+    // loop, which renders nothing until it is back in front).
+    void WaitForEvents(Engine& engine, int milliseconds);
+    // The window's place on the desktop and size, in screen points.
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool fullscreen = false;
+    };
+    Placement placement() const;
     const GlContext& context() const { return *context_; }
 
     void BeginFrame(Engine& engine) override;

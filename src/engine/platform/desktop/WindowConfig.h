@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace engine::desktop {
@@ -10,6 +11,9 @@ struct WindowConfig {
     // Size in screen points; portrait like a phone by default.
     int width = 540;
     int height = 960;
+    // Top-left corner on the desktop; unset (or off every screen) to centre the window.
+    std::optional<int> x = std::nullopt;
+    std::optional<int> y = std::nullopt;
     bool resizable = true;
     bool vsync = true;
     // Asks for a full-resolution drawable on HiDPI screens.

@@ -10,16 +10,16 @@
 #include "engine/object/Scene.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
-#include "engine/text/Font.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/text/RichText.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/render/gl/MeshShaderSource.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/Font.h"
+#include "engine/text/RichText.h"
 
 namespace engine::gl {
 namespace {
@@ -51,7 +51,9 @@ Matrix4x4 Basis(Vector3 x, Vector3 y, Vector3 z, Vector3 origin) {
 }
 
 void Put(float (&dst)[4], Color c) { dst[0] = c.r, dst[1] = c.g, dst[2] = c.b, dst[3] = c.a; }
-void Put(float (&dst)[4], float a, float b, float c, float d) { dst[0] = a, dst[1] = b, dst[2] = c, dst[3] = d; }
+void Put(float (&dst)[4], float a, float b, float c, float d) {
+    dst[0] = a, dst[1] = b, dst[2] = c, dst[3] = d;
+}
 
 bool Degenerate(const Matrix4x4& m) {
     const Vector3 x{m.at(0, 0), m.at(1, 0), m.at(2, 0)}, y{m.at(0, 1), m.at(1, 1), m.at(2, 1)},
@@ -62,7 +64,13 @@ bool Degenerate(const Matrix4x4& m) {
 }  // namespace
 
 GlRenderer::GlRenderer(std::shared_ptr<void> keepAlive) : keepAlive_(std::move(keepAlive)) {
-    ok_ = shader_.Build("mesh", kMeshVertexSource, kMeshFragmentSource);
+    ok_ = shader_.Build("mesh", kMeshVertexSource, kMeshFragmentSource) &&
+          sky_.Build("sky", kSkyVertexSource, kSkyFragmentSource);
+    glGenVertexArrays(1, &skyVao_);
+    // Four samples smooth every edge; drivers that offer fewer get what they have.
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(4, static_cast<int>(maxSamples));
     font_ = Font::LoadDefault();
     painter_ = std::make_unique<GlUiPainter>(font_.get(), textures_);
     ok_ = ok_ && painter_->ok();
@@ -86,6 +94,101 @@ GlRenderer::~GlRenderer() {
         glDeleteBuffers(1, &m.ibo);
     }
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteVertexArrays(1, &skyVao_);
+    if (msaaFbo_ != 0) glDeleteFramebuffers(1, &msaaFbo_);
+    if (msaaColor_ != 0) glDeleteRenderbuffers(1, &msaaColor_);
+    if (msaaDepth_ != 0) glDeleteRenderbuffers(1, &msaaDepth_);
+    if (resolveFbo_ != 0) glDeleteFramebuffers(1, &resolveFbo_);
+    if (resolveColor_ != 0) glDeleteRenderbuffers(1, &resolveColor_);
+}
+
+void GlRenderer::PrepareTarget(int width, int height) {
+    if (samples_ < 2) return;
+    if (msaaFbo_ == 0 || width != msaaWidth_ || height != msaaHeight_) {
+        if (msaaFbo_ == 0) {
+            glGenFramebuffers(1, &msaaFbo_);
+            glGenRenderbuffers(1, &msaaColor_);
+            glGenRenderbuffers(1, &msaaDepth_);
+            glGenFramebuffers(1, &resolveFbo_);
+            glGenRenderbuffers(1, &resolveColor_);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  resolveColor_);
+        const GLenum resolved = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width,
+                                         height);
+        glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  msaaColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
+        if (resolved != GL_FRAMEBUFFER_COMPLETE ||
+            glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Debug::LogWarning(
+                "render: no multisampled target on this driver; edges are drawn without smoothing");
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            samples_ = 0;
+            return;
+        }
+        msaaWidth_ = width;
+        msaaHeight_ = height;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
+}
+
+void GlRenderer::ResolveScene() {
+    if (samples_ < 2 || msaaFbo_ == 0) return;
+    // The 3D frame is resolved into a plain RGBA8 buffer, where the UI (smoothed by its own
+    // shader) is drawn on top; a multisampled blit needs identical formats on both sides,
+    // which the window's buffer need not have.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+}
+
+void GlRenderer::Present() {
+    if (samples_ < 2 || msaaFbo_ == 0) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderer::DrawSky(const Camera& camera, const Matrix4x4& viewProj) {
+    if (camera.skyTopColor.a <= 0) return;
+    // The horizon is where a point far ahead at the camera's height lands on screen.
+    Vector3 flat{cameraForward_.x, 0, cameraForward_.z};
+    float horizonY = -1;
+    if (flat.sqrMagnitude() > 1e-6f) {
+        const Vector3 far = cameraPos_ + flat.normalized() * (camera.farClipPlane * 0.9f);
+        const float clip[4] = {far.x, far.y, far.z, 1};
+        float out[4] = {0, 0, 0, 0};
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 4; ++c) out[r] += viewProj.at(r, c) * clip[c];
+        if (out[3] > 1e-5f) horizonY = std::clamp(out[1] / out[3], -1.0f, 1.0f);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(sky_.id());
+    const Color top = camera.skyTopColor, horizon = camera.backgroundColor;
+    glUniform3f(sky_.Uniform("u_top"), top.r, top.g, top.b);
+    glUniform3f(sky_.Uniform("u_horizon"), horizon.r, horizon.g, horizon.b);
+    glUniform1f(sky_.Uniform("u_horizonY"), horizonY);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
 }
 
 const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
@@ -110,11 +213,14 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>&
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
         const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
         for (GLuint i = 3; i <= 9; ++i) {
             glEnableVertexAttribArray(i);
             glVertexAttribDivisor(i, 1);
@@ -123,9 +229,11 @@ const GlRenderer::GpuMesh* GlRenderer::Upload(const std::shared_ptr<const Mesh>&
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
                  mesh->vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
                  mesh->indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.source = mesh;
@@ -184,10 +292,12 @@ void GlRenderer::BuildItems() {
         const ShaderKind kind = mat.kind();
         if (kind == ShaderKind::HousePart) {
             Put(it.data.base, mat.GetColor("_BaseColor", Color(0.82f, 0.8f, 0.76f)));
-            Put(it.data.params, mat.GetFloat("_Cutoff", 1.01f), kHousePart, mesh.boundsMin().y, mesh.boundsMax().y);
+            Put(it.data.params, mat.GetFloat("_Cutoff", 1.01f), kHousePart, mesh.boundsMin().y,
+                mesh.boundsMax().y);
         } else {
             Put(it.data.base, 0, 0, 0, 0);
-            Put(it.data.params, 0, kind == ShaderKind::Unlit ? kUnlit : kLit, kNoFillLow, kNoFillHigh);
+            Put(it.data.params, 0, kind == ShaderKind::Unlit ? kUnlit : kLit, kNoFillLow,
+                kNoFillHigh);
         }
         it.depth = depthOf(world.MultiplyPoint3x4(Vector3::zero()));
         (color.a < 0.999f ? blended_ : opaque_).push_back(std::move(it));
@@ -198,7 +308,8 @@ void GlRenderer::BuildItems() {
         const Vector3 p = bs->transform().position();
         Item it{disc_.get(), disc_, {}, 0};
         const float d = bs->radius * 2;
-        const Matrix4x4 m = Matrix4x4::TRS({p.x, bs->groundHeight + 0.015f, p.z}, Quaternion::identity(), {d, 1, d});
+        const Matrix4x4 m = Matrix4x4::TRS({p.x, bs->groundHeight + 0.015f, p.z},
+                                           Quaternion::identity(), {d, 1, d});
         std::memcpy(it.data.model, m.m, sizeof m.m);
         Put(it.data.color, 0, 0, 0, strength);
         Put(it.data.base, 0, 0, 0, 0);
@@ -211,9 +322,11 @@ void GlRenderer::BuildItems() {
         Matrix4x4 m;
         if (sr->faceCamera) {
             const Vector3 s = t.lossyScale();
-            m = Basis(cameraRight_ * (sr->size.x * s.x), cameraUp_ * (sr->size.y * s.y), -cameraForward_, t.position());
+            m = Basis(cameraRight_ * (sr->size.x * s.x), cameraUp_ * (sr->size.y * s.y),
+                      -cameraForward_, t.position());
         } else {
-            m = WorldMatrix(t) * Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(), {sr->size.x, sr->size.y, 1});
+            m = WorldMatrix(t) * Matrix4x4::TRS(Vector3::zero(), Quaternion::identity(),
+                                                {sr->size.x, sr->size.y, 1});
         }
         Item it{quad_.get(), quad_, {}, 0};
         std::memcpy(it.data.model, m.m, sizeof m.m);
@@ -231,7 +344,8 @@ void GlRenderer::BuildItems() {
             const float life = Mathf::Clamp01(p.age / p.lifetime);
             const float size = p.size * Mathf::LerpUnclamped(1, ps->endSizeFactor, life);
             Item it{quad_.get(), quad_, {}, 0};
-            const Matrix4x4 m = Basis(cameraRight_ * size, cameraUp_ * size, -cameraForward_, p.position);
+            const Matrix4x4 m =
+                Basis(cameraRight_ * size, cameraUp_ * size, -cameraForward_, p.position);
             std::memcpy(it.data.model, m.m, sizeof m.m);
             Color c = p.color;
             if (ps->fadeOut) c.a *= 1 - life * life;
@@ -262,7 +376,8 @@ void GlRenderer::BuildItems() {
             else
                 runs_.push_back({tl->text, tl->color, tl->bold, 1});
             glyphs_.clear();
-            layout_.Layout(*font_, runs_, {{0, 0, 0, 0}, tl->fontSize, tl->alignment, false, 1}, glyphs_);
+            layout_.Layout(*font_, runs_, {{0, 0, 0, 0}, tl->fontSize, tl->alignment, false, 1},
+                           glyphs_);
             const Vector3 s = t.lossyScale();
             Vector3 right, up, fwd;
             if (tl->faceCamera) {
@@ -278,12 +393,17 @@ void GlRenderer::BuildItems() {
             for (const LaidGlyph& g : glyphs_) {
                 const Vector2 c = g.quad.center();
                 Item it{quad_.get(), quad_, {}, 0};
-                const Matrix4x4 m = Basis(right * g.quad.width, up * g.quad.height, fwd, origin + right * c.x + up * c.y);
+                const Matrix4x4 m = Basis(right * g.quad.width, up * g.quad.height, fwd,
+                                          origin + right * c.x + up * c.y);
                 std::memcpy(it.data.model, m.m, sizeof m.m);
                 Put(it.data.color, g.color);
-                Put(it.data.base, g.uv.x * glyphUvScale_.x, g.uv.y * glyphUvScale_.y, g.uv.width * glyphUvScale_.x,
-                    g.uv.height * glyphUvScale_.y);
-                Put(it.data.params, g.bold ? 0.1f : 0.0f, kGlyph, 0, 0);
+                Put(it.data.base, g.uv.x * glyphUvScale_.x, g.uv.y * glyphUvScale_.y,
+                    g.uv.width * glyphUvScale_.x, g.uv.height * glyphUvScale_.y);
+                // A light outline travels as a negative opacity.
+                const bool lightOutline = TextLabel::OutlineFor(g.color).r > 0.5f;
+                const float outlineAlpha = Mathf::Clamp01(tl->outlineAlpha);
+                Put(it.data.params, g.bold ? 0.1f : 0.0f, kGlyph, std::max(tl->outlineWidth, 0.0f),
+                    lightOutline ? -outlineAlpha : outlineAlpha);
                 glyphItems_.push_back(std::move(it));
             }
         }
@@ -293,12 +413,14 @@ void GlRenderer::BuildItems() {
 void GlRenderer::AddGroups(std::vector<Item>& items, GLuint texture, int pass, bool sortByMesh) {
     if (items.empty()) return;
     if (sortByMesh)
-        std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
+        std::sort(items.begin(), items.end(),
+                  [](const Item& a, const Item& b) { return a.mesh < b.mesh; });
     std::size_t i = 0;
     while (i < items.size()) {
         std::size_t j = i;
         const std::size_t first = instances_.size();
-        while (j < items.size() && items[j].mesh == items[i].mesh) instances_.push_back(items[j++].data);
+        while (j < items.size() && items[j].mesh == items[i].mesh)
+            instances_.push_back(items[j++].data);
         draws_.push_back({Upload(items[i].owner), texture, first, j - i, pass});
         i = j;
     }
@@ -310,7 +432,8 @@ void GlRenderer::Issue(const Matrix4x4& viewProj) {
     const std::size_t bytes = instances_.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) {
         instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                     GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances_.data());
 
@@ -322,9 +445,18 @@ void GlRenderer::Issue(const Matrix4x4& viewProj) {
     const float li = light_ != nullptr ? light_->intensity : 1.0f;
     const Color amb = light_ != nullptr ? light_->ambient : Color(0.42f, 0.45f, 0.52f);
     glUniform3f(shader_.Uniform("u_lightDir"), dir.x, dir.y, dir.z);
-    glUniform3f(shader_.Uniform("u_lightColor"), lc.r * li * 0.75f, lc.g * li * 0.75f, lc.b * li * 0.75f);
+    glUniform3f(shader_.Uniform("u_lightColor"), lc.r * li * 0.75f, lc.g * li * 0.75f,
+                lc.b * li * 0.75f);
     glUniform3f(shader_.Uniform("u_ambient"), amb.r, amb.g, amb.b);
     glUniform1f(shader_.Uniform("u_edge"), Font::kEdge);
+    glUniform1f(shader_.Uniform("u_time"), time_);
+    glUniform3f(shader_.Uniform("u_cameraPos"), cameraPos_.x, cameraPos_.y, cameraPos_.z);
+    glUniform2f(shader_.Uniform("u_fog"), fogStart_, fogEnd_);
+    glUniform3f(shader_.Uniform("u_fogColor"), fogColor_.r, fogColor_.g, fogColor_.b);
+    const Color rim = light_ != nullptr ? light_->rimColor : Color::white();
+    const float rimStrength = light_ != nullptr ? light_->rimStrength : 0.0f;
+    glUniform3f(shader_.Uniform("u_rim"), rim.r * rimStrength, rim.g * rimStrength,
+                rim.b * rimStrength);
     glUniform1i(shader_.Uniform("u_tex"), 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -335,9 +467,16 @@ void GlRenderer::Issue(const Matrix4x4& viewProj) {
             pass = d.pass;
             glEnable(GL_DEPTH_TEST);
             glDepthMask(pass == 0 ? GL_TRUE : GL_FALSE);
-            if (pass == 0) glDisable(GL_BLEND); else glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            if (pass == 2) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+            if (pass == 0)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
+            if (pass == 2)
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
         }
         if (d.texture != texture) {
             texture = d.texture;
@@ -348,8 +487,9 @@ void GlRenderer::Issue(const Matrix4x4& viewProj) {
         const auto stride = static_cast<GLsizei>(sizeof(Instance));
         const std::size_t base = d.first * sizeof(Instance);
         for (GLuint a = 0; a < 7; ++a)
-            glVertexAttribPointer(3 + a, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + a * 16)));
+            glVertexAttribPointer(
+                3 + a, 4, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(base + a * 16)));
         glDrawElementsInstanced(GL_TRIANGLES, d.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(d.count));
         ++stats_.drawCalls;
@@ -369,10 +509,17 @@ void GlRenderer::Render(Scene& scene) {
     glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
 
+    PrepareTarget(w, h);
     Camera* camera = Camera::main(scene);
     const Color bg = camera != nullptr ? camera->backgroundColor : Color(0.1f, 0.1f, 0.12f);
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    time_ = scene.engine().time().time;
+    if (camera != nullptr) {
+        fogStart_ = camera->fogStart;
+        fogEnd_ = camera->fogEnd;
+        fogColor_ = camera->backgroundColor;
+    }
 
     if (ok_ && camera != nullptr) {
         const Transform& ct = camera->transform();
@@ -387,10 +534,11 @@ void GlRenderer::Render(Scene& scene) {
         draws_.clear();
         AddGroups(opaque_, textures_.white(), 0, true);
         AddGroups(shadowItems_, textures_.white(), 1, false);
-        std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+        std::sort(blended_.begin(), blended_.end(),
+                  [](const Item& a, const Item& b) { return a.depth > b.depth; });
         AddGroups(blended_, textures_.white(), 1, false);
         std::sort(spriteItems_.begin(), spriteItems_.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < spriteItems_.size();) {
             std::size_t j = i;
             const std::size_t first = instances_.size();
@@ -406,9 +554,12 @@ void GlRenderer::Render(Scene& scene) {
         stats_.particles = static_cast<int>(particleItems_.size());
         stats_.prepareSeconds = ThreadSeconds() - t0;
         const float aspect = static_cast<float>(w) / static_cast<float>(h);
-        Issue(camera->projectionMatrix(aspect) * camera->viewMatrix());
+        const Matrix4x4 viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
+        DrawSky(*camera, viewProj);
+        Issue(viewProj);
     }
 
+    ResolveScene();
     if (uiPass_ && ok_) {
         const double t0 = ThreadSeconds();
         painter_->Begin(w, h);
@@ -423,6 +574,7 @@ void GlRenderer::Render(Scene& scene) {
         capture_ = nullptr;
         done(ReadPixels());
     }
+    Present();
     if (++frame_ % 300 == 0) {
         textures_.Purge();
         std::erase_if(meshes_, [](auto& kv) {
@@ -443,7 +595,11 @@ Texture GlRenderer::ReadPixels() const {
     t.height = vp[3];
     t.rgba.resize(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    // The resolved frame, which is the drawable's full size even where the window is smaller.
+    const bool resolved = samples_ >= 2 && resolveFbo_ != 0;
+    if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+    if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     return t;
 }
 

@@ -9,10 +9,10 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/render/Renderer.h"
-#include "engine/text/TextLayout.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPainter.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 class Font;
@@ -83,6 +83,17 @@ private:
     std::shared_ptr<void> keepAlive_;  // first member: destroyed last
     bool ok_ = false;
     GlShader shader_;
+    GlShader sky_;
+    GLuint skyVao_ = 0;
+    // The multisampled target the frame is drawn into, then resolved to the window.
+    void PrepareTarget(int width, int height);
+    void ResolveScene();
+    void Present();
+    void DrawSky(const Camera& camera, const Matrix4x4& viewProj);
+    GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0, resolveFbo_ = 0, resolveColor_ = 0;
+    int msaaWidth_ = 0, msaaHeight_ = 0, samples_ = 0;
+    float time_ = 0, fogStart_ = 0, fogEnd_ = 0;
+    Color fogColor_;
     GlTextureCache textures_;
     std::unique_ptr<Font> font_;
     std::unique_ptr<GlUiPainter> painter_;
