@@ -66,13 +66,21 @@ void BucketDressing::Update() {
 }
 
 BucketBuilder::BucketBuilder()
-    : pail_(engine::MeshFactory::Cylinder(0.3f, 0.5f, 20)),
-      rim_(engine::MeshFactory::Cylinder(0.335f, 0.07f, 20)),
-      surface_(engine::MeshFactory::Cylinder(0.27f, 0.02f, 20)),
-      bar_(engine::MeshFactory::Box()),
-      drip_(engine::MeshFactory::Sphere(0.07f, 8, 6)),
+    : body_(std::make_shared<engine::Mesh>()),
+      handle_(std::make_shared<engine::Mesh>()),
       disc_(engine::MeshFactory::Disc(0.6f, 24)),
-      metal_(engine::Material::Create(engine::ShaderKind::Lit, Color(0.82f, 0.84f, 0.88f))) {}
+      metal_(engine::Material::Create(engine::ShaderKind::Lit, Color(0.82f, 0.84f, 0.88f))) {
+    body_->name = "BucketBody";
+    body_->Append(*engine::MeshFactory::Cylinder(0.3f, 0.5f, 20), {0, 0.25f, 0});
+    body_->Append(*engine::MeshFactory::Cylinder(0.27f, 0.02f, 20), {0, 0.52f, 0});
+    body_->Append(*engine::MeshFactory::Sphere(0.07f, 8, 6), {0.3f, 0.36f, 0.05f});
+    handle_->name = "BucketHandle";
+    const auto bar = engine::MeshFactory::Box();
+    handle_->Append(*engine::MeshFactory::Cylinder(0.335f, 0.07f, 20), {0, 0.5f, 0});
+    for (float side : {-1.0f, 1.0f})
+        handle_->Append(*bar, {side * 0.3f, 0.68f, 0}, {0.035f, 0.36f, 0.035f});
+    handle_->Append(*bar, {0, 0.85f, 0}, {0.64f, 0.045f, 0.045f});
+}
 
 BucketParts BucketBuilder::Build(GameObject& root, Color paint) const {
     BucketParts parts;
@@ -83,23 +91,13 @@ BucketParts BucketBuilder::Build(GameObject& root, Color paint) const {
     parts.bucket = bucket;
 
     // The pail comes first among the children and its body first among the pail's: that body
-    // is the renderer the bucket colours.
+    // (with the paint showing at its top and a drip down its side) is the renderer the bucket
+    // colours; rim and handle are one metal piece.
     GameObject& pail = Node(root, "Pail", {0, kPailRest, 0});
     auto paintMaterial = engine::Material::Create(engine::ShaderKind::Lit, paint);
-    parts.body =
-        Node(pail, "Body", {0, 0.25f, 0}).AddComponent<engine::MeshRenderer>(pail_, paintMaterial);
-    Node(pail, "Rim", {0, 0.5f, 0}).AddComponent<engine::MeshRenderer>(rim_, metal_);
-    Node(pail, "Paint", {0, 0.52f, 0}).AddComponent<engine::MeshRenderer>(surface_, paintMaterial);
-    Node(pail, "Drip", {0.3f, 0.36f, 0.05f})
-        .AddComponent<engine::MeshRenderer>(drip_, paintMaterial);
-    for (float side : {-1.0f, 1.0f}) {
-        GameObject& post = Node(pail, "HandleSide", {side * 0.31f, 0.67f, 0}, {0, 0, side * -12});
-        post.transform().SetLocalScale({0.035f, 0.36f, 0.035f});
-        post.AddComponent<engine::MeshRenderer>(bar_, metal_);
-    }
-    GameObject& grip = Node(pail, "Handle", {0, 0.85f, 0});
-    grip.transform().SetLocalScale({0.5f, 0.045f, 0.045f});
-    grip.AddComponent<engine::MeshRenderer>(bar_, metal_);
+    parts.body = Node(pail, "Body", Vector3::zero())
+                     .AddComponent<engine::MeshRenderer>(body_, paintMaterial);
+    Node(pail, "Handle", Vector3::zero()).AddComponent<engine::MeshRenderer>(handle_, metal_);
 
     auto glow = engine::Material::Create(engine::ShaderKind::Unlit, paint.WithAlpha(0.35f));
     Node(root, "Glow", {0, 0.025f, 0}).AddComponent<engine::MeshRenderer>(disc_, glow);

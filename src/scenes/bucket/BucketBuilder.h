@@ -50,7 +50,7 @@ public:
     BucketParts Build(engine::GameObject& root, engine::Color paint) const;
 
 private:
-    std::shared_ptr<engine::Mesh> pail_, rim_, surface_, bar_, drip_, disc_;
+    std::shared_ptr<engine::Mesh> body_, handle_, disc_;
     std::shared_ptr<engine::Material> metal_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -45,7 +47,33 @@ constexpr Color kHill{0.42f, 0.62f, 0.38f};
 constexpr Color kHorizon{0.8f, 0.89f, 0.96f};
 constexpr Color kZenith{0.36f, 0.6f, 0.9f};
 
+// The block's still pieces, merged into one mesh per material: hundreds of pickets, dashes,
+// trunks and flowers cost a handful of objects and draw calls instead of one each.
+class Batch {
+public:
+    void Add(const MeshPtr& mesh, const MaterialPtr& material, Vector3 at, Vector3 scale) {
+        for (auto& [m, merged] : merged_)
+            if (m == material) {
+                merged->Append(*mesh, at, scale);
+                return;
+            }
+        auto merged = std::make_shared<engine::Mesh>();
+        merged->name = "TownBatch";
+        merged->Append(*mesh, at, scale);
+        merged_.emplace_back(material, merged);
+    }
+    void Flush(engine::Scene& s, engine::Transform& parent) {
+        for (auto& [material, mesh] : merged_)
+            s.CreateGameObject("Scenery", &parent).AddComponent<MeshRenderer>(mesh, material);
+        merged_.clear();
+    }
+
+private:
+    std::vector<std::pair<MaterialPtr, std::shared_ptr<engine::Mesh>>> merged_;
+};
+
 struct Kit {
+    mutable Batch batch;
     MeshPtr box = MeshFactory::Box();
     MeshPtr plane = MeshFactory::Plane();
     MeshPtr cylinder = MeshFactory::Cylinder(0.5f, 1, 12);
@@ -83,6 +111,19 @@ GameObject& Put(engine::Scene& s, engine::Transform& parent, const char* name, V
     return go;
 }
 
+// A still piece of scenery: merged into the batch when its parent is not turned, else its own
+// object.
+void Piece(engine::Scene& s, engine::Transform& parent, const Kit& k, const char* name, Vector3 at,
+           Vector3 scale, const MeshPtr& mesh, const MaterialPtr& material) {
+    const engine::Quaternion r = parent.rotation();
+    if (std::fabs(r.w) > 0.99999f) {
+        k.batch.Add(mesh, material, parent.TransformPoint(at),
+                    Vector3::Scale(parent.lossyScale(), scale));
+        return;
+    }
+    Put(s, parent, name, at, scale, mesh, material);
+}
+
 // A solid the runners cannot pass, with no look of its own.
 void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center,
           Vector3 size) {
@@ -95,15 +136,15 @@ void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3
 void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at, float size,
           int variant) {
     GameObject& root = Put(s, parent, "Tree", at, Vector3::one() * size, nullptr, nullptr);
-    Put(s, root.transform(), "Trunk", {0, 0.7f, 0}, {0.28f, 1.4f, 0.28f}, k.cylinder, k.trunk);
+    Piece(s, root.transform(), k, "Trunk", {0, 0.7f, 0}, {0.28f, 1.4f, 0.28f}, k.cylinder, k.trunk);
     const MaterialPtr& leaves = k.leaves[variant % 3];
     if (variant % 2 == 0) {
-        Put(s, root.transform(), "Crown", {0, 2.0f, 0}, {1.7f, 1.5f, 1.7f}, k.sphere, leaves);
-        Put(s, root.transform(), "Crown", {0.35f, 2.6f, 0.1f}, {1.1f, 1.0f, 1.1f}, k.sphere,
-            leaves);
+        Piece(s, root.transform(), k, "Crown", {0, 2.0f, 0}, {1.7f, 1.5f, 1.7f}, k.sphere, leaves);
+        Piece(s, root.transform(), k, "Crown", {0.35f, 2.6f, 0.1f}, {1.1f, 1.0f, 1.1f}, k.sphere,
+              leaves);
     } else {
-        Put(s, root.transform(), "Crown", {0, 2.2f, 0}, {1.6f, 2.4f, 1.6f}, k.cone, leaves);
-        Put(s, root.transform(), "Crown", {0, 3.2f, 0}, {1.1f, 1.6f, 1.1f}, k.cone, leaves);
+        Piece(s, root.transform(), k, "Crown", {0, 2.2f, 0}, {1.6f, 2.4f, 1.6f}, k.cone, leaves);
+        Piece(s, root.transform(), k, "Crown", {0, 3.2f, 0}, {1.1f, 1.6f, 1.1f}, k.cone, leaves);
     }
     root.AddComponent<engine::BlobShadow>().radius = 0.9f * size;
 }
@@ -117,41 +158,42 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     for (int i = 0; i <= pickets; ++i) {
         const Vector3 p =
             a + d * (static_cast<float>(i) / static_cast<float>(std::max(pickets, 1)));
-        Put(s, parent, "Picket", {p.x, 0.45f, p.z}, {0.12f, 0.9f, 0.12f}, k.box, k.picket);
+        Piece(s, parent, k, "Picket", {p.x, 0.45f, p.z}, {0.12f, 0.9f, 0.12f}, k.box, k.picket);
     }
     const Vector3 mid = (a + b) * 0.5f;
     const Vector3 railSize = alongX ? Vector3{length, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, length};
     for (float y : {0.3f, 0.7f})
-        Put(s, parent, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
+        Piece(s, parent, k, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
     Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z},
          alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length});
 }
 
 void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
            Vector3 size) {
-    Put(s, parent, "Hedge", {center.x, size.y / 2, center.z}, size, k.box, k.hedge);
+    Piece(s, parent, k, "Hedge", {center.x, size.y / 2, center.z}, size, k.box, k.hedge);
     Wall(s, parent, "HedgeWall", {center.x, size.y / 2, center.z}, size);
 }
 
 void Lamp(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at) {
     GameObject& root = Put(s, parent, "Lamp", at, Vector3::one(), nullptr, nullptr);
-    Put(s, root.transform(), "Pole", {0, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, k.cylinder, k.metal);
-    Put(s, root.transform(), "Head", {0, 3.3f, 0}, {0.42f, 0.32f, 0.42f}, k.sphere, k.lampGlass);
+    Piece(s, root.transform(), k, "Pole", {0, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, k.cylinder, k.metal);
+    Piece(s, root.transform(), k, "Head", {0, 3.3f, 0}, {0.42f, 0.32f, 0.42f}, k.sphere,
+          k.lampGlass);
     Wall(s, root.transform(), "LampPost", {0, 1, 0}, {0.3f, 2, 0.3f});
 }
 
 void Bench(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at, float yaw) {
     GameObject& root = Put(s, parent, "Bench", at, Vector3::one(), nullptr, nullptr, {0, yaw, 0});
-    Put(s, root.transform(), "Seat", {0, 0.45f, 0}, {1.6f, 0.08f, 0.5f}, k.box, k.wood);
-    Put(s, root.transform(), "Back", {0, 0.8f, -0.22f}, {1.6f, 0.4f, 0.07f}, k.box, k.wood);
+    Piece(s, root.transform(), k, "Seat", {0, 0.45f, 0}, {1.6f, 0.08f, 0.5f}, k.box, k.wood);
+    Piece(s, root.transform(), k, "Back", {0, 0.8f, -0.22f}, {1.6f, 0.4f, 0.07f}, k.box, k.wood);
     for (float x : {-0.65f, 0.65f})
-        Put(s, root.transform(), "Leg", {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, k.box, k.metal);
+        Piece(s, root.transform(), k, "Leg", {x, 0.22f, 0}, {0.08f, 0.44f, 0.45f}, k.box, k.metal);
     Wall(s, root.transform(), "BenchBody", {0, 0.45f, 0}, {1.6f, 0.9f, 0.6f});
 }
 
-void Prop(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 at, Vector3 size,
-          const MeshPtr& mesh, const MaterialPtr& material) {
-    Put(s, parent, name, {at.x, size.y / 2, at.z}, size, mesh, material);
+void Prop(engine::Scene& s, engine::Transform& parent, const Kit& k, const char* name, Vector3 at,
+          Vector3 size, const MeshPtr& mesh, const MaterialPtr& material) {
+    Piece(s, parent, k, name, {at.x, size.y / 2, at.z}, size, mesh, material);
     Wall(s, parent, name, {at.x, size.y / 2, at.z},
          {std::max(size.x, 0.3f), size.y, std::max(size.z, 0.3f)});
 }
@@ -190,34 +232,34 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     parts.camera = cam;
 
     // The ground and the lawn of the block, mown in stripes.
-    Put(s, t, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
-        Material::Create(ShaderKind::Lit, kFarField));
-    Put(s, t, "Lawn", {0.3f, 0.004f, 2.3f},
-        {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
-        Material::Create(ShaderKind::Lit, kLawn));
+    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
+          Material::Create(ShaderKind::Lit, kFarField));
+    Piece(s, t, k, "Lawn", {0.3f, 0.004f, 2.3f},
+          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
+          Material::Create(ShaderKind::Lit, kLawn));
     for (int i = 0; i < 7; i += 2) {
         const float x = L::kFenceWest + 1.5f + static_cast<float>(i) * 3.0f;
-        Put(s, t, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ}, k.plane,
-            k.lawnStripe);
+        Piece(s, t, k, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ},
+              k.plane, k.lawnStripe);
     }
 
     // Streets with pavements, kerbs, a dashed centre line and a zebra crossing.
     for (float z : L::kStreetZ) {
-        Put(s, t, "Street", {0, 0.015f, z}, {120, 1, L::kStreetWidth}, k.plane, k.asphalt);
+        Piece(s, t, k, "Street", {0, 0.015f, z}, {120, 1, L::kStreetWidth}, k.plane, k.asphalt);
         for (float side : {-1.0f, 1.0f}) {
             const float pz = z + side * (L::kStreetWidth / 2 + L::kPavementWidth / 2);
-            Put(s, t, "Pavement", {0, 0.03f, pz}, {120, 0.04f, L::kPavementWidth}, k.box,
-                k.pavement);
-            Put(s, t, "Kerb", {0, 0.05f, z + side * (L::kStreetWidth / 2 + 0.06f)},
-                {120, 0.08f, 0.14f}, k.box, k.kerb);
+            Piece(s, t, k, "Pavement", {0, 0.03f, pz}, {120, 0.04f, L::kPavementWidth}, k.box,
+                  k.pavement);
+            Piece(s, t, k, "Kerb", {0, 0.05f, z + side * (L::kStreetWidth / 2 + 0.06f)},
+                  {120, 0.08f, 0.14f}, k.box, k.kerb);
         }
         for (int i = -20; i <= 20; ++i)
             if (std::abs(i) > 1)
-                Put(s, t, "Dash", {static_cast<float>(i) * 2.5f, 0.022f, z}, {1.2f, 1, 0.12f},
-                    k.plane, k.line);
+                Piece(s, t, k, "Dash", {static_cast<float>(i) * 2.5f, 0.022f, z}, {1.2f, 1, 0.12f},
+                      k.plane, k.line);
         for (int i = 0; i < 5; ++i)
-            Put(s, t, "Zebra", {-2.4f, 0.024f, z - 1.0f + static_cast<float>(i) * 0.5f},
-                {1.6f, 1, 0.26f}, k.plane, k.line);
+            Piece(s, t, k, "Zebra", {-2.4f, 0.024f, z - 1.0f + static_cast<float>(i) * 0.5f},
+                  {1.6f, 1, 0.26f}, k.plane, k.line);
     }
 
     // Fences close the block; where a street leaves it, an invisible wall keeps runners in.
@@ -245,14 +287,14 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     for (float x : {-4.5f, 2.5f, 8.5f}) Lamp(s, t, k, {x, 0, L::kStreetZ[1] + gap - 0.4f});
     Bench(s, t, k, {-5.0f, 0, L::kStreetZ[1] - gap + 0.1f}, 180);
     Bench(s, t, k, {4.0f, 0, L::kStreetZ[0] + gap - 0.1f}, 0);
-    Prop(s, t, "Bin", {-2.8f, 0, L::kStreetZ[0] - gap + 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
+    Prop(s, t, k, "Bin", {-2.8f, 0, L::kStreetZ[0] - gap + 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
          k.bin);
-    Prop(s, t, "Bin", {6.8f, 0, L::kStreetZ[1] + gap - 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
+    Prop(s, t, k, "Bin", {6.8f, 0, L::kStreetZ[1] + gap - 0.5f}, {0.5f, 0.8f, 0.5f}, k.cylinder,
          k.bin);
-    Prop(s, t, "Hydrant", {8.6f, 0, L::kStreetZ[0] + gap - 0.4f}, {0.3f, 0.7f, 0.3f}, k.cylinder,
+    Prop(s, t, k, "Hydrant", {8.6f, 0, L::kStreetZ[0] + gap - 0.4f}, {0.3f, 0.7f, 0.3f}, k.cylinder,
          k.hydrant);
     for (const Vector3 house : L::kHouseParents)
-        Prop(s, t, "Mailbox", {house.x + 2.6f, 0, house.z + 1.4f}, {0.35f, 1.1f, 0.3f}, k.box,
+        Prop(s, t, k, "Mailbox", {house.x + 2.6f, 0, house.z + 1.4f}, {0.35f, 1.1f, 0.3f}, k.box,
              k.mailbox);
 
     // Trees inside the corners and all round outside the block; hills and a ring of trees far off.
@@ -287,18 +329,18 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     const MaterialPtr blossoms[] = {Material::Create(ShaderKind::Lit, Color(0.98f, 0.96f, 0.92f)),
                                     Material::Create(ShaderKind::Lit, Color(0.95f, 0.72f, 0.8f)),
                                     Material::Create(ShaderKind::Lit, Color(0.98f, 0.88f, 0.5f))};
-    Put(s, t, "Path", {0, 0.01f, south + 6}, {60, 1, 1.6f}, k.plane, path);
-    Put(s, t, "Pond", {-4.5f, 0.02f, south + 10.5f}, {7, 0.05f, 4}, k.disc, water);
-    Put(s, t, "PondRim", {-4.5f, 0.015f, south + 10.5f}, {7.6f, 0.04f, 4.6f}, k.disc, k.kerb);
+    Piece(s, t, k, "Path", {0, 0.01f, south + 6}, {60, 1, 1.6f}, k.plane, path);
+    Piece(s, t, k, "Pond", {-4.5f, 0.02f, south + 10.5f}, {7, 0.05f, 4}, k.disc, water);
+    Piece(s, t, k, "PondRim", {-4.5f, 0.015f, south + 10.5f}, {7.6f, 0.04f, 4.6f}, k.disc, k.kerb);
     for (int i = 0; i < 6; ++i) {
         const float x = -9.0f + static_cast<float>(i) * 3.6f;
         const float z = south + 3.6f + static_cast<float>(i % 2) * 0.5f;
-        Put(s, t, "Bush", {x, 0.4f, z}, {1.3f, 0.9f, 1.1f}, k.sphere, k.leaves[i % 3]);
+        Piece(s, t, k, "Bush", {x, 0.4f, z}, {1.3f, 0.9f, 1.1f}, k.sphere, k.leaves[i % 3]);
     }
     for (int bed = 0; bed < 3; ++bed) {
         const float x = 2.0f + static_cast<float>(bed) * 3.2f,
                     z = south + 9.5f + static_cast<float>(bed % 2);
-        Put(s, t, "FlowerBed", {x, 0.08f, z}, {2.4f, 0.16f, 1.4f}, k.box, soil);
+        Piece(s, t, k, "FlowerBed", {x, 0.08f, z}, {2.4f, 0.16f, 1.4f}, k.box, soil);
         for (int f = 0; f < 8; ++f)
             Put(s, t, "Flower",
                 {x - 0.9f + static_cast<float>(f % 4) * 0.6f, 0.3f,
@@ -308,7 +350,8 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     Bench(s, t, k, {1.0f, 0, south + 7.2f}, 180);
 
     const Vector3 hills[] = {{-55, 0, -40}, {-10, 0, -62}, {40, 0, -50}, {75, 0, -5}, {-80, 0, 10}};
-    for (const Vector3 h : hills) Put(s, t, "Hill", h, {48, 14, 30}, k.sphere, k.hill);
+    for (const Vector3 h : hills) Piece(s, t, k, "Hill", h, {48, 14, 30}, k.sphere, k.hill);
+    k.batch.Flush(s, t);
     return parts;
 }
 
