@@ -42,7 +42,8 @@ std::string_view UsageText() {
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
-           "  --config FILE        desktop settings (default: $XDG_CONFIG_HOME/splotchly/settings.conf)\n"
+           "  --config FILE        desktop settings (default: "
+           "$XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
 }

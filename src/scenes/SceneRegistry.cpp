@@ -5,6 +5,8 @@
 
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& manager) { manager.AddScene(0, "Preview", BuildPreviewScene); }
+void RegisterScenes(engine::SceneManager& manager) {
+    manager.AddScene(0, "Preview", BuildPreviewScene);
+}
 
 }  // namespace scenes

@@ -126,9 +126,9 @@ TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
 // (which are the level's own behaviour) and its end.
 TEST(CommandLineTest, AHeadlessRunLogsItsStartTheLevelsDrawsAndItsEndOnly) {
     test::TempDirectory data;
-    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
-                                             " --headless --frames 3000 --seed 3 --log - --data-dir " +
-                                             data.Path().string() + " 2>&1; echo rc=$?");
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 3000 --seed 3 --log - --data-dir " +
+        data.Path().string() + " 2>&1; echo rc=$?");
     const std::string start = "[info] splotchly " SPLOTCHLY_VERSION
                               " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
     const std::string end = "[info] splotchly exits after 3000 frames\nrc=0\n";

@@ -43,8 +43,7 @@ public:
     // Adds a component; on an active object it wakes and enables at once, and gets Start
     // before its first Update.
     template <class T, class... Args>
-        requires std::derived_from<T, Component>
-    T& AddComponent(Args&&... args) {
+    requires std::derived_from<T, Component> T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(component);
@@ -55,7 +54,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending())
+                return t;
         return nullptr;
     }
     // Every component of type T on this object.
@@ -73,7 +73,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (std::size_t i = 0; i < transform_->childCount(); ++i)
-            if (T* t = transform_->GetChild(i).gameObject().template GetComponentInChildren<T>(includeInactive))
+            if (T* t = transform_->GetChild(i).gameObject().template GetComponentInChildren<T>(
+                    includeInactive))
                 return t;
         return nullptr;
     }
@@ -107,14 +108,15 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending())
                 found.push_back(t);
         for (std::size_t i = 0; i < transform_->childCount(); ++i)
-            transform_->GetChild(i).gameObject().template CollectInChildren<T>(found, includeInactive);
+            transform_->GetChild(i).gameObject().template CollectInChildren<T>(found,
+                                                                               includeInactive);
     }
     void Attach(std::shared_ptr<Component> component);
     // Recomputes activeInHierarchy for this subtree and runs the enable/disable steps.
     void RefreshActive();
     bool ComputeActive() const;
 
-    Scene* scene_;                // the owner; outlives its objects
+    Scene* scene_;  // the owner; outlives its objects
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
     bool activeSelf_ = true;

@@ -21,15 +21,14 @@ public:
     // before the engine owns it).
     Ref(T* target) {
         if (target != nullptr)
-            ptr_ = std::static_pointer_cast<T>(
-                std::const_pointer_cast<Object>(static_cast<const Object*>(target)->shared_from_this()));
+            ptr_ = std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
+                static_cast<const Object*>(target)->shared_from_this()));
     }
     Ref(T& target) : Ref(&target) {}
     Ref(const std::shared_ptr<T>& target) : ptr_(target) {}
     // Converts from a reference to a derived type.
     template <class U>
-        requires std::derived_from<U, T>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    requires std::derived_from<U, T> Ref(const Ref<U>& other) : ptr_(other.weak()) {}
 
     // The target, or nullptr when empty or destroyed.
     T* Get() const {

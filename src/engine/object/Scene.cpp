@@ -39,13 +39,15 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     return InstantiateAt(prefab, parent, nullptr);
 }
 
-GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
     const Pose pose{position, rotation};
     return InstantiateAt(prefab, parent, &pose);
 }
 
 GameObject& Scene::InstantiateAt(const Prefab& prefab, Transform* parent, const Pose* worldPose) {
-    GameObject& root = NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
+    GameObject& root =
+        NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
     root.building_ = true;
     prefab.Build(root);
     if (parent != nullptr) root.transform().SetParent(parent, false);
@@ -151,7 +153,8 @@ void Scene::DestroyObjectTree(GameObject& root) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             const Transform& t = order[i]->transform();
             for (std::size_t k = 0; k < t.childCount(); ++k)
-                order.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
+                order.push_back(std::static_pointer_cast<GameObject>(
+                    t.GetChild(k).gameObject().shared_from_this()));
         }
         std::erase_if(order, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
         if (order.empty()) break;
@@ -220,7 +223,8 @@ void Scene::FlushDestroys() {
     destroysScratch_.clear();
     if (objectsErased_) {
         objectsErased_ = false;
-        std::erase_if(objects_, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
+        std::erase_if(objects_,
+                      [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
     }
 }
 
@@ -246,7 +250,8 @@ void Scene::DestroyAll() {
 
 GameObject* Scene::Find(std::string_view objectName) const {
     for (const auto& go : objects_)
-        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->name == objectName) return go.get();
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->name == objectName)
+            return go.get();
     return nullptr;
 }
 
@@ -259,7 +264,8 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     for (const auto& go : objects_)
-        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag) found.push_back(go.get());
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag)
+            found.push_back(go.get());
     return found;
 }
 
@@ -297,7 +303,8 @@ void Scene::RunPendingStarts() {
             if (!object) continue;
             auto& c = static_cast<Component&>(*object);
             c.startQueued_ = false;
-            if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() || !c.isActiveAndEnabled())
+            if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() ||
+                !c.isActiveAndEnabled())
                 continue;
             c.started_ = true;
             c.Guard("Start", [&] { c.Start(); });
@@ -324,7 +331,8 @@ void Scene::StepTimers() {
 }
 
 void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(deltaTime, unscaledDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->Animate(deltaTime, unscaledDeltaTime);
 }
 
 void Scene::LateUpdate() {
@@ -343,7 +351,8 @@ void Scene::BroadcastApplicationPause(bool paused) {
 }
 
 void Scene::BroadcastApplicationQuit() {
-    ForEachLiveComponent([](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(
+        [](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ void SceneManager::EndOfFrame() {
     if (pendingOp_) {
         ++asyncElapsed_;
         // The last step before the switch reports 0.9, as the switch itself is the rest.
-        pendingOp_->progress_ = std::min(0.9f, 0.9f * static_cast<float>(asyncElapsed_) / asyncFrames_);
+        pendingOp_->progress_ =
+            std::min(0.9f, 0.9f * static_cast<float>(asyncElapsed_) / asyncFrames_);
         if (asyncElapsed_ < asyncFrames_) return;
     }
     const Entry* entry = FindEntry(pendingIndex_);

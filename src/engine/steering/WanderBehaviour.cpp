@@ -31,7 +31,8 @@ Vector3 WanderBehaviour::Avoidance(Vector3 position) const {
         const float length = angle == 0 ? feelerLength : feelerLength * 0.75f;
         if (length <= 0) continue;
         const Vector3 dir = Turn(heading_, angle);
-        auto hit = world.Raycast(origin, dir, length, RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
+        auto hit = world.Raycast(origin, dir, length,
+                                 RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
         if (!hit) continue;
         Vector3 away = Flat(hit->normal).normalized();
         if (away.sqrMagnitude() == 0) away = -dir;
@@ -67,7 +68,8 @@ void WanderBehaviour::FixedUpdate() {
 
     // The wander target jitters on its circle; the desired way is towards it.
     const float jitter = wanderJitter * dt;
-    wanderTarget_ += Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
+    wanderTarget_ +=
+        Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
     wanderTarget_ = wanderTarget_.normalized() * wanderRadius;
     const Vector3 right{heading_.z, 0, -heading_.x};
     const Vector3 local = Vector3{0, 0, wanderDistance} + wanderTarget_;

@@ -36,7 +36,8 @@ protected:
 
 private:
     void Note(const char* kind, const engine::Collision& c) {
-        log_->push_back(gameObject().name + ":" + kind + ":" + (c.gameObject() ? c.gameObject()->name : "(gone)"));
+        log_->push_back(gameObject().name + ":" + kind + ":" +
+                        (c.gameObject() ? c.gameObject()->name : "(gone)"));
     }
     std::vector<std::string>* log_;
 };
@@ -57,7 +58,8 @@ protected:
 class PhysicsFixture : public ::testing::Test {
 public:
     PhysicsFixture()
-        : engine(engine::EngineConfig{.headless = true, .frameSeconds = 0.02, .fixedDeltaTime = 0.02f}) {
+        : engine(engine::EngineConfig{
+              .headless = true, .frameSeconds = 0.02, .fixedDeltaTime = 0.02f}) {
         engine.scenes().CreateScene("physics");
         world().SetGravity({0, 0, 0});
     }
@@ -67,7 +69,8 @@ public:
     engine::PhysicsWorld& world() { return scene().System<engine::PhysicsWorld>(); }
     void Steps(int n) { engine.RunFrames(n); }
 
-    engine::GameObject& Make(std::string name, engine::Vector3 at, engine::Transform* parent = nullptr) {
+    engine::GameObject& Make(std::string name, engine::Vector3 at,
+                             engine::Transform* parent = nullptr) {
         auto& go = scene().CreateGameObject(std::move(name), parent);
         go.transform().SetPosition(at);
         return go;

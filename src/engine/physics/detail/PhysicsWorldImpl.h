@@ -125,7 +125,8 @@ struct PhysicsWorld::Impl {
 
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
-    void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb, std::vector<physics_detail::ShapeKey> keys,
+    void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
+                     std::vector<physics_detail::ShapeKey> keys,
                      std::vector<physics_detail::ColliderSlot> slots);
     void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
     void RemoveBodyEntry(int slot);
@@ -133,7 +134,8 @@ struct PhysicsWorld::Impl {
     // The nearest registered body on the collider's object or an ancestor, and its id (0 for none).
     static Rigidbody* OwnerOf(const Collider& c);
     static std::uint64_t OwnerId(const Collider& c);
-    bool ShouldCollide(const physics_detail::ObjectInfo& a, const physics_detail::ObjectInfo& b) const;
+    bool ShouldCollide(const physics_detail::ObjectInfo& a,
+                       const physics_detail::ObjectInfo& b) const;
     float DampingFor(float drag) const;
 
     struct Filter : btOverlapFilterCallback {
