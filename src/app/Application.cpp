@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/ServiceRequestLog.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
@@ -28,6 +29,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/icons/NotificationIcon.h"
 #include "scenes/input/SteeringTable.h"
 
 namespace app {
@@ -117,7 +119,6 @@ int RunApplication(const Options& options) {
     engine::Engine engine(engine::EngineConfig{
         .headless = options.headless || screenshot, .seed = seed, .now = options.now});
     WallClock::Bind(engine.calendarClock());
-    engine::desktop::DesktopPlatform::Install(engine);
 
     // Desktop settings: read in every run (the keys apply to scripted input too), created with
     // their documentation only by a run that opens a window.
@@ -173,6 +174,17 @@ int RunApplication(const Options& options) {
         mixing, options.headless || screenshot
                     ? nullptr
                     : engine::desktop::SdlAudioDevice::Open(mixing.sampleRate)));
+
+    // The device services; with --services-log their requests are written down, not made.
+    engine::desktop::DesktopPlatform::Install(
+        engine, {.dataDirectory = dataDir,
+                 .network = options.network,
+                 .notificationIcons = {{scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
+    if (!options.servicesLogPath.empty() &&
+        !engine::ServiceRequestLog::Install(engine.platform(), options.servicesLogPath)) {
+        std::fprintf(stderr, "splotchly: cannot write the services log %s\n", options.servicesLogPath.c_str());
+        return 1;
+    }
 
     scenes::RegisterScenes(engine.scenes());
     engine.scenes().LoadScene(0);

@@ -42,8 +42,10 @@ std::string_view UsageText() {
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
-           "  --config FILE        desktop settings (default: "
-           "$XDG_CONFIG_HOME/splotchly/settings.conf)\n"
+           "  --network on|off     answer every network check with on or off\n"
+           "  --services-log FILE  write device requests (links, sharing, haptics, reminders,\n"
+           "                       analytics) to FILE as JSON lines instead of acting on them\n"
+           "  --config FILE        desktop settings (default: $XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n";
 }
@@ -93,6 +95,17 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);
+        } else if (arg == "--network") {
+            if (!value(v)) break;
+            if (v == "on")
+                o.network = true;
+            else if (v == "off")
+                o.network = false;
+            else
+                result.error = "--network needs on or off";
+        } else if (arg == "--services-log") {
+            if (!value(v)) break;
+            o.servicesLogPath = std::string(v);
         } else if (arg == "--config") {
             if (!value(v)) break;
             o.configPath = std::string(v);

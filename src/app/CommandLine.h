@@ -23,6 +23,10 @@ struct Options {
     std::string dataDir;
     std::string inputPath;
     std::string screenshotPath;
+    // Forces the device's network answer (--network on|off).
+    std::optional<bool> network = std::nullopt;
+    // Device requests go to this file as JSON lines instead of being acted on.
+    std::string servicesLogPath;
     // The desktop settings file; empty for $XDG_CONFIG_HOME/splotchly/settings.conf.
     std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.

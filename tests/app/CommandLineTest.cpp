@@ -18,9 +18,9 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-",
-                          "--data-dir", "/tmp/x", "--input", "in.txt", "--screenshot", "s.png",
-                          "--now", "2026-12-24T15:30:00Z"});
+    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
+                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z",
+                          "--network", "off", "--services-log", "req.jsonl"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -30,6 +30,10 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.inputPath, "in.txt");
     EXPECT_EQ(r.options.screenshotPath, "s.png");
     EXPECT_EQ(r.options.now, engine::CalendarClock::ParseIso8601("2026-12-24T15:30:00Z"));
+    EXPECT_EQ(r.options.network, false);
+    EXPECT_EQ(r.options.servicesLogPath, "req.jsonl");
+    EXPECT_EQ(Parse({"--network", "on"}).options.network, true);
+    EXPECT_FALSE(Parse({}).options.network.has_value());
 }
 
 TEST(CommandLineTest, RejectsBadInput) {
@@ -41,7 +45,8 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--seed", "1x"},   {"--seed", "-1"},           {"--seed", "18446744073709551616"},
         {"--wat"},          {"--log"},
         {"--now"},          {"--now", "yesterday"},     {"--now", "2026-12-24T15:30:00"},
-        {"--now", "2026-02-30T00:00:00Z"}};
+        {"--now", "2026-02-30T00:00:00Z"},
+        {"--network", "yes"}, {"--network"}, {"--services-log"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/desktop/DesktopHaptics.h"
 #include "services/haptics/HapticTouchManager.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
+#include "support/VirtualPad.h"
 
 namespace {
 
@@ -57,6 +59,22 @@ TEST_F(HapticTouchManagerTest, SwitchedOffNothingReachesTheDeviceOrTheLog) {
     engine::LogCapture log;
     for (const HapticCase& c : kCases) c.operation();
     EXPECT_TRUE(device->haptics.empty());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// Through the desktop backend to a controller: the heavy rumble, or nothing at all when off.
+TEST_F(HapticTouchManagerTest, AControllerFeelsTheHeavyHapticUnlessHapticsAreOff) {
+    testing_support::VirtualPad pad;
+    if (!pad.ok) GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
+    engine.platform().SetHaptics(std::make_shared<engine::desktop::DesktopHaptics>());
+    HapticTouchManager::HeavyHapticTouch();
+    EXPECT_EQ(pad.received, (std::vector<testing_support::Motors>{{0xC000, 0xFFFF}}));
+    pad.received.clear();
+    HapticTouchManager::isHpaticEnable = false;  // "Haptic" = 1
+    engine::LogCapture log;
+    HapticTouchManager::HeavyHapticTouch();
+    HapticTouchManager::FailureHapticTouch();
+    EXPECT_TRUE(pad.received.empty());
     EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -41,6 +41,10 @@ public:
     // Analytics.
     Analytics& analytics() const { return *analytics_; }
 
+    // Shared handles of two services, for wrappers that keep answering through them.
+    std::shared_ptr<Device> deviceShared() const { return device_; }
+    std::shared_ptr<AppControl> appShared() const { return app_; }
+
     // Replace one service; an empty pointer puts the blank one back.
     void SetUrls(std::shared_ptr<UrlOpener> service);
     void SetNetwork(std::shared_ptr<Network> service);

@@ -2,14 +2,42 @@
 
 #include <memory>
 
+#include "engine/platform/desktop/DesktopAnalytics.h"
 #include "engine/platform/desktop/DesktopDevice.h"
+#include "engine/platform/desktop/DesktopHaptics.h"
+#include "engine/platform/desktop/DesktopNetwork.h"
+#include "engine/platform/desktop/DesktopNotifications.h"
+#include "engine/platform/desktop/DesktopServices.h"
+#include "engine/platform/desktop/DesktopSharing.h"
+#include "engine/platform/desktop/DesktopUrls.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine::desktop {
 
-void DesktopPlatform::Install(Engine& engine, const DesktopPlatformDef& def) {
+DesktopServices& DesktopPlatform::Install(Engine& engine, const DesktopPlatformDef& def) {
+    auto runner = def.runner ? def.runner : std::make_shared<PosixProcessRunner>();
+    auto& services = engine.AddModule(std::make_unique<DesktopServices>());
+    services.urls = std::make_shared<DesktopUrls>(runner);
+    services.network = std::make_shared<DesktopNetwork>(def.network);
+    services.sharing = std::make_shared<DesktopSharing>(engine, def.dataDirectory);
+    services.device = std::make_shared<DesktopDevice>(def.dmiDirectory);
+    services.haptics = std::make_shared<DesktopHaptics>();
+    services.notifications = std::make_shared<DesktopNotifications>(DesktopNotifications::Def{
+        .runner = runner,
+        .iconDirectory =
+            def.dataDirectory.empty() ? def.dataDirectory : def.dataDirectory / "icons",
+        .icons = def.notificationIcons});
+    services.analytics = std::make_shared<DesktopAnalytics>(def.dataDirectory);
+
     Platform& platform = engine.platform();
-    platform.SetDevice(std::make_shared<DesktopDevice>(def.dmiDirectory));
+    platform.SetUrls(services.urls);
+    platform.SetNetwork(services.network);
+    platform.SetSharing(services.sharing);
+    platform.SetDevice(services.device);
+    platform.SetHaptics(services.haptics);
+    platform.SetNotifications(services.notifications);
+    platform.SetAnalytics(services.analytics);
+    return services;
 }
 
 }  // namespace engine::desktop

@@ -8,10 +8,13 @@ class Engine;
 
 namespace engine::desktop {
 
-// Installs the desktop backends of every device service into engine.platform().
+class DesktopServices;
+
+// Installs the desktop backends of every device service into engine.platform(), and the
+// module that steps them each frame (found with FindModule<DesktopServices>).
 class DesktopPlatform {
 public:
-    static void Install(Engine& engine, const DesktopPlatformDef& def = {});
+    static DesktopServices& Install(Engine& engine, const DesktopPlatformDef& def = {});
 };
 
 }  // namespace engine::desktop
