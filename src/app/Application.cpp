@@ -179,10 +179,12 @@ int RunApplication(const Options& options) {
     engine::desktop::DesktopPlatform::Install(
         engine, {.dataDirectory = dataDir,
                  .network = options.network,
-                 .notificationIcons = {{scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
+                 .notificationIcons = {
+                     {scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
     if (!options.servicesLogPath.empty() &&
         !engine::ServiceRequestLog::Install(engine.platform(), options.servicesLogPath)) {
-        std::fprintf(stderr, "splotchly: cannot write the services log %s\n", options.servicesLogPath.c_str());
+        std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
+                     options.servicesLogPath.c_str());
         return 1;
     }
 

@@ -18,9 +18,10 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z",
-                          "--network", "off", "--services-log", "req.jsonl"});
+    const auto r =
+        Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir",
+               "/tmp/x", "--input", "in.txt", "--screenshot", "s.png", "--now",
+               "2026-12-24T15:30:00Z", "--network", "off", "--services-log", "req.jsonl"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
