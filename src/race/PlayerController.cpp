@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RichTextLabel.h"
 #include "engine/render/TextLabel.h"
+#include "engine/text/RichText.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
@@ -34,7 +35,8 @@ void PlayerController::InitPlayerController() {
         const std::string& name = gameManager->defaultGameData().playerName;
         if (playerNameText) playerNameText->text = name;
         if (playerNameText_1) playerNameText_1->text = name;
-        if (playerNameTextMesh) playerNameTextMesh->text = name;
+        // The name is the player's own text: shown as typed, never read as markup.
+        if (playerNameTextMesh) playerNameTextMesh->text = engine::RichText::Escape(name);
         if (gameManager->currentLevelController)
             houseManager = gameManager->currentLevelController->GetPlayerHouse();
     }

@@ -16,12 +16,14 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/VirtualJoystick.h"
@@ -173,6 +175,66 @@ void Icons(Scene& s) {
     }
 }
 
+// A phone with a notch and rounded corners: the unsafe edges shaded red, a menu laid out in a
+// safe-area panel (level badge at the top, play button at the bottom), and a settings card
+// faded and switched off by its canvas group.
+void Groups(Scene& s) {
+    s.engine().screen().safeInsets = {.left = 0, .right = 0, .top = 66, .bottom = 34};
+    GameObject& root = s.CreateGameObject("Canvas");
+    root.layer = Layers::UI;
+    root.AddComponent<Canvas>();
+    Transform& canvas = root.transform();
+    auto& back = Node(s, canvas, "Back", {0.5f, 0.5f}, {1080, 1920}).AddComponent<Image>();
+    back.color = Color(0.33f, 0.62f, 0.93f, 1);
+    const Color unsafe(0.9f, 0.2f, 0.2f, 0.45f);
+    Box(s, canvas, "Notch", {0.5f, 1}, {1080, 132}, unsafe)
+        .transform()
+        .SetLocalPosition({0, -66, 0});
+    Box(s, canvas, "HomeBar", {0.5f, 0}, {1080, 68}, unsafe)
+        .transform()
+        .SetLocalPosition({0, 34, 0});
+
+    GameObject& safe = s.CreateGameObject("Safe", &canvas);
+    safe.layer = Layers::UI;
+    safe.AddComponent<RectTransform>();
+    safe.AddComponent<SafeAreaFitter>();
+    auto& badge =
+        Box(s, safe.transform(), "Level", {0.5f, 1}, {420, 110}, Color(1, 1, 1, 0.95f), 55);
+    badge.gameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 1});
+    badge.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, -20});
+    Label(s, badge.transform(), "LEVEL 12", {0.5f, 0.5f}, {420, 110}, 56, TextAnchor::MiddleCenter,
+          Color(0.2f, 0.3f, 0.5f, 1));
+    auto& play =
+        Box(s, safe.transform(), "Play", {0.5f, 0}, {520, 150}, Color(0.3f, 0.8f, 0.4f, 1), 75);
+    play.gameObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+    play.gameObject().GetComponent<RectTransform>()->SetAnchoredPosition({0, 40});
+    play.gameObject().AddComponent<Button>();
+    Label(s, play.transform(), "TAP TO PLAY", {0.5f, 0.5f}, {520, 150}, 60);
+
+    GameObject& card = Node(s, safe.transform(), "Settings", {0.5f, 0.5f}, {820, 760});
+    auto& group = card.AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    group.SetInteractable(false);
+    auto& panel = card.AddComponent<Image>();
+    panel.color = Color(1, 1, 1, 1);
+    panel.cornerRadius = 48;
+    Label(s, card.transform(), "Settings", {0.5f, 1}, {820, 150}, 64, TextAnchor::MiddleCenter,
+          Color(0.2f, 0.3f, 0.5f, 1))
+        .transform()
+        .SetLocalPosition({0, -90, 0});
+    for (int i = 0; i < 3; ++i) {
+        auto& row = Box(s, card.transform(), "Switch", {0.5f, 0.5f}, {640, 120},
+                        Color(0.25f, 0.55f, 0.95f, 1), 60);
+        row.transform().SetLocalPosition({0, 110.0f - i * 170.0f, 0});
+        row.gameObject().AddComponent<Button>();
+        Label(s, row.transform(),
+              i == 0   ? "Sound"
+              : i == 1 ? "Music"
+                       : "Haptics",
+              {0.5f, 0.5f}, {640, 120}, 48);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +252,7 @@ int main(int argc, char** argv) {
         const char* name;
         std::function<void(Scene&)> build;
     };
-    const Shot shots[] = {{"ui-widgets", Widgets}, {"ui-icons", Icons}};
+    const Shot shots[] = {{"ui-widgets", Widgets}, {"ui-icons", Icons}, {"ui-groups", Groups}};
     int failures = 0;
     for (const Shot& shot : shots) {
         Engine engine(EngineConfig{.headless = true});

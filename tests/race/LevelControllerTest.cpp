@@ -6,6 +6,8 @@
 
 #include "LevelFixture.h"
 #include "engine/log/Debug.h"
+#include "engine/render/RichTextLabel.h"
+#include "engine/text/RichText.h"
 #include "engine/tween/TweenSystem.h"
 #include "toolkit/BaseBehaviour.h"
 
@@ -276,6 +278,22 @@ TEST_F(LevelControllerTest, TooSmallAPaletteOrNoVariantsIsReportedNotAHang) {
     EXPECT_TRUE(log.Contains("no layout variants", engine::LogLevel::Error));
     EXPECT_EQ(level.levelTypeIndex, -1);
     EXPECT_NE(level.GetPlayerHouse(), nullptr);
+}
+
+TEST_F(LevelControllerTest, APlayerNameThatLooksLikeMarkupShowsAsTypedOnTheRichLabel) {
+    auto& label = Make("Name", &player->transform()).AddComponent<engine::RichTextLabel>();
+    player->playerNameTextMesh = label;
+    hub->gameData.playerName = "<size=900>Bob";
+    NewLevel();
+    player->InitPlayerController();
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse(label.text, Color::white(), false, label.fontSize, runs);
+    std::string shown;
+    for (const engine::TextRun& r : runs) {
+        shown += r.text;
+        EXPECT_FLOAT_EQ(r.sizeScale, 1);
+    }
+    EXPECT_EQ(shown, "<size=900>Bob");
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ Input::~Input() {
 
 void Input::BeginFrame(Engine& engine) {
     pointerHeldBefore_ = GetPointer();
+    editingAtFrameStart_ = textInputActive_;
     keyDown_.fill(false);
     keyUp_.fill(false);
     mouseDown_.fill(false);

@@ -101,8 +101,10 @@ public:
     bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
     // Released this frame.
     bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
-    // The back key (Escape, or the phone's back button) went down this frame.
-    bool GetBackKeyDown() const { return GetKeyDown(Key::Escape); }
+    // The back key (Escape, or the phone's back button) went down this frame. A frame that
+    // began with a text field being edited reports none: there the key cancels the edit
+    // and means nothing else, whichever order its readers update in.
+    bool GetBackKeyDown() const { return !editingAtFrameStart_ && GetKeyDown(Key::Escape); }
     // Typing this frame, in order (text and editing keys with repeats).
     std::span<const TextInputEvent> textEvents() const { return textEvents_; }
     // Asks the platform for text input (on-screen keyboard, IME) while a field is edited.
@@ -191,6 +193,7 @@ private:
     InputScript script_;
     std::size_t scriptCursor_ = 0;
     bool textInputActive_ = false;
+    bool editingAtFrameStart_ = false;  // textInputActive_ when this frame's input began
     std::function<void(bool)> textInputHandler_;
 };
 

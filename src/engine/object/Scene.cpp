@@ -92,6 +92,7 @@ void Scene::Deactivate(Component& c) {
 
 void Scene::Destroy(Object& target) {
     if (target.IsDestroyPending()) return;
+    ++structureVersion_;
     if (auto* go = dynamic_cast<GameObject*>(&target)) {
         // The whole subtree stops taking part in the frame at once. Each member is queued
         // too (after the root), so that one moved out of the tree before the flush still goes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,6 +113,11 @@ public:
     void OnGUI();
     void FlushDestroys();
 
+    // Grows whenever an object of the scene changes parent or something is queued for
+    // destruction, so that systems which track components (physics bodies and colliders)
+    // look again only then; switching off already tells them through OnDisable.
+    std::uint64_t structureVersion() const { return structureVersion_; }
+
     // Application-wide events, sent to every component of an active object.
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
@@ -156,6 +162,7 @@ private:
     RoutineScheduler routines_;
     TimedCalls timedCalls_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
+    std::uint64_t structureVersion_ = 0;
     bool objectsErased_ = false;
     bool tearingDown_ = false;
 };

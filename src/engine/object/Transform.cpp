@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     localVersion_ += 1u << 20;  // a new chain: make the summed version jump
     Touch();
+    ++gameObject().scene().structureVersion_;
     gameObject().RefreshActive();
 }
 

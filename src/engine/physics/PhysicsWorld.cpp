@@ -6,6 +6,7 @@
 #include "engine/object/Scene.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 #include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine {
 
@@ -55,8 +56,7 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     for (auto& e : impl_->bodySlots)
         if (e && (e->info.layer == a || e->info.layer == b)) e->flagsDirty = true;
     for (auto& s : impl_->solos)
-        if (s && (s->info.layer == a || s->info.layer == b))
-            s->info.layer = -1;  // forces a rebuild
+        if (s && (s->info.layer == a || s->info.layer == b)) s->info.layer = -1;  // forces a rebuild
     impl_->dirty = true;
 }
 
@@ -96,12 +96,11 @@ void PhysicsWorld::Register(Rigidbody& body) {
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
     if (body.physicsId_ == 0) return;
-    // Keep what the body was doing, in case it comes back.
-    if (BodyEntry* e = impl_->EntryOf(body); e != nullptr && e->body) {
-        body.pendingVelocity_ = FromBt(e->body->getLinearVelocity());
-        body.pendingAngularVelocity_ = FromBt(e->body->getAngularVelocity());
-        body.pendingSet_ = true;
-    }
+    // A body that leaves comes back at rest: a runner hidden after a hit must not return
+    // still spinning or sliding. Velocities set while it is away still apply.
+    body.pendingVelocity_ = {};
+    body.pendingAngularVelocity_ = {};
+    body.pendingSet_ = true;
     const std::uint64_t id = std::exchange(body.physicsId_, 0);
     std::erase_if(impl_->bodies, [&](const auto& r) { return r.id == id; });
     body.slot_ = -1;
@@ -132,6 +131,10 @@ void PhysicsWorld::Unregister(CharacterJoint& joint) {
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
     if (fixedDeltaTime <= 0) return;
     impl_->fixedDeltaTime = fixedDeltaTime;
+    // Poses set in Update, tweens and LateUpdate are those of the end of the last frame.
+    const Time& time = impl_->scene.engine().time();
+    impl_->lastFramePoseTime = impl_->framePoseTime;
+    impl_->framePoseTime = time.timeAsDouble - time.deltaTime;
     impl_->PreStep();
     // One internal step of exactly the fixed time: no interpolation, no wall clock.
     impl_->world.stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
@@ -147,6 +150,7 @@ void PhysicsWorld::Impl::PreStep() {
     Refresh();
     SyncPoses();
     for (auto& e : bodySlots) {
+        if (e && e->info.motion == Motion::Kinematic) PrepareKinematic(*e);
         if (!e || e->info.motion != Motion::Dynamic) continue;
         btRigidBody& body = *e->body;
         // Bullet integrates set velocities on frozen axes too; hold them at zero.
@@ -154,6 +158,49 @@ void PhysicsWorld::Impl::PreStep() {
         body.setAngularVelocity(body.getAngularVelocity() * body.getAngularFactor());
         e->preStepVelocity = FromBt(body.getLinearVelocity());
     }
+}
+
+void PhysicsWorld::LateStep() {
+    for (auto& e : impl_->bodySlots)
+        if (e && e->info.motion == Motion::Kinematic)
+            if (const Rigidbody* rb = e->rigidbody.Get())
+                e->frameEndVersion = rb->transform().poseVersion();
+}
+
+namespace {
+
+// Faster than this, a kinematic body's move is a jump (a car sent back to the start of its
+// street), not motion: it lands at rest instead of hitting what stands there at that speed.
+constexpr float kTeleportSpeed = 100.0f;
+
+}  // namespace
+
+void PhysicsWorld::Impl::PrepareKinematic(BodyEntry& e) const {
+    btRigidBody& body = *e.body;
+    // Bullet derives a kinematic body's velocity from its last two poses over the fixed
+    // step. A move made in Update or by a tween spans the frames since the last step, which
+    // is one or two frames at 60 Hz against 50 Hz steps: scale it to the time that really
+    // passed, so that pushes are as steady as the motion. A move made in the fixed phase
+    // itself spans one step.
+    const btTransform& from = e.stepPose;
+    const btTransform& pose = body.getWorldTransform();
+    const btVector3 move = pose.getOrigin() - from.getOrigin();
+    const Rigidbody* rb = e.rigidbody.Get();
+    const bool movedInFixedPhase =
+        rb == nullptr || rb->transform().poseVersion() != e.frameEndVersion;
+    const double passed = movedInFixedPhase ? fixedDeltaTime : framePoseTime - lastFramePoseTime;
+    if (!(passed > 0) || move.length() > kTeleportSpeed * passed) {
+        body.setInterpolationWorldTransform(pose);  // a jump: no velocity from it
+        return;
+    }
+    const btScalar k = static_cast<btScalar>(fixedDeltaTime / passed);
+    btQuaternion turn = pose.getRotation() * from.getRotation().inverse();
+    if (turn.getW() < 0) turn = -turn;  // the short way round
+    const btScalar angle = turn.getAngle();
+    const btQuaternion scaled = angle > SIMD_EPSILON ? btQuaternion(turn.getAxis(), angle * k)
+                                                     : btQuaternion::getIdentity();
+    body.setInterpolationWorldTransform(btTransform(
+        (scaled.inverse() * pose.getRotation()).normalized(), pose.getOrigin() - move * k));
 }
 
 void PhysicsWorld::Impl::SyncPoses() {
@@ -164,8 +211,8 @@ void PhysicsWorld::Impl::SyncPoses() {
         const Transform& t = rb->transform();
         const std::uint64_t version = t.poseVersion();
         if (version == e->poseVersion) continue;
-        // A script or tween moved the object: the body follows. A kinematic body keeps its
-        // last pose as the interpolation start, so Bullet derives its velocity.
+        // A script or tween moved the object: the body follows (a kinematic one takes the
+        // velocity of the move at the step, PrepareKinematic).
         btRigidBody& body = *e->body;
         const btTransform pose(ToBt(t.rotation()), ToBt(t.position()));
         body.setWorldTransform(pose);
@@ -197,16 +244,17 @@ void PhysicsWorld::Impl::PostStep() {
         Rigidbody* rb = e.rigidbody.Get();
         if (rb == nullptr) continue;
         Transform& t = rb->transform();
-        if (e.info.motion == Motion::Dynamic &&
-            (e.body->isActive() || t.poseVersion() != e.poseVersion)) {
+        if (e.info.motion == Motion::Dynamic && (e.body->isActive() || t.poseVersion() != e.poseVersion)) {
             const btTransform& pose = e.body->getWorldTransform();
             t.SetPosition(FromBt(pose.getOrigin()));
             t.SetRotation(FromBt(pose.getRotation()));
         }
         e.poseVersion = t.poseVersion();
         // Bullet derived this step's velocity of a kinematic body from its motion.
-        if (e.info.motion == Motion::Kinematic)
+        if (e.info.motion == Motion::Kinematic) {
             e.preStepVelocity = FromBt(e.body->getLinearVelocity());
+            e.stepPose = e.body->getWorldTransform();
+        }
     }
 }
 
@@ -226,8 +274,7 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if (query.staticOnly && info->motion != Motion::Static) return false;
         return ((query.layerMask >> (info->layer & 31)) & 1u) != 0;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
         child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -238,8 +285,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
-                                                float maxDistance, RaycastQuery query) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                                RaycastQuery query) {
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
     // Components and poses changed since the last step count for the query.

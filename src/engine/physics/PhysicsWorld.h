@@ -25,6 +25,9 @@ class Scene;
 // when that is a parent). Solid contacts need a dynamic body on one side; trigger overlaps
 // need a body (dynamic or kinematic) on one side. Bones of one ragdoll, a body's own
 // triggers and jointed bodies never touch.
+//  - A pair starts touching within 1 cm and stays touching while its shapes are within
+//    2 cm of each other (the contact threshold), however the bodies are built: a runner
+//    resting against a wall keeps its contact until it moves away.
 //  - An enter goes to a side only while both sides are live (active, not queued for
 //    destruction): a callback that hides or destroys an object silences the events of its
 //    other contacts in the same step.
@@ -58,6 +61,8 @@ public:
     std::uint64_t stepCount() const;
     // Advances the simulation one fixed step and delivers its events.
     void FixedStep(float fixedDeltaTime) override;
+    // Notes where kinematic bodies stand at the end of the frame.
+    void LateStep() override;
 
 private:
     friend class Collider;

@@ -202,7 +202,9 @@ void Rigidbody::SetPosition(Vector3 value) {
         b->setWorldTransform(pose);
         b->setInterpolationWorldTransform(pose);  // a teleport: no velocity from it
         if (!isKinematic_) b->activate(true);
-        world()->impl_->EntryOf(*this)->poseVersion = transform().poseVersion();
+        BodyEntry& e = *world()->impl_->EntryOf(*this);
+        e.poseVersion = transform().poseVersion();
+        e.stepPose = pose;
     }
 }
 
@@ -214,7 +216,9 @@ void Rigidbody::SetRotation(Quaternion value) {
         b->setWorldTransform(pose);
         b->setInterpolationWorldTransform(pose);
         if (!isKinematic_) b->activate(true);
-        world()->impl_->EntryOf(*this)->poseVersion = transform().poseVersion();
+        BodyEntry& e = *world()->impl_->EntryOf(*this);
+        e.poseVersion = transform().poseVersion();
+        e.stepPose = pose;
     }
 }
 

@@ -29,8 +29,12 @@ struct RigidbodyDef {
 
 // Puts its object (and the colliders on it and on children without a body of their own)
 // under physics. A dynamic body writes its pose to the transform after every step; moving
-// the transform by script teleports the body; a kinematic body follows its transform and
-// takes the velocity of that motion. The body's centre of mass is its object's origin.
+// the transform by script teleports the body. A kinematic body follows its transform and
+// takes the velocity of that motion over the time it took (the frames since the last step
+// for a move made by a tween or in Update, one step for a move made in FixedUpdate); a move
+// faster than 100 m/s is a jump and gives no velocity, like SetPosition. A body switched off
+// (disabled, or its object deactivated) comes back at rest. The body's centre of mass is its
+// object's origin.
 class Rigidbody final : public Component {
 public:
     explicit Rigidbody(RigidbodyDef def = {});

@@ -1,5 +1,9 @@
 #include "engine/steering/WanderBehaviour.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -20,6 +24,7 @@ void WanderBehaviour::OnEnable() {
     // Resume along the way the body faces, aiming straight ahead on the circle.
     heading_ = Flat(transform().forward()).normalized();
     if (heading_.sqrMagnitude() == 0) heading_ = Vector3::forward();
+    turningRound_ = 0;
     wanderTarget_ = {0, 0, wanderRadius};
 }
 
@@ -27,12 +32,16 @@ Vector3 WanderBehaviour::Avoidance(Vector3 position) const {
     PhysicsWorld& world = scene().System<PhysicsWorld>();
     const Vector3 origin = position + Vector3{0, feelerHeight, 0};
     Vector3 push;
-    for (float angle : {0.0f, -feelerAngle, feelerAngle}) {
-        const float length = angle == 0 ? feelerLength : feelerLength * 0.75f;
+    // The middle feeler, the side feelers, and short whiskers at the flanks for the corners
+    // that a body turning within its rate would otherwise brush past.
+    const struct {
+        float angle, share;
+    } feelers[] = {{0, 1}, {-feelerAngle, 0.75f}, {feelerAngle, 0.75f}, {-75, 0.4f}, {75, 0.4f}};
+    for (const auto& [angle, share] : feelers) {
+        const float length = feelerLength * share;
         if (length <= 0) continue;
         const Vector3 dir = Turn(heading_, angle);
-        auto hit = world.Raycast(origin, dir, length,
-                                 RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
+        auto hit = world.Raycast(origin, dir, length, RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
         if (!hit) continue;
         Vector3 away = Flat(hit->normal).normalized();
         if (away.sqrMagnitude() == 0) away = -dir;
@@ -66,19 +75,39 @@ void WanderBehaviour::FixedUpdate() {
     const float dt = time().fixedDeltaTime;
     const Vector3 position = rb->position();
 
-    // The wander target jitters on its circle; the desired way is towards it.
+    // The wander target jitters on the front half of its circle (behind would only turn the
+    // body round); the desired way is towards it.
     const float jitter = wanderJitter * dt;
-    wanderTarget_ +=
-        Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
-    wanderTarget_ = wanderTarget_.normalized() * wanderRadius;
+    wanderTarget_ += Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
+    if (wanderTarget_.z < 0) wanderTarget_.z = -wanderTarget_.z;
+    wanderTarget_ = wanderTarget_.sqrMagnitude() > 0 ? wanderTarget_.normalized() * wanderRadius
+                                                     : Vector3{0, 0, wanderRadius};
     const Vector3 right{heading_.z, 0, -heading_.x};
     const Vector3 local = Vector3{0, 0, wanderDistance} + wanderTarget_;
     Vector3 desired = (right * local.x + heading_ * local.z).normalized();
 
-    desired += (Avoidance(position) + AreaPush(position)) * avoidanceWeight;
+    const Vector3 push = Avoidance(position) + AreaPush(position);
+    desired += push * avoidanceWeight;
     const Vector3 next = Flat(desired).normalized();
-    if (next.sqrMagnitude() > 0) heading_ = next;
-    Steer(heading_ * maxSpeed);
+    float speed = maxSpeed;
+    if (next.sqrMagnitude() > 0) {
+        // Swing towards it within the turn rate: gently while only wandering, at once when
+        // something is in the way. A body that must turn far slows down, to turn tighter.
+        float off =
+            std::atan2(heading_.z * next.x - heading_.x * next.z, Vector3::Dot(heading_, next)) *
+            Mathf::Rad2Deg;
+        // Turning round (out of a corner), keep to the side first chosen: the feelers swap
+        // sides as the body turns and would otherwise have it dither on the spot.
+        if (std::fabs(off) > 90 && turningRound_ != 0)
+            off = std::fabs(off) * static_cast<float>(turningRound_);
+        turningRound_ = std::fabs(off) > 90 ? (off > 0 ? 1 : -1) : 0;
+        const float limit = maxTurnRate * dt;
+        const bool evading = push.sqrMagnitude() > 0;
+        const float turn = evading || turnTime <= 0 ? off : off * std::min(1.0f, dt / turnTime);
+        heading_ = Flat(Turn(heading_, std::clamp(turn, -limit, limit))).normalized();
+        if (evading) speed *= std::clamp(std::cos(off * Mathf::Deg2Rad), 0.25f, 1.0f);
+    }
+    Steer(heading_ * speed);
 }
 
 }  // namespace engine

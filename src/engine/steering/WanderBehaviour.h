@@ -6,8 +6,10 @@
 
 namespace engine {
 
-// Wanders at random (a target jittering on a circle ahead of the body) while feeling ahead
-// with three rays for static colliders and keeping inside a play-area rectangle.
+// Wanders at random (a target jittering on the front half of a circle ahead of the body)
+// while feeling ahead with five rays for static colliders and keeping inside a play-area
+// rectangle. The heading swings towards where it wants to go over `turnTime`, never faster
+// than `maxTurnRate`, so that the body roams in long curves instead of circling on the spot.
 class WanderBehaviour final : public SteeringBehaviour {
 public:
     // Distance of the wander circle's centre ahead of the body.
@@ -15,8 +17,9 @@ public:
     // Radius of the wander circle: larger gives wider turns.
     float wanderRadius = 1.0f;
     // How far the target on the circle may move per second.
-    float wanderJitter = 3.0f;
-    // Length of the middle feeler ray; the side feelers are three quarters of it.
+    float wanderJitter = 6.0f;
+    // Length of the middle feeler ray; the side feelers are three quarters of it, the
+    // whiskers at the flanks (75 degrees) two fifths.
     float feelerLength = 2.5f;
     // Angle of the side feelers from the heading, degrees.
     float feelerAngle = 35.0f;
@@ -24,6 +27,10 @@ public:
     float feelerHeight = 0.5f;
     // Strength of the turn away from what the feelers touch.
     float avoidanceWeight = 4.0f;
+    // Most degrees per second the heading turns, for wandering and avoiding alike.
+    float maxTurnRate = 120.0f;
+    // Seconds in which the heading would swing onto the wanted way, before the rate limit.
+    float turnTime = 1.0f;
     // Layers the feelers see.
     unsigned obstacleLayers = ~0u;
     // The allowed area on the ground: x is world x, y is world z. Empty (zero size) for none.
@@ -44,6 +51,7 @@ private:
 
     Vector3 heading_;
     Vector3 wanderTarget_;  // on the circle, in the heading's frame (x right, z ahead)
+    int turningRound_ = 0;  // the side of a turn of more than 90 degrees under way, or 0
 };
 
 }  // namespace engine

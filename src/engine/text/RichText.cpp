@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -99,6 +100,9 @@ bool ApplyTag(std::string_view tag, State& s, float baseSize) {
     return false;
 }
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 }  // namespace
 
 void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, float baseFontSize,
@@ -116,6 +120,18 @@ void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, floa
     // search the rest of the text once each.
     std::size_t close = 0;
     while (i < text.size()) {
+        if (text[i] == '<' && text.substr(i).starts_with(kNoParse)) {
+            // Literal to the closing tag (or the end), in the style around it.
+            flush(i);
+            const std::size_t from = i + kNoParse.size();
+            std::size_t to = text.find(kNoParseEnd, from);
+            if (to == std::string_view::npos) to = text.size();
+            runStart = from;
+            flush(to);
+            i = std::min(text.size(), to + kNoParseEnd.size());
+            runStart = i;
+            continue;
+        }
         if (text[i] == '<') {
             if (close <= i) close = text.find('>', i + 1);
             if (close == std::string_view::npos) break;  // no tag can close after this point
@@ -138,6 +154,23 @@ std::string RichText::StripTags(std::string_view text) {
     Parse(text, Color::white(), false, 1, runs);
     std::string out;
     for (const TextRun& r : runs) out += r.text;
+    return out;
+}
+
+std::string RichText::Escape(std::string_view literal) {
+    // Without a '<' nothing can be read as a tag.
+    if (literal.find('<') == std::string_view::npos) return std::string(literal);
+    // Inside <noparse> only its own closing tag counts. Where the text holds that tag, the
+    // span is closed, a '<' given in a span of its own, and the rest reopened.
+    std::string out(kNoParse);
+    std::size_t from = 0;
+    for (std::size_t at; (at = literal.find(kNoParseEnd, from)) != std::string_view::npos;
+         from = at + 1) {
+        out.append(literal.substr(from, at - from));
+        out.append("</noparse><noparse><</noparse><noparse>");
+    }
+    out.append(literal.substr(from));
+    out.append(kNoParseEnd);
     return out;
 }
 

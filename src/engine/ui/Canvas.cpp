@@ -30,4 +30,10 @@ UiSpace Canvas::RootSpace() const {
             Affine2::Scale({s, s})};
 }
 
+Rect Canvas::SafeRect() const {
+    const Rect safe = engine().screen().SafeArea();
+    const float s = ScaleFactor();
+    return {safe.x / s, safe.y / s, safe.width / s, safe.height / s};
+}
+
 }  // namespace engine

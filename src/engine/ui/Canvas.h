@@ -34,6 +34,8 @@ public:
     float ScaleFactor() const;
     // The canvas rectangle (canvas units) and its map to screen pixels.
     UiSpace RootSpace() const;
+    // The part of the canvas rectangle free of the screen's safe-area insets, canvas units.
+    Rect SafeRect() const;
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/PointerRaycaster.h"
@@ -22,7 +23,9 @@ public:
     explicit RaycastVisitor(Vector2 point) : point_(point) {}
     void Enter(const UiTree::Node& node) override {
         ++depth_;
-        if (node.ui == nullptr || (node.clip != nullptr && !node.clip->Contains(point_))) return;
+        if (node.ui == nullptr || !node.blocksRaycasts ||
+            (node.clip != nullptr && !node.clip->Contains(point_)))
+            return;
         for (const UiRegistry::Paint& p : node.ui->paints) {
             const Graphic* g = p.graphic;
             if (g == nullptr || !p.owner || !g->enabled() || !g->raycastTarget ||
@@ -105,7 +108,9 @@ Component* EventSystem::FindHandler(GameObject* hit) {
         for (const auto& c : t->gameObject().components())
             if (dynamic_cast<PointerHandler*>(c.get()) != nullptr && c->isActiveAndEnabled() &&
                 NotDying(*c))
-                return c.get();
+                // A canvas group that turned interaction off takes the press without
+                // passing it further up.
+                return CanvasGroup::AllowsInteraction(c->gameObject()) ? c.get() : nullptr;
     return nullptr;
 }
 

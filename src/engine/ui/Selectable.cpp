@@ -1,12 +1,22 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
 void Selectable::SetInteractable(bool value) {
     interactable_ = value;
     if (!value) pressed_ = false;
+    RefreshTint();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable_ && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+void Selectable::OnCanvasGroupChanged() {
+    if (!CanvasGroup::AllowsInteraction(gameObject())) pressed_ = false;
     RefreshTint();
 }
 
@@ -34,7 +44,7 @@ void Selectable::OnDisable() {
 
 void Selectable::RefreshTint() {
     if (!targetGraphic) return;
-    if (!interactable_)
+    if (!interactable_ || !CanvasGroup::AllowsInteraction(gameObject()))
         targetGraphic->SetTint(disabledColor);
     else if (pressed_)
         targetGraphic->SetTint(pressedColor);

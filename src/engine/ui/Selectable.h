@@ -9,8 +9,8 @@
 namespace engine {
 
 // Base of interactive UI elements: the interactable switch and press feedback. While
-// pressed, the target graphic is tinted with `pressedColor`; while not interactable,
-// with `disabledColor`.
+// pressed, the target graphic is tinted with `pressedColor`; while not interactable (by its
+// own switch or a canvas group above it), with `disabledColor`.
 class Selectable : public Component, public PointerHandler {
 public:
     // The graphic tinted to show the state (the object's own Graphic when left empty).
@@ -24,8 +24,10 @@ public:
     bool interactable() const { return interactable_; }
     // Turns reactions to pointers on or off (a press under way is let go).
     void SetInteractable(bool value);
-    // Interactable, enabled and on an active object.
-    bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
+    // Interactable, allowed by its canvas groups, enabled and on an active object.
+    bool IsInteractable() const;
+    // Re-reads what the canvas groups above allow (a group calls it when it changes).
+    void OnCanvasGroupChanged();
     // True between a press on it and the release.
     bool isPressed() const { return pressed_; }
 

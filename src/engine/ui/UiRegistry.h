@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
 class Component;
 class GameObject;
 class Graphic;
@@ -35,6 +37,8 @@ public:
     struct Node {
         Ref<RectTransform> rect;
         Ref<RectMask> mask;
+        Ref<Canvas> canvas;
+        Ref<CanvasGroup> group;
         std::vector<Paint> paints;  // in the order they woke
     };
 
@@ -47,6 +51,7 @@ public:
     void Add(RectTransform& rect);
     void Add(RectMask& mask);
     void Add(Canvas& canvas);
+    void Add(CanvasGroup& group);
     void Add(Component& owner, UiPaintable& paintable, Graphic* graphic);
     // Adds a world raycaster the event system asks after the UI.
     void AddRaycaster(Component& owner, PointerRaycaster& raycaster);
@@ -57,9 +62,14 @@ public:
 
     // The object's UI parts, or nullptr when it has none.
     const Node* Find(const GameObject& object) const;
+    // A registered canvas and when it woke (its place among canvases of equal order).
+    struct CanvasEntry {
+        Ref<Canvas> canvas;
+        std::uint64_t wakeOrder = 0;
+    };
     // Every registered canvas (some may be gone or off), by ascending sortingOrder and, for
     // equal orders, in the order they woke. Sorted in place, so it costs nothing per frame.
-    std::span<const Ref<Canvas>> SortedCanvases() const;
+    std::span<const CanvasEntry> SortedCanvases() const;
     // A registered world raycaster.
     struct Raycaster {
         Ref<Component> owner;
@@ -72,7 +82,8 @@ private:
     Node& NodeOf(Component& c);
     // Keys are only looked up, never followed; nodes are dropped when their last part leaves.
     std::unordered_map<const GameObject*, Node> nodes_;
-    mutable std::vector<Ref<Canvas>> canvases_;  // kept sorted lazily
+    mutable std::vector<CanvasEntry> canvases_;  // kept sorted lazily
+    std::uint64_t wakes_ = 0;
     std::vector<Raycaster> raycasters_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRegistry.h"
@@ -13,9 +14,33 @@ namespace engine {
 
 namespace {
 
+// What the canvas groups above an object say.
+struct GroupState {
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+GroupState WithGroup(GroupState state, const UiRegistry::Node* ui) {
+    if (ui == nullptr) return state;
+    if (const CanvasGroup* g = ui->group.Get(); g != nullptr && g->enabled()) {
+        state.alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+        state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    }
+    return state;
+}
+
+// A canvas inside another one that is switched off takes its subtree out of the UI.
+bool HiddenByOwnCanvas(const UiRegistry::Node* ui) {
+    if (ui == nullptr) return false;
+    const Canvas* c = ui->canvas.Get();
+    return c != nullptr && !c->enabled();
+}
+
 void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int order,
-                const UiRegistry& registry, const UiRegistry::Node* ui, UiTree::Visitor& visitor) {
-    const UiTree::Node node{go, space, clip, order, ui};
+                const UiRegistry& registry, const UiRegistry::Node* ui, GroupState group,
+                UiTree::Visitor& visitor) {
+    group = WithGroup(group, ui);
+    const UiTree::Node node{go, space, clip, order, ui, group.alpha, group.blocksRaycasts};
     visitor.Enter(node);
     Rect childClip;
     const Rect* passClip = clip;
@@ -31,9 +56,10 @@ void WalkObject(GameObject& go, const UiSpace& space, const Rect* clip, int orde
         GameObject& child = t.GetChild(i).gameObject();
         if (!child.activeInHierarchy() || child.IsDestroyPending()) continue;
         const UiRegistry::Node* childUi = registry.Find(child);
+        if (HiddenByOwnCanvas(childUi)) continue;
         const RectTransform* rect = childUi != nullptr ? childUi->rect.Get() : nullptr;
         WalkObject(child, RectTransform::ChildSpace(space, child, rect), passClip, order, registry,
-                   childUi, visitor);
+                   childUi, group, visitor);
     }
     visitor.Leave(node);
 }
@@ -54,8 +80,8 @@ bool IsRoot(const Canvas* c) {
 std::vector<Canvas*> UiTree::RootCanvases(const Scene& scene) {
     std::vector<Canvas*> roots;
     if (const auto* registry = scene.FindSystem<UiRegistry>())
-        for (const Ref<Canvas>& ref : registry->SortedCanvases())
-            if (IsRoot(ref.Get())) roots.push_back(ref.Get());
+        for (const UiRegistry::CanvasEntry& entry : registry->SortedCanvases())
+            if (IsRoot(entry.canvas.Get())) roots.push_back(entry.canvas.Get());
     return roots;
 }
 
@@ -64,11 +90,11 @@ void UiTree::Walk(const Scene& scene, Visitor& visitor) {
     if (registry == nullptr) return;
     const auto canvases = registry->SortedCanvases();
     for (std::size_t i = 0; i < canvases.size(); ++i) {
-        Canvas* canvas = canvases[i].Get();
+        Canvas* canvas = canvases[i].canvas.Get();
         if (!IsRoot(canvas)) continue;
         GameObject& root = canvas->gameObject();
         WalkObject(root, canvas->RootSpace(), nullptr, canvas->sortingOrder, *registry,
-                   registry->Find(root), visitor);
+                   registry->Find(root), GroupState{}, visitor);
     }
 }
 

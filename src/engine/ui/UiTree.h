@@ -13,8 +13,10 @@ class Canvas;
 class GameObject;
 class Scene;
 
-// Walks the UI: every root canvas in drawing order, then its active objects in hierarchy
-// order (parents before children), with each object's space and the clip that applies.
+// Walks the UI: every root canvas in drawing order (sortingOrder, then wake order), then its
+// active objects in hierarchy order (parents before children), with each object's space,
+// the clip that applies and what its canvas groups say. A nested canvas that is switched
+// off hides its subtree.
 class UiTree {
 public:
     // One object reached by the walk.
@@ -27,6 +29,10 @@ public:
         int sortingOrder;
         // The object's registered UI parts, or nullptr.
         const UiRegistry::Node* ui;
+        // Product of the alphas of the enabled canvas groups on the object and above it.
+        float alpha = 1;
+        // False when a canvas group on the object or above it turned pointers off.
+        bool blocksRaycasts = true;
     };
     // Receives the walk: Enter before an object's children, Leave after them.
     class Visitor {

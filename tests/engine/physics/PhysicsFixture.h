@@ -36,8 +36,7 @@ protected:
 
 private:
     void Note(const char* kind, const engine::Collision& c) {
-        log_->push_back(gameObject().name + ":" + kind + ":" +
-                        (c.gameObject() ? c.gameObject()->name : "(gone)"));
+        log_->push_back(gameObject().name + ":" + kind + ":" + (c.gameObject() ? c.gameObject()->name : "(gone)"));
     }
     std::vector<std::string>* log_;
 };
@@ -54,12 +53,13 @@ protected:
     }
 };
 
-// One frame is exactly one physics step of 0.02 s; gravity off unless a test turns it on.
+// One frame is exactly one physics step of 0.02 s unless a test asks for another frame time
+// (the game's 1/60 s against 0.02 s steps); gravity off unless a test turns it on.
 class PhysicsFixture : public ::testing::Test {
 public:
-    PhysicsFixture()
+    explicit PhysicsFixture(double frameSeconds = 0.02)
         : engine(engine::EngineConfig{
-              .headless = true, .frameSeconds = 0.02, .fixedDeltaTime = 0.02f}) {
+              .headless = true, .frameSeconds = frameSeconds, .fixedDeltaTime = 0.02f}) {
         engine.scenes().CreateScene("physics");
         world().SetGravity({0, 0, 0});
     }
@@ -67,10 +67,10 @@ public:
 
     engine::Scene& scene() { return engine.activeScene(); }
     engine::PhysicsWorld& world() { return scene().System<engine::PhysicsWorld>(); }
+    // Runs n frames (n steps at the default frame time).
     void Steps(int n) { engine.RunFrames(n); }
 
-    engine::GameObject& Make(std::string name, engine::Vector3 at,
-                             engine::Transform* parent = nullptr) {
+    engine::GameObject& Make(std::string name, engine::Vector3 at, engine::Transform* parent = nullptr) {
         auto& go = scene().CreateGameObject(std::move(name), parent);
         go.transform().SetPosition(at);
         return go;

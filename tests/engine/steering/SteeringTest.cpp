@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/steering/WanderBehaviour.h"
@@ -75,6 +78,69 @@ TEST_F(SteeringTest, WanderStaysInTheYardAndNeverOverlapsABoxOver20000Steps) {
     EXPECT_GT(hi.x - lo.x, 12.0f);  // it really roams the yard
     EXPECT_GT(hi.z - lo.z, 12.0f);
     EXPECT_GT(travelled, 500.0f);
+}
+
+// A town block of 44 x 40 m (x from -22 to 22, z from -6 to 34) with three houses and a few
+// props, no walls round it: only the play area keeps the rival in.
+class WanderBlockTest : public physics_test::PhysicsFixture {
+protected:
+    static constexpr float kRadius = 0.35f;
+    static constexpr float kCell = 4;
+
+    WanderBlockTest() {
+        world().SetGravity({0, -9.81f, 0});
+        StaticBox("ground", {0, -0.5f, 14}, {60, 1, 60});
+        for (const Box& b : kObstacles) {
+            auto& o = StaticBox("obstacle", b.center, b.size);
+            o.AddComponent<physics_test::ContactLog>(&log);
+        }
+    }
+
+    struct Box {
+        Vector3 center, size;
+    };
+    static constexpr Box kObstacles[] = {
+        {{-14, 1.5f, 26}, {6, 3, 6}}, {{0, 1.5f, 26}, {6, 3, 6}}, {{14, 1.5f, 26}, {6, 3, 6}},
+        {{-9, 1, 8}, {2, 2, 2}},      {{8, 1, 4}, {3, 2, 1.5f}},  {{0, 1, 14}, {1.5f, 2, 1.5f}}};
+};
+
+TEST_F(WanderBlockTest, ARivalRoamsMostOfTheBlockIn400SecondsWithoutLeavingItOrTouchingAnything) {
+    auto& agent = Make("rival", {-18, 0.9f, -3});
+    agent.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = kRadius, .height = 1.8f});
+    agent.AddComponent<Rigidbody>(
+        RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
+    auto& wander = agent.AddComponent<WanderBehaviour>();
+    wander.playArea = Rect{-22, -6, 44, 40};
+
+    const int columns = 11, rows = 10;  // 110 cells of 4 m
+    std::vector<bool> seen(columns * rows, false);
+    Vector3 lo{1e9f, 0, 1e9f}, hi{-1e9f, 0, -1e9f};
+    float maxTurn = 0;  // degrees per second
+    Vector3 lastHeading = wander.heading();
+    for (int step = 0; step < 20000; ++step) {  // 400 s
+        Steps(1);
+        const Vector3 p = agent.transform().position();
+        lo = {std::min(lo.x, p.x), 0, std::min(lo.z, p.z)};
+        hi = {std::max(hi.x, p.x), 0, std::max(hi.z, p.z)};
+        const int cx = std::clamp(static_cast<int>((p.x + 22) / kCell), 0, columns - 1);
+        const int cz = std::clamp(static_cast<int>((p.z + 6) / kCell), 0, rows - 1);
+        seen[cz * columns + cx] = true;
+        const Vector3 h = wander.heading();
+        const float turn =
+            std::acos(std::clamp(Vector3::Dot(h, lastHeading), -1.0f, 1.0f)) * Mathf::Rad2Deg;
+        maxTurn = std::max(maxTurn, turn / 0.02f);
+        lastHeading = h;
+    }
+    const int visited = static_cast<int>(std::count(seen.begin(), seen.end(), true));
+    std::printf("wander visited %d of 110 cells of 4 m in 400 s\n", visited);
+    EXPECT_GE(visited, 80) << "most of the block";
+    EXPECT_TRUE(log.empty()) << log.front();  // never ran into a house or a prop
+    // Its position (where the runner stands) never leaves the area.
+    EXPECT_GT(lo.x, -22);
+    EXPECT_GT(lo.z, -6);
+    EXPECT_LT(hi.x, 22);
+    EXPECT_LT(hi.z, 34);
+    EXPECT_LE(maxTurn, wander.maxTurnRate + 0.5f);  // about 120 degrees per second
 }
 
 TEST_F(SteeringTest, ArriveReachesItsTargetFacingItsWayAndStaysThere) {

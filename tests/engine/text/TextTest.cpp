@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -71,6 +72,52 @@ TEST(RichTextTest, SizesOutOfRangeStayText) {
     EXPECT_EQ(runs[0].sizeScale, 1e36f);
     EXPECT_EQ(runs[1].sizeScale, 10);
     EXPECT_EQ(runs[1].text, "b<size=1000>c");
+}
+
+// The text that the runs of some markup show, and the largest size scale among them.
+std::string ShownText(std::string_view markup, float* largest = nullptr) {
+    std::vector<engine::TextRun> runs;
+    engine::RichText::Parse(markup, Color::white(), false, 40, runs);
+    std::string shown;
+    float top = 0;
+    for (const engine::TextRun& r : runs) {
+        shown += r.text;
+        top = std::max(top, r.sizeScale);
+    }
+    if (largest != nullptr) *largest = top;
+    return shown;
+}
+
+TEST(RichTextTest, EscapedTextShowsLiterallyInsideMarkup) {
+    // Names a player might type to style, resize or break out of the label around them.
+    const char* names[] = {"Bob",
+                           "<size=900>Bob",
+                           "<<b>size=900>Bob",
+                           "<noparse>x</noparse><size=900>Bob",
+                           "</noparse><size=900>Bob",
+                           "a</noparse></noparse>b<",
+                           "</b></color><color=red>",
+                           "<noparse>",
+                           "<"};
+    for (const char* name : names) {
+        float largest = 0;
+        const std::string markup =
+            "<b><color=#00FF00>" + engine::RichText::Escape(name) + "</color></b> wins";
+        EXPECT_EQ(ShownText(markup, &largest), std::string(name) + " wins") << name;
+        EXPECT_FLOAT_EQ(largest, 1) << name;
+        std::vector<engine::TextRun> runs;
+        engine::RichText::Parse(markup, Color::white(), false, 40, runs);
+        for (const engine::TextRun& r : runs)
+            if (r.text != " wins") {
+                EXPECT_TRUE(r.bold && r.color == Color::green()) << name << ": " << r.text;
+            }
+    }
+    EXPECT_EQ(engine::RichText::Escape("Ann"), "Ann") << "text without '<' needs nothing";
+    // The span itself: literal to its end tag, or to the end of the text.
+    EXPECT_EQ(ShownText("<noparse><b>x</b></noparse><b>y"), "<b>x</b>y");
+    EXPECT_EQ(ShownText("a<noparse><size=2>"), "a<size=2>");
+    // Stripping is not escaping: it can join pieces into a live tag.
+    EXPECT_EQ(engine::RichText::StripTags("<<b>size=900>Bob"), "<size=900>Bob");
 }
 
 TEST(FontTest, MissingOrBrokenFontFilesAreReportedNotUsed) {

@@ -270,6 +270,18 @@ TEST_F(EventSystemTest, RaycastsListTheElementsUnderAPointTopMostFirst) {
     EXPECT_EQ(NamesAt({360, 480}).size(), 2u);
 }
 
+TEST_F(EventSystemTest, AButtonUnderANestedCanvasSwitchedOffIsNotClicked) {
+    auto& nested = Make("Panel", &canvas->transform()).AddComponent<Canvas>();
+    button->transform().SetParent(&nested.transform());
+    nested.SetEnabled(false);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(NamesAt({270, 480}).empty());
+    nested.SetEnabled(true);
+    Click({270, 480});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventSystemTest, WorldObjectsGetPointerEventsBehindTheUi) {
     auto& car = Make("Car");
     auto& clickable = car.AddComponent<Clickable>();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -113,6 +114,37 @@ TEST_F(InputFieldTest, ReturnEndsTheEditOnceAndEscapeRestores) {
     Press(SDLK_ESCAPE);
     EXPECT_EQ(field->text(), "Kim");
     EXPECT_EQ(ends, (std::vector<std::string>{"Kim", "Kim"}));
+}
+
+// Counts the frames in which the back key went down, as the hub and the popup read it.
+class BackReader : public Component {
+public:
+    int backs = 0;
+
+protected:
+    void Update() override {
+        if (engine().FindModule<Input>()->GetBackKeyDown()) ++backs;
+    }
+};
+
+TEST_F(InputFieldTest, EscapeThatCancelsAnEditIsNoBackKeyForReadersBeforeOrAfterTheField) {
+    // Objects update in the order they were made: one reader before the field, one after.
+    auto& before = Make("Before").AddComponent<BackReader>();
+    auto& go = Widget("Late", {270, 200}, {400, 60});
+    go.AddComponent<Image>();
+    auto& late = go.AddComponent<InputField>();
+    auto& after = Make("After").AddComponent<BackReader>();
+    Frames(1);
+    Click({270, 200});
+    Type("Zed");
+    Press(SDLK_ESCAPE);
+    EXPECT_FALSE(late.isFocused());
+    EXPECT_EQ(late.text(), "");
+    EXPECT_EQ(before.backs, 0);
+    EXPECT_EQ(after.backs, 0);
+    Press(SDLK_ESCAPE);  // nothing is being edited now: this is the back key
+    EXPECT_EQ(before.backs, 1);
+    EXPECT_EQ(after.backs, 1);
 }
 
 TEST_F(InputFieldTest, PressingElsewhereEndsTheEdit) {

@@ -63,6 +63,40 @@ TEST_F(UiRendererTest, InactiveObjectsDisabledGraphicsAndClearColoursDrawNothing
     EXPECT_TRUE(Draw().calls.empty());
 }
 
+TEST_F(UiRendererTest, ANestedCanvasSwitchedOffHidesItsSubtree) {
+    auto& panel = Widget("panel", {270, 480}, {200, 200});
+    auto& nested = panel.AddComponent<Canvas>();
+    Widget("inside", {100, 100}, {50, 50}, &panel).AddComponent<Image>().SetColor(Color::red());
+    Widget("beside", {100, 100}, {10, 10}).AddComponent<Image>().SetColor(Color::green());
+    EXPECT_EQ(Draw().Quads().size(), 2u);
+
+    nested.SetEnabled(false);
+    const auto quads = Draw().Quads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].color, Color::green());
+}
+
+TEST_F(UiRendererTest, CanvasesOfEqualOrderDrawInWakeOrderAfterARaiseIsUndone) {
+    auto canvasWith = [&](const char* name, Color c) -> Canvas& {
+        auto& go = Make(name);
+        auto& cv = go.AddComponent<Canvas>();
+        cv.referenceResolution = {540, 960};
+        Widget("fill", {270, 480}, {100, 100}, &go).AddComponent<Image>().SetColor(c);
+        return cv;
+    };
+    canvas->sortingOrder = -1;  // the fixture's canvas stays out of the way
+    Canvas& first = canvasWith("first", Color::red());
+    canvasWith("second", Color::blue());
+    auto topColor = [&] { return Draw().Quads().back().color; };
+    EXPECT_EQ(topColor(), Color::blue());
+    first.sortingOrder = 1;  // a popup raised over its peer...
+    EXPECT_EQ(topColor(), Color::red());
+    first.sortingOrder = 0;  // ...and put back
+    EXPECT_EQ(topColor(), Color::blue());
+    const GameObject* top = eventSystem->RaycastAll({270, 480}).front().gameObject.Get();
+    EXPECT_EQ(top->transform().parent()->gameObject().name, "second") << "pointers agree";
+}
+
 TEST_F(UiRendererTest, ImagesPassFillCornersSpriteAndCanvasScale) {
     canvas->referenceResolution = {1080, 1920};  // half size on this screen
     auto& go = Widget("bar", {540, 960}, {400, 40});

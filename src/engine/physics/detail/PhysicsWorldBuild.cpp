@@ -76,6 +76,14 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
     return ia != nullptr && ib != nullptr && impl->ShouldCollide(*ia, *ib);
 }
 
+bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
+                                                    const btCollisionObject* b) {
+    constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if ((a->getCollisionFlags() & kTrigger) != 0 || (b->getCollisionFlags() & kTrigger) != 0)
+        return a->checkCollideWith(b) && b->checkCollideWith(a);
+    return btCollisionDispatcher::needsCollision(a, b);
+}
+
 bool PhysicsWorld::Impl::ShouldCollide(const ObjectInfo& a, const ObjectInfo& b) const {
     if (a.colliders.empty() || b.colliders.empty()) return false;
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // a body's own triggers
@@ -202,6 +210,8 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
     if (kinematic) {
         body.setLinearVelocity(btVector3(0, 0, 0));
         body.setAngularVelocity(btVector3(0, 0, 0));
+        e.stepPose = body.getWorldTransform();  // its motion starts here
+        e.frameEndVersion = rb.transform().poseVersion();
     } else {
         btVector3 v = body.getLinearVelocity();
         btVector3 w = body.getAngularVelocity();
@@ -218,7 +228,7 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
 }
 
 void PhysicsWorld::Impl::NoticeReparenting() {
-    if (dirty) return;
+    if (dirty || scene.structureVersion() == seenStructure) return;
     // Re-parenting can hand a collider to another body (or to none), and a body moved under
     // another must be written after it.
     for (const ColliderRecord& rec : colliders)
@@ -236,6 +246,10 @@ void PhysicsWorld::Impl::NoticeReparenting() {
 }
 
 void PhysicsWorld::Impl::Refresh() {
+    // Nothing registered, re-parented or queued for destruction since last time: nothing
+    // can have left without telling us.
+    if (!dirty && scene.structureVersion() == seenStructure) return;
+    seenStructure = scene.structureVersion();
     // Components that went away without telling us (destroy queued, object switched off
     // between steps) leave first, exactly as if they had been disabled.
     for (std::size_t i = 0; i < colliders.size();) {
@@ -378,10 +392,10 @@ void PhysicsWorld::Impl::Refresh() {
                                                      : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         s->object->setCollisionFlags(flags);
-        // Solid statics count as asleep so that Bullet leaves their bounds alone; they still
-        // meet every awake body. A trigger stays awake: Bullet skips pairs where both sides
-        // sleep, and a trigger switched on around a body at rest must still report it.
-        const bool sleeps = s->info.motion == Motion::Static && !s->info.trigger;
+        // Statics, triggers among them, count as asleep so that Bullet leaves their bounds
+        // alone (SyncPoses refreshes those it moves); they still meet every awake body, and
+        // the dispatcher lets triggers meet sleeping ones too.
+        const bool sleeps = s->info.motion == Motion::Static;
         s->object->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         s->poseVersion = w.collider->transform().poseVersion();
         world.addCollisionObject(s->object.get());

@@ -1,5 +1,10 @@
 // Contact and trigger events: touching pairs after each step, compared with the step before.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -15,9 +20,11 @@ using namespace physics_detail;
 namespace {
 
 // A pair starts touching within this distance; it stays touching while Bullet keeps any
-// contact point for it (up to its breaking threshold), which keeps a resting contact from
-// flickering between enter and exit.
+// contact point for it or its shapes stay within kHoldDistance, which keeps a resting
+// contact from flickering between enter and exit.
 constexpr float kTouchDistance = 0.01f;
+// Bullet's contact breaking threshold: as far as a contact point may part and live on.
+constexpr float kHoldDistance = 0.02f;
 
 bool KeyLess(const Touch& x, const Touch& y) {
     return std::tie(x.a.id, x.b.id) < std::tie(y.a.id, y.b.id);
@@ -103,6 +110,63 @@ void PhysicsWorld::Impl::CollectTouches() {
         if (t.distance < kTouchDistance) return false;
         return !std::binary_search(touching.begin(), touching.end(), t, KeyLess);
     });
+    // Pairs that lost their contact points but still rest against each other go on.
+    const std::size_t found = current.size();
+    for (const Touch& t : touching)
+        if (!std::binary_search(current.begin(),
+                                current.begin() + static_cast<std::ptrdiff_t>(found), t, KeyLess) &&
+            StillTouching(t))
+            current.push_back(t);
+    if (current.size() != found) std::sort(current.begin(), current.end(), KeyLess);
+}
+
+bool PhysicsWorld::Impl::Place(std::uint64_t colliderId, PlacedShape& out) const {
+    auto fromInfo = [&](const btCollisionObject& object, const ObjectInfo& info,
+                        const btCollisionShape& shape) {
+        for (std::size_t k = 0; k < info.colliders.size(); ++k) {
+            if (info.colliders[k].id != colliderId) continue;
+            const btCollisionShape* child = &shape;
+            btTransform local = btTransform::getIdentity();
+            if (shape.isCompound()) {
+                const auto& compound = static_cast<const btCompoundShape&>(shape);
+                if (static_cast<int>(k) >= compound.getNumChildShapes()) return false;
+                child = compound.getChildShape(static_cast<int>(k));
+                local = compound.getChildTransform(static_cast<int>(k));
+            }
+            if (!child->isConvex()) return false;
+            out = {&object, static_cast<const btConvexShape*>(child),
+                   object.getWorldTransform() * local, info.trigger};
+            return true;
+        }
+        return false;
+    };
+    for (const auto& e : bodySlots)
+        if (e && e->inWorld && fromInfo(*e->body, e->info, *e->shape)) return true;
+    for (const auto& so : solos)
+        if (so && so->inWorld && fromInfo(*so->object, so->info, *so->shape)) return true;
+    return false;
+}
+
+bool PhysicsWorld::Impl::StillTouching(const Touch& t) {
+    PlacedShape a, b;
+    if (!Place(t.a.id, a) || !Place(t.b.id, b) || (a.trigger || b.trigger) != t.trigger)
+        return false;
+    // The broadphase still pairs them (bounds close, layers and kinds still allowed)...
+    btOverlappingPairCache* pairs = broadphase.getOverlappingPairCache();
+    if (a.object == b.object ||
+        pairs->findPair(const_cast<btCollisionObject*>(a.object)->getBroadphaseHandle(),
+                        const_cast<btCollisionObject*>(b.object)->getBroadphaseHandle()) == nullptr)
+        return false;
+    // ...and the shapes themselves are within reach.
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector gjk(a.shape, b.shape, &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = a.pose;
+    input.m_transformB = b.pose;
+    btPointCollector closest;
+    gjk.getClosestPoints(input, closest, nullptr);
+    return closest.m_hasResult && closest.m_distance <= kHoldDistance;
 }
 
 void PhysicsWorld::Impl::DepartCollider(std::uint64_t id) {

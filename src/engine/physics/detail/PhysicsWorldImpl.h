@@ -68,6 +68,11 @@ struct BodyEntry {
     ObjectInfo info;
     std::vector<ShapeKey> keys;
     std::uint64_t poseVersion = 0;
+    // The transform's pose version at the end of the last frame: a kinematic body whose
+    // transform changed after it was moved in the fixed phase (FixedUpdate, callbacks).
+    std::uint64_t frameEndVersion = 0;
+    // A kinematic body's pose at the last step: where its motion into this step starts.
+    btTransform stepPose = btTransform::getIdentity();
     Vector3 preStepVelocity;
     int depth = 0;
     bool inWorld = false;
@@ -119,8 +124,22 @@ struct PhysicsWorld::Impl {
     void PreStep();
     // Scripted moves of transforms reach their bodies and standalone colliders.
     void SyncPoses();
+    // Gives a kinematic body the velocity of its motion since the last step.
+    void PrepareKinematic(physics_detail::BodyEntry& e) const;
     void PostStep();
     void CollectTouches();
+    // True while a pair that touched at the last step is still within holding distance
+    // although Bullet dropped its contact points (it does so for compound children as soon
+    // as they stop overlapping).
+    bool StillTouching(const physics_detail::Touch& t);
+    // Where a collider's shape is in the world, or false when the world does not hold it.
+    struct PlacedShape {
+        const btCollisionObject* object = nullptr;
+        const btConvexShape* shape = nullptr;
+        btTransform pose;
+        bool trigger = false;
+    };
+    bool Place(std::uint64_t colliderId, PlacedShape& out) const;
     void DeliverEvents();
 
     void DepartCollider(std::uint64_t id);
@@ -144,8 +163,16 @@ struct PhysicsWorld::Impl {
     };
 
     Scene& scene;
+    // Bullet's dispatcher, except that a trigger's pairs are looked at even when both sides
+    // sleep: static triggers sleep like other statics (their bounds are left alone), and a
+    // trigger switched on around a body at rest must still report it.
+    struct Dispatcher : btCollisionDispatcher {
+        using btCollisionDispatcher::btCollisionDispatcher;
+        bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
+    };
+
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
@@ -183,7 +210,12 @@ struct PhysicsWorld::Impl {
     std::uint64_t nextId = 1;
     std::uint64_t steps = 0;
     float fixedDeltaTime = 0.02f;
+    // Game time that the poses set outside the fixed phase stand for, now and at the last
+    // step (the end of the frame before the step's own).
+    double framePoseTime = 0;
+    double lastFramePoseTime = 0;
     bool dirty = true;
+    std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
