@@ -216,7 +216,7 @@ struct PhysicsWorld::Impl {
     double lastFramePoseTime = 0;
     bool dirty = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
-    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
+    bool aabbsStale = true;               // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine
