@@ -22,6 +22,26 @@ bool ParseCount(std::string_view text, Int lo, Int hi, Int& out) {
 
 constexpr long long kMaxFrames = 1'000'000'000;
 
+// An argument as it may appear in a one-line message: at most 40 bytes, control and non-ASCII
+// bytes escaped.
+std::string Quoted(std::string_view arg) {
+    constexpr std::size_t kLimit = 40;
+    std::string out;
+    for (std::size_t i = 0; i < arg.size() && i < kLimit; ++i) {
+        const auto c = static_cast<unsigned char>(arg[i]);
+        if (c < 0x20 || c >= 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xf];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (arg.size() > kLimit) out += "...";
+    return out;
+}
+
 }  // namespace
 
 std::string_view UsageText() {
@@ -115,7 +135,7 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.now = engine::CalendarClock::ParseIso8601(v);
             if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else {
-            result.error = "unknown option " + std::string(arg) + " (see --help)";
+            result.error = "unknown option " + Quoted(arg) + " (see --help)";
         }
         if (!result.ok()) break;
     }

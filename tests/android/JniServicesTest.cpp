@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Constants.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/platform/android/AndroidAnalytics.h"
 #include "engine/platform/android/AndroidDevice.h"
 #include "engine/platform/android/AndroidHaptics.h"
+#include "engine/platform/android/AndroidNetwork.h"
 #include "engine/platform/android/AndroidNotifications.h"
+#include "engine/platform/android/AndroidPlatform.h"
 #include "engine/platform/android/AndroidSharing.h"
 #include "engine/platform/android/AndroidUrls.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/Engine.h"
+#include "services/store/StoreScript.h"
 
 namespace {
 
@@ -58,6 +65,12 @@ protected:
     }
     void TearDown() override { EXPECT_FALSE(env->ExceptionCheck()); }
 
+    void SetStaticInt(const char* cls, const char* field, int value) {
+        LocalRef c(env, env->FindClass(cls));
+        env->SetStaticIntField(c.as<jclass>(), env->GetStaticFieldID(c.as<jclass>(), field, "I"),
+                               value);
+        ASSERT_FALSE(env->ExceptionCheck());
+    }
     void StaticVoid(const char* cls, const char* name) {
         LocalRef c(env, env->FindClass(cls));
         env->CallStaticVoidMethod(c.as<jclass>(),
@@ -249,6 +262,45 @@ TEST_F(JniServicesTest, DeviceModelTextSurvivesAnyBytesBothWays) {
     // Text outside the game (a model, a share text) may hold bytes that are not UTF-8.
     LocalRef odd = jni->String("caf\xC3\xA9 \xF0\x9F\x8E\xA8 bad\xFF");
     EXPECT_EQ(jni->Utf8(odd.as<jstring>()), "caf\xC3\xA9 \xF0\x9F\x8E\xA8 bad\xEF\xBF\xBD");
+}
+
+// The game's own store script on the Android platform: the settings' share button ends in the
+// chooser, and in flight mode in the popup with nothing sent to Java.
+TEST_F(JniServicesTest, TheGamesShareButtonReachesTheChooserThroughTheInstalledPlatform) {
+    engine::Engine engine(engine::EngineConfig{.headless = true});
+    engine::android::AndroidPlatform::Install(engine, env, jni->activity());
+    engine.scenes().CreateScene("game");
+    auto& store = engine.activeScene().CreateGameObject("StoreScript").AddComponent<StoreScript>();
+    int popups = 0;
+    store.popupScreen = [&](const std::string&, const std::string&, bool) { ++popups; };
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), Calls{"Window.addFlags(128)"});
+    store.SocialSharing();
+    const Calls calls = Take();
+    ASSERT_EQ(calls.size(), 8u);
+    EXPECT_EQ(
+        calls[3],
+        "Intent#1.putExtra(android.intent.extra.TEXT, \"To be expert in paint, Play Splotchly!\n" +
+            Constants::APPLICATION_URL_ANDROID + "\")");
+    EXPECT_EQ(calls[7], "Activity.startActivity(Intent#2)");
+    SetStaticInt("android/net/ConnectivityManager", "transport", -1);
+    store.SocialSharing();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(JniServicesTest, ReachabilityFollowsTheActiveNetworksTransport) {
+    engine::android::AndroidNetwork network(jni);
+    const std::pair<int, engine::NetworkReachability> cases[] = {
+        {1, engine::NetworkReachability::ReachableViaLocalAreaNetwork},    // Wi-Fi
+        {3, engine::NetworkReachability::ReachableViaLocalAreaNetwork},    // Ethernet
+        {0, engine::NetworkReachability::ReachableViaCarrierDataNetwork},  // cellular
+        {-1, engine::NetworkReachability::NotReachable},                   // flight mode
+    };
+    for (const auto& [transport, expected] : cases) {
+        SetStaticInt("android/net/ConnectivityManager", "transport", transport);
+        EXPECT_EQ(network.reachability(), expected) << transport;
+    }
 }
 
 }  // namespace

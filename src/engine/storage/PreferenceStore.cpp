@@ -331,6 +331,10 @@ void PreferenceStore::Open() {
     }
 
     if (failure.fault == Fault::BadFile) {
+        // Closing the last connection would copy the journal into the file and delete it, so
+        // what goes aside would no longer be what was found.
+        if (db_ != nullptr && db_->db() != nullptr)
+            sqlite3_db_config(db_->db(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         db_.reset();
         const std::string suffix = ".bad-" + UtcStamp();
         fs::path aside = path_.string() + suffix;
@@ -342,13 +346,19 @@ void PreferenceStore::Open() {
             memoryReason_ = "the unreadable file " + path_.string() + " cannot be moved aside (" +
                             ec.message() + ")";
         } else {
-            // The journal files belong to the bad file; keep them with it.
-            for (const char* extra : {"-wal", "-shm", "-journal"}) {
+            // The journals belong to the bad file; keep them with it. An empty one holds
+            // nothing, and the -shm index is rebuilt from the journal whenever it is read.
+            for (const char* extra : {"-wal", "-journal"}) {
+                const fs::path journal = path_.string() + extra;
                 std::error_code e;
-                if (fs::exists(path_.string() + extra, e)) {
-                    fs::rename(path_.string() + extra, aside.string() + extra, e);
+                if (size(journal) > 0) {
+                    fs::rename(journal, aside.string() + extra, e);
+                } else {
+                    fs::remove(journal, e);
                 }
             }
+            std::error_code e;
+            fs::remove(path_.string() + "-shm", e);
             Debug::LogError("Preference store: " + path_.string() + " could not be read (" +
                             failure.reason + "); it was moved to " + aside.string() +
                             " and the game starts with fresh settings.");

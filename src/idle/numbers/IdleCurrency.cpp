@@ -497,7 +497,10 @@ std::string IdleCurrency::ToExponentForm() {
 std::string IdleCurrency::GetStringForSave() const {
     // Fifteen significant digits lose nothing a player can see, and a double read back from
     // them writes the same fifteen again, so saving a loaded amount never drifts.
-    std::string text = NumericPicture::General(Value, 15);
+    // At the very top of the double range fifteen digits round up past the largest double and
+    // would not read back at all; there the shortest exact form is written.
+    std::string text = std::fabs(Value) > 1.7976931348623e308 ? NumericPicture::RoundTrip(Value)
+                                                              : NumericPicture::General(Value, 15);
     text.push_back(',');
     AppendInt(text, Exp);
     return text;

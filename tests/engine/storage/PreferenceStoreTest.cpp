@@ -178,6 +178,41 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) 
     }
 }
 
+TEST_F(PreferenceStoreTest, ABadFileGoesAsideWithItsJournalAsTheyWereFound) {
+    // A store killed with a save in its journal, then damaged where the journal does not
+    // cover: the schema on the first page, while the journal holds only the rows' page.
+    const fs::path copy = dir / "copy";
+    fs::create_directories(copy);
+    { PreferenceStore(Def()).SetInt("level", 1); }
+    {
+        PreferenceStore store(Def());
+        store.SetInt("level", 2);
+        ASSERT_TRUE(store.Save());
+        for (const char* name : {"preferences.db", "preferences.db-wal"})
+            fs::copy_file(dir / "data" / name, copy / name);
+    }
+    std::string file = ReadFile(copy / "preferences.db");
+    const std::size_t schema = file.find("CREATE TABLE prefs");
+    ASSERT_NE(schema, std::string::npos);
+    file[schema + 11] = 'X';
+    WriteFile(copy / "preferences.db", file);
+    const std::string journal = ReadFile(copy / "preferences.db-wal");
+    ASSERT_FALSE(journal.empty());
+
+    LogCapture log;
+    PreferenceStore store({.directory = copy});
+    EXPECT_EQ(log.Count("was moved to", LogLevel::Error), 1);
+    std::string asideFile, asideJournal;
+    for (const fs::path& bad : BadFiles(copy)) {
+        if (bad.string().ends_with("-wal"))
+            asideJournal = ReadFile(bad);
+        else if (!bad.string().ends_with("-shm"))
+            asideFile = ReadFile(bad);
+    }
+    EXPECT_TRUE(asideFile == file) << "the bad file changed when it was moved aside";
+    EXPECT_TRUE(asideJournal == journal) << "the journal was not kept with its file";
+}
+
 TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStoreUnlessAJournalLiesBesideIt) {
     struct Case {
         const char* name;

@@ -372,6 +372,12 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
     EXPECT_EQ(IdleCurrency(1.0 / 3, 7).GetStringForSave(), "0.333333333333333,7");
     EXPECT_EQ(IdleCurrency(0.1 + 0.2, 2).GetStringForSave(), "0.3,2") << "15 digits, not 17";
     EXPECT_EQ(IdleCurrency(-123456.78901234567, -5).GetStringForSave(), "-123456.789012346,-5");
+    for (const double top :
+         {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        IdleCurrency loaded;
+        loaded.SetValueFromString(IdleCurrency(top, 2147483646).GetStringForSave());
+        EXPECT_EQ(loaded.Value, top) << "the largest double saves as text that reads back";
+    }
 
     const struct {
         const char* text;

@@ -3,6 +3,7 @@
 #include "engine/platform/android/AndroidAnalytics.h"
 #include "engine/platform/android/AndroidDevice.h"
 #include "engine/platform/android/AndroidHaptics.h"
+#include "engine/platform/android/AndroidNetwork.h"
 #include "engine/platform/android/AndroidNotifications.h"
 #include "engine/platform/android/AndroidSharing.h"
 #include "engine/platform/android/AndroidUrls.h"
@@ -16,6 +17,7 @@ AndroidPlatform& AndroidPlatform::Install(Engine& engine, JNIEnv* env, jobject a
     module.analytics_ = std::make_shared<AndroidAnalytics>(jni);
     Platform& platform = engine.platform();
     platform.SetUrls(std::make_shared<AndroidUrls>(jni));
+    platform.SetNetwork(std::make_shared<AndroidNetwork>(jni));
     platform.SetSharing(std::make_shared<AndroidSharing>(jni));
     platform.SetDevice(std::make_shared<AndroidDevice>(jni));
     platform.SetHaptics(std::make_shared<AndroidHaptics>(jni));

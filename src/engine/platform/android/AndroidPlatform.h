@@ -14,8 +14,8 @@ namespace engine::android {
 
 class AndroidAnalytics;
 
-// Wiring of the Android backends: every device service through JNI on the activity. Network
-// and quitting keep the engine's own answers until their backends are written. The module
+// Wiring of the Android backends: every device service through JNI on the activity; quitting
+// stays the engine's own (SDL's activity finishes when the game's main returns). The module
 // polls the analytics bridge each frame.
 class AndroidPlatform : public EngineModule {
 public:

@@ -12,6 +12,7 @@ public class Activity extends android.content.Context {
     private final android.os.Vibrator vibrator = new android.os.Vibrator();
     private final AlarmManager alarms = new AlarmManager();
     private final NotificationManager notifications = new NotificationManager();
+    private final android.net.ConnectivityManager connectivity = new android.net.ConnectivityManager();
 
     public void startActivity(Intent intent) {
         Calls.add("Activity.startActivity(" + intent + ")");
@@ -33,6 +34,7 @@ public class Activity extends android.content.Context {
             case "vibrator": return vibrator;
             case "alarm": return alarms;
             case "notification": return notifications;
+            case "connectivity": return connectivity;
             default: return null;
         }
     }

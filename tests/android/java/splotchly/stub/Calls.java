@@ -28,5 +28,6 @@ public final class Calls {
         android.os.Vibrator.present = true;
         com.splotchly.platform.Analytics.ready = false;
         android.app.Activity.noActivity = false;
+        android.net.ConnectivityManager.transport = android.net.NetworkCapabilities.TRANSPORT_WIFI;
     }
 }
