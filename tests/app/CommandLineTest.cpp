@@ -55,8 +55,12 @@ TEST(CommandLineTest, RejectsBadInput) {
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
     const std::string huge(100000, 'x');
-    EXPECT_EQ(Parse({"--seed\x01" "1\n\n2"}).error, "unknown option --seed\\x011\\x0a\\x0a2 (see --help)");
-    EXPECT_EQ(Parse({huge.c_str()}).error, "unknown option " + huge.substr(0, 40) + "... (see --help)");
+    EXPECT_EQ(Parse({"--seed\x01"
+                     "1\n\n2"})
+                  .error,
+              "unknown option --seed\\x011\\x0a\\x0a2 (see --help)");
+    EXPECT_EQ(Parse({huge.c_str()}).error,
+              "unknown option " + huge.substr(0, 40) + "... (see --help)");
     const auto range = Parse({"--frames", "-0"});
     EXPECT_EQ(range.error, "--frames needs a whole number from 1 to 1000000000");
 }
