@@ -17,14 +17,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
-#include "scenes/audio/GameSounds.h"
-#include "scenes/icons/GameIcons.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "scenes/audio/GameSounds.h"
+#include "scenes/icons/GameIcons.h"
 
 namespace {
 
@@ -77,7 +77,8 @@ void BuildScreen(Scene& scene) {
     }
     for (int i = 0; i < 16; ++i)
         Widget(scene, canvas, "Icon", anchor(), {96, 96}).AddComponent<Image>().sprite =
-            scenes::GameIcons::IconSprite(static_cast<scenes::Icon>(i % static_cast<int>(scenes::Icon::Count)), 64);
+            scenes::GameIcons::IconSprite(
+                static_cast<scenes::Icon>(i % static_cast<int>(scenes::Icon::Count)), 64);
     for (int i = 0; i < 12; ++i) {
         auto& bar = Widget(scene, canvas, "Fill", anchor(), {300, 30}).AddComponent<Image>();
         bar.fillMethod = i % 2 == 0 ? FillMethod::Horizontal : FillMethod::Radial360;
@@ -170,9 +171,9 @@ void BM_AudioMixFrame(benchmark::State& state) {
     auto& mixer = engine.AddModule(std::make_unique<AudioMixer>());
     engine.scenes().CreateScene("audio");
     std::vector<AudioSource*> sources;
-    for (const auto& clip :
-         {scenes::GameSounds::BackgroundTune(), scenes::GameSounds::SprayHiss(), scenes::GameSounds::ButtonClick(),
-          scenes::GameSounds::BucketChime(), scenes::GameSounds::CarCrash()}) {
+    for (const auto& clip : {scenes::GameSounds::BackgroundTune(), scenes::GameSounds::SprayHiss(),
+                             scenes::GameSounds::ButtonClick(), scenes::GameSounds::BucketChime(),
+                             scenes::GameSounds::CarCrash()}) {
         auto& s = engine.activeScene().CreateGameObject(clip->name).AddComponent<AudioSource>();
         s.clip = clip;
         s.loop = true;
@@ -208,8 +209,9 @@ BENCHMARK(BM_IconFactoryAllIcons)->Unit(benchmark::kMillisecond);
 void BM_ClipSynthAllClips(benchmark::State& state) {
     std::size_t samples = 0;
     for (auto _ : state)
-        for (auto make : {scenes::GameSounds::ButtonClick, scenes::GameSounds::SprayHiss, scenes::GameSounds::BucketChime,
-                          scenes::GameSounds::CarCrash, scenes::GameSounds::BackgroundTune})
+        for (auto make : {scenes::GameSounds::ButtonClick, scenes::GameSounds::SprayHiss,
+                          scenes::GameSounds::BucketChime, scenes::GameSounds::CarCrash,
+                          scenes::GameSounds::BackgroundTune})
             samples += make()->samples.size();
     benchmark::DoNotOptimize(samples);
 }

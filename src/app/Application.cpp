@@ -1,14 +1,13 @@
 #include "app/Application.h"
 
-#include "app/DesktopSettings.h"
-#include "app/Screenshots.h"
-#include "app/Toast.h"
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
+#include "app/DesktopSettings.h"
+#include "app/Screenshots.h"
+#include "app/Toast.h"
 #include "core/data/DataManager.h"
 #include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
@@ -23,8 +22,8 @@
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/PngWriter.h"
-#include "engine/resources/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
@@ -48,14 +47,16 @@ bool ConfigureLog(const std::string& path, const std::filesystem::path& dataDir)
     engine::Debug::EchoProblemsToStderr(false);
     if (path.empty()) {
         std::string error;
-        const auto file = engine::desktop::LogFiles::Rotate(dataDir / "logs", "splotchly", kLogRuns, error);
+        const auto file =
+            engine::desktop::LogFiles::Rotate(dataDir / "logs", "splotchly", kLogRuns, error);
         if (!file.empty() && engine::Debug::UseFile(file.string())) {
             engine::Debug::LimitFileBytes(kLogFileBytes);
             engine::Debug::EchoProblemsToStderr(true);
         } else {
             engine::Debug::UseStderr();
-            engine::Debug::LogWarning("no log file: " + (error.empty() ? "cannot write " + file.string() : error) +
-                                      "; logging to standard error");
+            engine::Debug::LogWarning(
+                "no log file: " + (error.empty() ? "cannot write " + file.string() : error) +
+                "; logging to standard error");
         }
     } else if (path == "-") {
         engine::Debug::UseStdout();
@@ -83,15 +84,17 @@ std::string StartLine(bool headless, bool screenshot, const std::filesystem::pat
 }  // namespace
 
 int RunApplication(const Options& options) {
-    const std::filesystem::path dataDir = engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    const std::filesystem::path dataDir =
+        engine::DataDirectory::Resolve("splotchly", options.dataDir);
     if (!ConfigureLog(options.logPath, dataDir)) return 1;
     const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
     const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
     if (assets.empty()) {
-        std::fprintf(stderr,
-                     "splotchly: the game's files were not found in %s; reinstall the game, or point "
-                     "SPLOTCHLY_ASSETS at its assets folder\n",
-                     engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
+        std::fprintf(
+            stderr,
+            "splotchly: the game's files were not found in %s; reinstall the game, or point "
+            "SPLOTCHLY_ASSETS at its assets folder\n",
+            engine::desktop::InstallLayout::InstalledAssets(executable).c_str());
         return 1;
     }
     engine::Resources::SetAssetDir(assets);
@@ -107,23 +110,25 @@ int RunApplication(const Options& options) {
     }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
-    const auto preferences = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{
-        .directory = dataDir});
+    const auto preferences =
+        std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{.directory = dataDir});
     DataManager::Bind(preferences);
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(
-        engine::EngineConfig{.headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    engine::Engine engine(engine::EngineConfig{
+        .headless = options.headless || screenshot, .seed = seed, .now = options.now});
     WallClock::Bind(engine.calendarClock());
 
     // Desktop settings: read in every run (the keys apply to scripted input too), created with
     // their documentation only by a run that opens a window.
     const bool windowed = !options.headless && !screenshot;
-    const std::filesystem::path configPath =
-        options.configPath.empty() ? SettingsFile::DefaultPath() : std::filesystem::path(options.configPath);
+    const std::filesystem::path configPath = options.configPath.empty()
+                                                 ? SettingsFile::DefaultPath()
+                                                 : std::filesystem::path(options.configPath);
     const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
-    for (const std::string& problem : settingsRead.problems) engine::Debug::LogWarning("settings: " + problem);
+    for (const std::string& problem : settingsRead.problems)
+        engine::Debug::LogWarning("settings: " + problem);
     const DesktopSettings& settings = settingsRead.settings;
     // --size sets the screen of headless and screenshot runs, and the window's size.
     if (options.width > 0) {
@@ -183,10 +188,12 @@ int RunApplication(const Options& options) {
     engine::desktop::DesktopPlatform::Install(
         engine, {.dataDirectory = dataDir,
                  .network = options.network,
-                 .notificationIcons = {{scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
+                 .notificationIcons = {
+                     {scenes::NotificationIcon::kName, scenes::NotificationIcon::Draw()}}});
     if (!options.servicesLogPath.empty() &&
         !engine::ServiceRequestLog::Install(engine.platform(), options.servicesLogPath)) {
-        std::fprintf(stderr, "splotchly: cannot write the services log %s\n", options.servicesLogPath.c_str());
+        std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
+                     options.servicesLogPath.c_str());
         return 1;
     }
 
@@ -211,7 +218,8 @@ int RunApplication(const Options& options) {
                     const auto file = Screenshots::NextFile(folder, WallClock::LocalNow());
                     const bool saved = engine::PngWriter::Write(file.string(), image);
                     if (saved) engine::Debug::Log("screenshot saved to " + file.string());
-                    toast.Show(saved ? "Screenshot saved to " + file.string() : "The screenshot could not be saved (the log says why)",
+                    toast.Show(saved ? "Screenshot saved to " + file.string()
+                                     : "The screenshot could not be saved (the log says why)",
                                engine.time().unscaledTime);
                 });
             }
@@ -222,17 +230,26 @@ int RunApplication(const Options& options) {
                 window->WaitForEvents(engine, 100);
         }
     }
-    if (auto* window = engine.FindModule<engine::desktop::Window>(); window != nullptr && windowed) {
+    if (auto* window = engine.FindModule<engine::desktop::Window>();
+        window != nullptr && windowed) {
         const auto p = window->placement();
         std::string error;
-        if (!SettingsFile::RememberWindow(configPath, {.x = p.x, .y = p.y, .width = p.width, .height = p.height, .fullscreen = p.fullscreen}, error))
+        if (!SettingsFile::RememberWindow(configPath,
+                                          {.x = p.x,
+                                           .y = p.y,
+                                           .width = p.width,
+                                           .height = p.height,
+                                           .fullscreen = p.fullscreen},
+                                          error))
             engine::Debug::LogWarning("settings: the window's place was not remembered: " + error);
     }
     engine.Shutdown();
-    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) + " frames");
+    engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) +
+                       " frames");
     engine::Debug::UseStderr();
     if (screenshot && !shotWritten) {
-        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n", options.screenshotPath.c_str());
+        std::fprintf(stderr, "splotchly: the screenshot %s was not written\n",
+                     options.screenshotPath.c_str());
         return 1;
     }
     return 0;

@@ -65,7 +65,8 @@ std::string_view UsageText() {
            "  --network on|off     answer every network check with on or off\n"
            "  --services-log FILE  write device requests (links, sharing, haptics, reminders,\n"
            "                       analytics) to FILE as JSON lines instead of acting on them\n"
-           "  --config FILE        desktop settings (default: $XDG_CONFIG_HOME/splotchly/settings.conf)\n"
+           "  --config FILE        desktop settings (default: "
+           "$XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n"
            "  --size WxH           window (or headless screen) size in points (default 540x960)\n";

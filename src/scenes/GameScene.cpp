@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/Constants.h"
 #include "core/hub/GameDatabase.h"
 #include "core/hub/GameManager.h"
 #include "core/hub/GameStartFromHere.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/EventSystem.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
-#include "core/data/Constants.h"
 #include "scenes/GameScreens.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
@@ -97,10 +97,12 @@ void BuildWorld(Scene& s, Parts& p) {
     // The house on the player's lot behind the main screen, until the first level builds
     // the real ones.
     GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
-    Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform()).AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
+    Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform())
+        .AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
     Place(s, "Door", {0, 0.65f, -1.27f}, {0.8f, 1.3f, 0.06f}, &home.transform())
         .AddComponent<MeshRenderer>(p.box, HousePart(kHomeDoor));
-    Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform()).AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
+    Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform())
+        .AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
     // Still until something asks for a spin (the hub's ObjectRotation sets its speed).
     auto& turn = home.AddComponent<ObjectRotation>();
 

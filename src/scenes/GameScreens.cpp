@@ -56,13 +56,13 @@ Ref<T> RefOf(T& t) {
 
 GameObject& BuildOverlay(Transform& canvas, const Ref<ScreenHub>& port) {
     GameObject& overlay = UiKit::Stretch(canvas, "GameplayOverlay");
-    auto& banner = UiKit::Box(overlay.transform(), "Banner", kTop, {760, 230}, {0, -200}, Brand::ink.WithAlpha(0.55f),
-                              Brand::cardRadius);
+    auto& banner = UiKit::Box(overlay.transform(), "Banner", kTop, {760, 230}, {0, -200},
+                              Brand::ink.WithAlpha(0.55f), Brand::cardRadius);
     banner.raycastTarget = false;
-    Text& level = UiKit::Title(banner.transform(), "Level 1", kCentre, {700, 110}, {0, 40}, Brand::title, Brand::white,
-                               Brand::ink.WithAlpha(0.5f));
-    UiKit::Label(banner.transform(), "Paint your house first: wall, door, roof!", kCentre, {720, 70}, {0, -50},
-                 Brand::caption, Brand::sun, TextAnchor::MiddleCenter, true);
+    Text& level = UiKit::Title(banner.transform(), "Level 1", kCentre, {700, 110}, {0, 40},
+                               Brand::title, Brand::white, Brand::ink.WithAlpha(0.5f));
+    UiKit::Label(banner.transform(), "Paint your house first: wall, door, roof!", kCentre,
+                 {720, 70}, {0, -50}, Brand::caption, Brand::sun, TextAnchor::MiddleCenter, true);
     auto& contents = overlay.AddComponent<LevelOverlay>();
     contents.gameManager = port;
     contents.levelText = RefOf(level);
@@ -84,37 +84,42 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
     GameObject& startArea = UiKit::Node(r, "TapToStart", kBottom, {1080, 440}, {0, 240});
     startArea.AddComponent<Image>().color = Color::clear();
     auto& start = startArea.AddComponent<Button>();
-    GameObject& pop = UiKit::Node(startArea.transform(), "TempObject", kCentre, {640, 150}, {0, -10});
-    auto& pill = UiKit::Box(pop.transform(), "TapPill", kCentre, {640, 150}, {}, Brand::ink.WithAlpha(0.6f), 75);
+    GameObject& pop =
+        UiKit::Node(startArea.transform(), "TempObject", kCentre, {640, 150}, {0, -10});
+    auto& pill = UiKit::Box(pop.transform(), "TapPill", kCentre, {640, 150}, {},
+                            Brand::ink.WithAlpha(0.6f), 75);
     pill.raycastTarget = false;
     auto& hand = UiKit::Box(pill.transform(), "Hand", kCentre, {110, 110}, {-225, 4}, Brand::sun);
     hand.sprite = art.hand;
     hand.raycastTarget = false;
-    UiKit::Label(pill.transform(), "TAP TO START", kCentre, {470, 120}, {50, 0}, Brand::button, Brand::white,
-                 TextAnchor::MiddleCenter, true);
+    UiKit::Label(pill.transform(), "TAP TO START", kCentre, {470, 120}, {50, 0}, Brand::button,
+                 Brand::white, TextAnchor::MiddleCenter, true);
     view.tapStartButtonView = RefOf(start);
     view.taptoStartImageView = RefOf(pill);
 
-    Text& level = UiKit::Title(r, "Level 1", kTop, {900, 170}, {0, -300}, Brand::display * 0.8f, Brand::white,
-                               Brand::ink.WithAlpha(0.45f));
+    Text& level = UiKit::Title(r, "Level 1", kTop, {900, 170}, {0, -300}, Brand::display * 0.8f,
+                               Brand::white, Brand::ink.WithAlpha(0.45f));
     view.levelNumberText = RefOf(level);
 
     // The name card: a caption and the field.
     GameObject& card = UiKit::Card(r, "NameCard", kTop, {760, 190}, {0, -540});
-    UiKit::Label(card.transform(), "YOUR NAME", kTop, {680, 50}, {0, -38}, Brand::caption * 0.8f, Brand::inkSoft,
-                 TextAnchor::MiddleLeft, true);
-    GameObject& fieldObject = UiKit::Node(card.transform(), "NameField", kBottom, {680, 96}, {0, 66});
+    UiKit::Label(card.transform(), "YOUR NAME", kTop, {680, 50}, {0, -38}, Brand::caption * 0.8f,
+                 Brand::inkSoft, TextAnchor::MiddleLeft, true);
+    GameObject& fieldObject =
+        UiKit::Node(card.transform(), "NameField", kBottom, {680, 96}, {0, 66});
     auto& fieldBox = fieldObject.AddComponent<Image>();
     fieldBox.color = Brand::field;
     fieldBox.cornerRadius = 30;
     auto& field = fieldObject.AddComponent<engine::InputField>();
     field.characterLimit = MainScreenView::kMaxNameLength;
     field.caretColor = Brand::coral;
-    Text& typed = UiKit::Label(fieldObject.transform(), "", kCentre, {560, 90}, {-30, 0}, Brand::body, Brand::ink,
-                               TextAnchor::MiddleLeft, true);
-    Text& hint = UiKit::Label(fieldObject.transform(), "Enter name...", kCentre, {560, 90}, {-30, 0}, Brand::body,
-                              Brand::inkSoft.WithAlpha(0.6f), TextAnchor::MiddleLeft);
-    auto& pencil = UiKit::Box(fieldObject.transform(), "Pencil", {1, 0.5f}, {56, 56}, {-48, 0}, Brand::coral);
+    Text& typed = UiKit::Label(fieldObject.transform(), "", kCentre, {560, 90}, {-30, 0},
+                               Brand::body, Brand::ink, TextAnchor::MiddleLeft, true);
+    Text& hint =
+        UiKit::Label(fieldObject.transform(), "Enter name...", kCentre, {560, 90}, {-30, 0},
+                     Brand::body, Brand::inkSoft.WithAlpha(0.6f), TextAnchor::MiddleLeft);
+    auto& pencil =
+        UiKit::Box(fieldObject.transform(), "Pencil", {1, 0.5f}, {56, 56}, {-48, 0}, Brand::coral);
     pencil.sprite = art.pencil;
     pencil.raycastTarget = false;
     field.textComponent = RefOf(typed);
@@ -126,11 +131,13 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
     view.inputFiledNameText = RefOf(field);
 
     // Top corners: the free bucket offer and the settings.
-    Button& bucket = UiKit::Round(r, "FreeBucket", art.addBucket, {0, 1}, 150, {130, -140}, Brand::coral, Brand::white);
-    UiKit::Label(*bucket.transform().parent(), "FREE", kBottom, {200, 50}, {0, -30}, Brand::caption, Brand::white,
-                 TextAnchor::MiddleCenter, true);
+    Button& bucket = UiKit::Round(r, "FreeBucket", art.addBucket, {0, 1}, 150, {130, -140},
+                                  Brand::coral, Brand::white);
+    UiKit::Label(*bucket.transform().parent(), "FREE", kBottom, {200, 50}, {0, -30}, Brand::caption,
+                 Brand::white, TextAnchor::MiddleCenter, true);
     view.freeBucketButtonView = RefOf(bucket);
-    Button& gear = UiKit::Round(r, "Settings", art.gear, {1, 1}, 150, {-130, -140}, Brand::card, Brand::ink);
+    Button& gear =
+        UiKit::Round(r, "Settings", art.gear, {1, 1}, 150, {-130, -140}, Brand::card, Brand::ink);
     view.settingButtonView = RefOf(gear);
 }
 
@@ -142,7 +149,8 @@ Button& Switch(Transform& card, const char* name, const char* label, float x,
     for (std::size_t i = 0; i < button.transform().childCount(); ++i)
         if (GameObject& child = button.transform().GetChild(i).gameObject(); child.name == "Icon")
             image = Ref<Image>(*child.GetComponent<Image>());
-    UiKit::Label(card, label, kCentre, {240, 60}, {x, -20}, Brand::caption, Brand::ink, TextAnchor::MiddleCenter, true);
+    UiKit::Label(card, label, kCentre, {240, 60}, {x, -20}, Brand::caption, Brand::ink,
+                 TextAnchor::MiddleCenter, true);
     return button;
 }
 
@@ -163,26 +171,33 @@ void BuildSettings(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
     GameObject& card = UiKit::Card(root.transform(), "SettingsCard", kCentre, {900, 900});
     Transform& c = card.transform();
     UiKit::Title(c, "SETTINGS", kTop, {700, 110}, {0, -100}, Brand::title, Brand::ink, Brand::mist);
-    view.closedButtonView = RefOf(UiKit::Round(c, "Close", art.close, {1, 1}, 110, {-80, -80}, Brand::coral, Brand::white));
+    view.closedButtonView = RefOf(
+        UiKit::Round(c, "Close", art.close, {1, 1}, 110, {-80, -80}, Brand::coral, Brand::white));
 
     const Ref<SettingView> self = RefOf(view);
-    Switch(c, "Sound", "SOUND", -260, art.sound, Brand::teal, view.soundImage).onClick.AddPersistentListener([self] {
-        if (self) self->SoundClick();
-    });
-    Switch(c, "Music", "MUSIC", 0, art.music, Brand::grape, view.musicImage).onClick.AddPersistentListener([self] {
-        if (self) self->MusicClick();
-    });
-    Switch(c, "Haptics", "HAPTICS", 260, art.haptics, Brand::coral, view.hapticImage).onClick.AddPersistentListener([self] {
-        if (self) self->HpaticClick();
-    });
-    view.shareButtonView = RefOf(UiKit::Pill(c, "Share", "SHARE", kCentre, {680, 120}, {0, -170}, Brand::teal, art.share, true));
-    view.privacyButtonView =
-        RefOf(UiKit::Pill(c, "Privacy", "PRIVACY POLICY", kCentre, {680, 120}, {0, -330}, Brand::grape, art.privacy, true));
+    Switch(c, "Sound", "SOUND", -260, art.sound, Brand::teal, view.soundImage)
+        .onClick.AddPersistentListener([self] {
+            if (self) self->SoundClick();
+        });
+    Switch(c, "Music", "MUSIC", 0, art.music, Brand::grape, view.musicImage)
+        .onClick.AddPersistentListener([self] {
+            if (self) self->MusicClick();
+        });
+    Switch(c, "Haptics", "HAPTICS", 260, art.haptics, Brand::coral, view.hapticImage)
+        .onClick.AddPersistentListener([self] {
+            if (self) self->HpaticClick();
+        });
+    view.shareButtonView = RefOf(UiKit::Pill(c, "Share", "SHARE", kCentre, {680, 120}, {0, -170},
+                                             Brand::teal, art.share, true));
+    view.privacyButtonView = RefOf(UiKit::Pill(c, "Privacy", "PRIVACY POLICY", kCentre, {680, 120},
+                                               {0, -330}, Brand::grape, art.privacy, true));
 }
 
 // --- Popup ---------------------------------------------------------------------------------------
 
-GameObject& Panel(Transform& root, const char* name) { return UiKit::Card(root, name, kCentre, {880, 640}); }
+GameObject& Panel(Transform& root, const char* name) {
+    return UiKit::Card(root, name, kCentre, {880, 640});
+}
 
 Ref<PopupView> BuildPopup(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
     GameObject* holder = nullptr;
@@ -196,63 +211,76 @@ Ref<PopupView> BuildPopup(Transform& manager, const ScreenArt& art, const Ref<Sc
     GameObject& general = Panel(r, "GeneralPopup");
     Transform& g = general.transform();
     // The title is the screen's own; the popup hides it whenever it shows.
-    view.titleText = RefOf(UiKit::Label(g, "Splotchly", kTop, {780, 110}, {0, -90}, Brand::title, Brand::coral,
-                                        TextAnchor::MiddleCenter, true));
-    view.detailText = RefOf(UiKit::Label(g, "", kCentre, {760, 340}, {0, 80}, Brand::heading, Brand::ink,
-                                         TextAnchor::MiddleCenter, true));
+    view.titleText = RefOf(UiKit::Label(g, "Splotchly", kTop, {780, 110}, {0, -90}, Brand::title,
+                                        Brand::coral, TextAnchor::MiddleCenter, true));
+    view.detailText = RefOf(UiKit::Label(g, "", kCentre, {760, 340}, {0, 80}, Brand::heading,
+                                         Brand::ink, TextAnchor::MiddleCenter, true));
     view.okButton = RefOf(UiKit::Pill(g, "Ok", "OK", kBottom, {420, 130}, {0, 130}, Brand::teal));
-    view.yesButton = RefOf(UiKit::Pill(g, "Yes", "YES", kBottom, {340, 130}, {-190, 130}, Brand::coral));
+    view.yesButton =
+        RefOf(UiKit::Pill(g, "Yes", "YES", kBottom, {340, 130}, {-190, 130}, Brand::coral));
     view.noButton = RefOf(UiKit::Pill(g, "No", "NO", kBottom, {340, 130}, {190, 130}, Brand::teal));
     view.generalPopup = RefOf(general);
 
-    const auto store = [&](const char* name, const char* text, const std::shared_ptr<const engine::Sprite>& icon,
-                           Color color, Ref<Button>& buy, Ref<Button>& close) -> GameObject& {
+    const auto store = [&](const char* name, const char* text,
+                           const std::shared_ptr<const engine::Sprite>& icon, Color color,
+                           Ref<Button>& buy, Ref<Button>& close) -> GameObject& {
         GameObject& panel = Panel(r, name);
         Transform& p = panel.transform();
         auto& picture = UiKit::Box(p, "Icon", kTop, {170, 170}, {0, -140}, color);
         picture.sprite = icon;
         picture.raycastTarget = false;
-        UiKit::Label(p, text, kCentre, {760, 120}, {0, 0}, Brand::heading, Brand::ink, TextAnchor::MiddleCenter, true);
+        UiKit::Label(p, text, kCentre, {760, 120}, {0, 0}, Brand::heading, Brand::ink,
+                     TextAnchor::MiddleCenter, true);
         buy = RefOf(UiKit::Pill(p, "Store", "GET", kBottom, {420, 130}, {0, 130}, color));
-        close = RefOf(UiKit::Round(p, "Close", art.close, {1, 1}, 100, {-70, -70}, Brand::mist, Brand::ink));
+        close = RefOf(
+            UiKit::Round(p, "Close", art.close, {1, 1}, 100, {-70, -70}, Brand::mist, Brand::ink));
         return panel;
     };
-    view.diamondPopup = RefOf(store("DiamondPopup", "More gems", art.gems, Brand::grape, view.diamondStoreButton,
-                                    view.diamondStoreCloseButton));
-    view.unitsPopup = RefOf(store("UnitsPopup", "More cells", art.cells, Brand::teal, view.unitsStoreButton,
-                                  view.unitsStoreCloseButton));
+    view.diamondPopup = RefOf(store("DiamondPopup", "More gems", art.gems, Brand::grape,
+                                    view.diamondStoreButton, view.diamondStoreCloseButton));
+    view.unitsPopup = RefOf(store("UnitsPopup", "More cells", art.cells, Brand::teal,
+                                  view.unitsStoreButton, view.unitsStoreCloseButton));
 
     GameObject& rate = Panel(r, "RatePopup");
     auto& rateStar = UiKit::Box(rate.transform(), "Star", kTop, {170, 170}, {0, -130}, Brand::sun);
     rateStar.sprite = art.star;
     rateStar.raycastTarget = false;
-    view.rateTextView = RefOf(UiKit::Label(rate.transform(), "", kCentre, {760, 200}, {0, 30}, Brand::heading, Brand::ink,
-                                           TextAnchor::MiddleCenter, true));
-    view.rateYesButton = RefOf(UiKit::Pill(rate.transform(), "RateYes", "YES", kBottom, {340, 130}, {-190, 130}, Brand::coral));
-    view.rateNoButton = RefOf(UiKit::Pill(rate.transform(), "RateNo", "NO", kBottom, {340, 130}, {190, 130}, Brand::teal));
+    view.rateTextView =
+        RefOf(UiKit::Label(rate.transform(), "", kCentre, {760, 200}, {0, 30}, Brand::heading,
+                           Brand::ink, TextAnchor::MiddleCenter, true));
+    view.rateYesButton = RefOf(UiKit::Pill(rate.transform(), "RateYes", "YES", kBottom, {340, 130},
+                                           {-190, 130}, Brand::coral));
+    view.rateNoButton = RefOf(UiKit::Pill(rate.transform(), "RateNo", "NO", kBottom, {340, 130},
+                                          {190, 130}, Brand::teal));
     view.ratePopup = RefOf(rate);
 
     GameObject& five = Panel(r, "FiveStarPopup");
     for (int i = 0; i < 5; ++i) {
-        auto& star = UiKit::Box(five.transform(), "Star", kTop, {120, 120}, {static_cast<float>(i - 2) * 130, -150}, Brand::sun);
+        auto& star = UiKit::Box(five.transform(), "Star", kTop, {120, 120},
+                                {static_cast<float>(i - 2) * 130, -150}, Brand::sun);
         star.sprite = art.star;
         star.raycastTarget = false;
     }
-    UiKit::Label(five.transform(), "Rate us 5 stars?", kCentre, {760, 120}, {0, 20}, Brand::heading, Brand::ink,
-                 TextAnchor::MiddleCenter, true);
-    view.fiveStarYesButton = RefOf(UiKit::Pill(five.transform(), "FiveYes", "YES", kBottom, {340, 130}, {-190, 130}, Brand::coral));
-    view.fiveStarNoButton = RefOf(UiKit::Pill(five.transform(), "FiveNo", "LATER", kBottom, {340, 130}, {190, 130}, Brand::teal));
+    UiKit::Label(five.transform(), "Rate us 5 stars?", kCentre, {760, 120}, {0, 20}, Brand::heading,
+                 Brand::ink, TextAnchor::MiddleCenter, true);
+    view.fiveStarYesButton = RefOf(UiKit::Pill(five.transform(), "FiveYes", "YES", kBottom,
+                                               {340, 130}, {-190, 130}, Brand::coral));
+    view.fiveStarNoButton = RefOf(UiKit::Pill(five.transform(), "FiveNo", "LATER", kBottom,
+                                              {340, 130}, {190, 130}, Brand::teal));
     view.fiveStarPopup = RefOf(five);
 
-    for (const auto* panel : {&view.generalPopup, &view.diamondPopup, &view.unitsPopup, &view.ratePopup, &view.fiveStarPopup})
+    for (const auto* panel : {&view.generalPopup, &view.diamondPopup, &view.unitsPopup,
+                              &view.ratePopup, &view.fiveStarPopup})
         (*panel)->SetActive(false);
-    for (const auto* button : {&view.okButton, &view.yesButton, &view.noButton}) (*button)->gameObject().SetActive(false);
+    for (const auto* button : {&view.okButton, &view.yesButton, &view.noButton})
+        (*button)->gameObject().SetActive(false);
     return RefOf(view);
 }
 
 }  // namespace
 
-void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameManager>& hub, const Ref<ScreenHub>& port) {
+void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameManager>& hub,
+                        const Ref<ScreenHub>& port) {
     GameObject& overlay = BuildOverlay(canvas, port);
     if (hub) hub->gameplayScreen = RefOf(overlay);
     GameObject& manager = UiKit::Stretch(canvas, "UIManager");
@@ -262,7 +290,8 @@ void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameM
     const Ref<PopupView> popup = BuildPopup(manager.transform(), art, port);
     // The store links show their no-network message in the popup.
     if (hub && hub->storeScript)
-        hub->storeScript->popupScreen = [popup](const std::string& title, const std::string& content, bool single) {
+        hub->storeScript->popupScreen = [popup](const std::string& title,
+                                                const std::string& content, bool single) {
             if (popup) popup->DisplayPopup(title, content, single);
         };
 }

@@ -17,8 +17,8 @@ namespace scenes {
 // starts hidden. Wires the screens to the hub's port and the hub to the overlay.
 class GameScreens {
 public:
-    static void Build(engine::Transform& canvas, const ScreenArt& art, const engine::Ref<GameManager>& hub,
-                      const engine::Ref<ScreenHub>& port);
+    static void Build(engine::Transform& canvas, const ScreenArt& art,
+                      const engine::Ref<GameManager>& hub, const engine::Ref<ScreenHub>& port);
 };
 
 }  // namespace scenes

@@ -8,7 +8,8 @@
 #include "screens/manager/EffectsUtil.h"
 #include "services/sound/SoundController.h"
 
-void ButtonPop::Run(engine::GameObject* target, std::string_view clickLog, std::function<void()> work) {
+void ButtonPop::Run(engine::GameObject* target, std::string_view clickLog,
+                    std::function<void()> work) {
     if (target != nullptr && EffectsUtil::IsPopInFlight(*target)) return;
     if (!clickLog.empty()) engine::Debug::Log(clickLog);
     SoundController::PlaySound(SoundController::ButtonClick);
@@ -19,7 +20,8 @@ void ButtonPop::Run(engine::GameObject* target, std::string_view clickLog, std::
     EffectsUtil::ButtonClickEffect(*target, std::move(work), kSeconds);
 }
 
-void ButtonPop::Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler) {
+void ButtonPop::Bind(engine::Button* button, engine::Component& owner,
+                     std::function<void()> handler) {
     if (button == nullptr) return;
     button->onClick.RemoveAllListeners();
     const engine::Ref<engine::Component> alive(owner);

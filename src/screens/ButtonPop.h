@@ -18,10 +18,12 @@ public:
     static constexpr float kSeconds = 0.2f;
 
     // Runs the pattern on `target` (no pop target: the work runs at once).
-    static void Run(engine::GameObject* target, std::string_view clickLog, std::function<void()> work);
+    static void Run(engine::GameObject* target, std::string_view clickLog,
+                    std::function<void()> work);
     // Replaces every runtime click handler of `button` with `handler`, which is called only
     // while `owner` is alive.
-    static void Bind(engine::Button* button, engine::Component& owner, std::function<void()> handler);
+    static void Bind(engine::Button* button, engine::Component& owner,
+                     std::function<void()> handler);
     // Removes every runtime click handler of `button`.
     static void Unbind(engine::Button* button);
     // The parent object of a button's object (the pop target of several buttons).

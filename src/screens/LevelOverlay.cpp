@@ -8,5 +8,8 @@
 
 void LevelOverlay::OnEnable() {
     const GameData* record = gameManager ? gameManager->gameData() : nullptr;
-    if (levelText) levelText->text = "Level " + std::to_string(record != nullptr ? std::max(1, record->currentLevelNumber) : 1);
+    if (levelText)
+        levelText->text =
+            "Level " +
+            std::to_string(record != nullptr ? std::max(1, record->currentLevelNumber) : 1);
 }

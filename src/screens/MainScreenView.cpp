@@ -24,13 +24,17 @@ void MainScreenView::PrepareForInAnimation(DataBundle* /*hashtable*/) {
     ButtonPop::Bind(tapStartButtonView.Get(), *this, [this] { OnTaptoStartButtonClicked(); });
     if (taptoStartImageView) {
         if (pulse_ != 0) engine::Tween::Cancel(scene(), pulse_);
-        pulse_ = engine::Tween::Scale(taptoStartImageView->transform(), engine::Vector3(1.1f, 1.1f, 1.1f), 0.5f)
+        pulse_ = engine::Tween::Scale(taptoStartImageView->transform(),
+                                      engine::Vector3(1.1f, 1.1f, 1.1f), 0.5f)
                      .SetLoops(-1, engine::LoopType::PingPong);
     }
-    if (auto* events = engine::EventSystem::Current(scene())) events->SetSelected(tapStartButtonView.Get());
+    if (auto* events = engine::EventSystem::Current(scene()))
+        events->SetSelected(tapStartButtonView.Get());
 }
 
-void MainScreenView::PrepareForOutAnimation(DataBundle* /*hashtable*/) { ButtonPop::Unbind(settingButtonView.Get()); }
+void MainScreenView::PrepareForOutAnimation(DataBundle* /*hashtable*/) {
+    ButtonPop::Unbind(settingButtonView.Get());
+}
 
 void MainScreenView::SetData() {
     const GameData* record = gameManager ? gameManager->gameData() : nullptr;
@@ -43,7 +47,8 @@ void MainScreenView::SetData() {
 void MainScreenView::OnSettingButtonClicked() {
     ButtonPop::Run(ButtonPop::ParentOf(settingButtonView.Get()), "", [] {
         engine::Debug::Log("Setting Button Clicked");
-        UIScreenManager::UIManagerExtension::Display(UIScreenManager::UIManager::GetScreen<SettingView>());
+        UIScreenManager::UIManagerExtension::Display(
+            UIScreenManager::UIManager::GetScreen<SettingView>());
     });
 }
 
@@ -59,7 +64,8 @@ void MainScreenView::OnTaptoStartButtonClicked() {
     if (tapStartButtonView) {
         engine::Transform& button = tapStartButtonView->transform();
         for (std::size_t i = 0; i < button.childCount() && target == nullptr; ++i)
-            if (button.GetChild(i).gameObject().name == "TempObject") target = &button.GetChild(i).gameObject();
+            if (button.GetChild(i).gameObject().name == "TempObject")
+                target = &button.GetChild(i).gameObject();
         if (target == nullptr) target = &tapStartButtonView->gameObject();
     }
     ButtonPop::Run(target, "", [this] {
@@ -85,7 +91,8 @@ void MainScreenView::SetPlayerNameEdit(std::string_view /*name*/) {
     const std::string name = CleanName(inputFiledNameText->text());
     if (name.empty()) return;
     engine::Debug::Log("Name Complete: " + name);
-    if (GameData* record = gameManager ? gameManager->gameData() : nullptr) record->playerName = name;
+    if (GameData* record = gameManager ? gameManager->gameData() : nullptr)
+        record->playerName = name;
     // The name is the player's own: it is written now, not only when the app quits.
     if (gameManager) gameManager->SaveData();
 }

@@ -49,11 +49,14 @@ void PopupView::ShowGeneral(bool ok, bool yesNo, std::string_view content) {
     Select(ok ? okButton : yesNo ? noButton : engine::Ref<engine::Button>());
 }
 
-void PopupView::DisplayPopup(std::string_view /*title*/, std::string_view content, bool isSingleButton) {
+void PopupView::DisplayPopup(std::string_view /*title*/, std::string_view content,
+                             bool isSingleButton) {
     ShowGeneral(isSingleButton, !isSingleButton, content);
 }
 
-void PopupView::DisplayCoinsPopup(std::string_view content, bool /*isSingleButton*/) { ShowGeneral(false, true, content); }
+void PopupView::DisplayCoinsPopup(std::string_view content, bool /*isSingleButton*/) {
+    ShowGeneral(false, true, content);
+}
 
 void PopupView::DisplayInfoPopup(std::string_view /*title*/, std::string_view content) {
     ShowGeneral(false, false, content);
@@ -95,9 +98,11 @@ void PopupView::Init() {
     ButtonPop::Bind(yesButton.Get(), *this, [this] { OnYesButtonClicked(); });
     ButtonPop::Bind(noButton.Get(), *this, [this] { OnNoButtonClicked(); });
     ButtonPop::Bind(diamondStoreButton.Get(), *this, [this] { OnDiamondStoreButtonClicked(); });
-    ButtonPop::Bind(diamondStoreCloseButton.Get(), *this, [this] { OnDiamondStoreCloseButtonClicked(); });
+    ButtonPop::Bind(diamondStoreCloseButton.Get(), *this,
+                    [this] { OnDiamondStoreCloseButtonClicked(); });
     ButtonPop::Bind(unitsStoreButton.Get(), *this, [this] { OnUnitsStoreButtonClicked(); });
-    ButtonPop::Bind(unitsStoreCloseButton.Get(), *this, [this] { OnUnitsStoreCloseButtonClicked(); });
+    ButtonPop::Bind(unitsStoreCloseButton.Get(), *this,
+                    [this] { OnUnitsStoreCloseButtonClicked(); });
     ButtonPop::Bind(rateNoButton.Get(), *this, [this] { OnRateNoButtonClicked(); });
     ButtonPop::Bind(rateYesButton.Get(), *this, [this] { OnRateYesButtonClicked(); });
     ButtonPop::Bind(fiveStarNoButton.Get(), *this, [this] { OnFiveStarNoButtonClicked(); });
@@ -106,9 +111,10 @@ void PopupView::Init() {
 }
 
 void PopupView::Release() {
-    for (const auto* button : {&okButton, &yesButton, &noButton, &diamondStoreButton, &diamondStoreCloseButton,
-                               &unitsStoreButton, &unitsStoreCloseButton, &rateNoButton, &rateYesButton,
-                               &fiveStarNoButton, &fiveStarYesButton})
+    for (const auto* button :
+         {&okButton, &yesButton, &noButton, &diamondStoreButton, &diamondStoreCloseButton,
+          &unitsStoreButton, &unitsStoreCloseButton, &rateNoButton, &rateYesButton,
+          &fiveStarNoButton, &fiveStarYesButton})
         ButtonPop::Unbind(button->Get());
     Show(diamondPopup, false);
     Show(unitsPopup, false);
@@ -154,10 +160,11 @@ void PopupView::OnOkButtonClicked() {
 }
 
 void PopupView::OnYesButtonClicked() {
-    ButtonPop::Run(yesButton ? &yesButton->gameObject() : nullptr, "Yes Button Clicked...!!!", [this] {
-        engine::Debug::Log("YES Button Action");
-        YesButtonOnAnimationComplete();
-    });
+    ButtonPop::Run(yesButton ? &yesButton->gameObject() : nullptr, "Yes Button Clicked...!!!",
+                   [this] {
+                       engine::Debug::Log("YES Button Action");
+                       YesButtonOnAnimationComplete();
+                   });
 }
 
 void PopupView::OnNoButtonClicked() {
@@ -174,11 +181,12 @@ void PopupView::OnDiamondStoreButtonClicked() {
 }
 
 void PopupView::OnDiamondStoreCloseButtonClicked() {
-    ButtonPop::Run(ButtonPop::ParentOf(diamondStoreCloseButton.Get()), "Diamonds Store Close Button Clicked...!!!", [this] {
-        engine::Debug::Log("Diamonds Store Close Button Clicked...!!!");
-        SetDefault();
-        HidePopup();
-    });
+    ButtonPop::Run(ButtonPop::ParentOf(diamondStoreCloseButton.Get()),
+                   "Diamonds Store Close Button Clicked...!!!", [this] {
+                       engine::Debug::Log("Diamonds Store Close Button Clicked...!!!");
+                       SetDefault();
+                       HidePopup();
+                   });
 }
 
 // The units pair logs each other's line: the store button's click says "Close", the close
@@ -189,26 +197,29 @@ void PopupView::OnUnitsStoreButtonClicked() {
 }
 
 void PopupView::OnUnitsStoreCloseButtonClicked() {
-    ButtonPop::Run(ButtonPop::ParentOf(unitsStoreCloseButton.Get()), "Units Store Button Clicked...!!!", [this] {
-        engine::Debug::Log("Units Store Button Clicked...!!!");
-        SetDefault();
-        HidePopup();
-    });
+    ButtonPop::Run(ButtonPop::ParentOf(unitsStoreCloseButton.Get()),
+                   "Units Store Button Clicked...!!!", [this] {
+                       engine::Debug::Log("Units Store Button Clicked...!!!");
+                       SetDefault();
+                       HidePopup();
+                   });
 }
 
 void PopupView::OnRateYesButtonClicked() {
-    ButtonPop::Run(rateYesButton ? &rateYesButton->gameObject() : nullptr, "Rate Yes Button Clicked...!!!", [this] {
-        engine::Debug::Log("Rate Yes Button Clicked...!!!");
-        DisplayFiveStarPopup("");
-    });
+    ButtonPop::Run(rateYesButton ? &rateYesButton->gameObject() : nullptr,
+                   "Rate Yes Button Clicked...!!!", [this] {
+                       engine::Debug::Log("Rate Yes Button Clicked...!!!");
+                       DisplayFiveStarPopup("");
+                   });
 }
 
 void PopupView::OnRateNoButtonClicked() {
-    ButtonPop::Run(rateNoButton ? &rateNoButton->gameObject() : nullptr, "Rate No Button Clicked...!!!", [this] {
-        engine::Debug::Log("Rate No Button Clicked...!!!");
-        SetDefault();
-        HidePopup();
-    });
+    ButtonPop::Run(rateNoButton ? &rateNoButton->gameObject() : nullptr,
+                   "Rate No Button Clicked...!!!", [this] {
+                       engine::Debug::Log("Rate No Button Clicked...!!!");
+                       SetDefault();
+                       HidePopup();
+                   });
 }
 
 void PopupView::OnFiveStarYesButtonClicked() {
@@ -250,5 +261,6 @@ void PopupView::BackButtonAndroid() {
 }
 
 bool PopupView::WasShowingAtBackKey() const {
-    return backKeyFrame_ == time().frameCount || (contextGameObject && contextGameObject->activeSelf());
+    return backKeyFrame_ == time().frameCount ||
+           (contextGameObject && contextGameObject->activeSelf());
 }

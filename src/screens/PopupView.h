@@ -22,7 +22,8 @@ class PopupView : public UIScreenManager::BaseScreen {
 public:
     // --- Filled by the scene ----------------------------------------------------------------
     engine::Ref<engine::Text> detailText;
-    engine::Ref<engine::GameObject> generalPopup, diamondPopup, unitsPopup, ratePopup, fiveStarPopup;
+    engine::Ref<engine::GameObject> generalPopup, diamondPopup, unitsPopup, ratePopup,
+        fiveStarPopup;
     engine::Ref<engine::Button> okButton, yesButton, noButton;
     engine::Ref<engine::Button> diamondStoreButton, diamondStoreCloseButton;
     engine::Ref<engine::Button> unitsStoreButton, unitsStoreCloseButton;

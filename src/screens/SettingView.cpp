@@ -20,7 +20,8 @@
 
 namespace {
 
-void ShowSprite(const engine::Ref<engine::Image>& image, const std::shared_ptr<const engine::Sprite>& sprite) {
+void ShowSprite(const engine::Ref<engine::Image>& image,
+                const std::shared_ptr<const engine::Sprite>& sprite) {
     if (image) image->sprite = sprite;
 }
 
@@ -34,7 +35,8 @@ void SettingView::Init() {
     ButtonPop::Bind(closedButtonView.Get(), *this, [this] { OnClose(); });
     ButtonPop::Bind(privacyButtonView.Get(), *this, [this] { OnPrivacyButtonClicked(); });
     ButtonPop::Bind(shareButtonView.Get(), *this, [this] { OnShareButtonClicked(); });
-    if (auto* events = engine::EventSystem::Current(scene())) events->SetSelected(closedButtonView.Get());
+    if (auto* events = engine::EventSystem::Current(scene()))
+        events->SetSelected(closedButtonView.Get());
 }
 
 void SettingView::Release() {
@@ -114,14 +116,16 @@ void SettingView::OnClose() {
 void SettingView::OnShareButtonClicked() {
     ButtonPop::Run(ButtonPop::ParentOf(shareButtonView.Get()), "", [this] {
         engine::Debug::Log("Share Button Clicked");
-        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr) store->SocialSharing();
+        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr)
+            store->SocialSharing();
     });
 }
 
 void SettingView::OnPrivacyButtonClicked() {
     ButtonPop::Run(ButtonPop::ParentOf(privacyButtonView.Get()), "", [this] {
         engine::Debug::Log("Privacy Button Clicked");
-        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr) store->PrivacyPolicy();
+        if (StoreScript* store = gameManager ? gameManager->storeScript() : nullptr)
+            store->PrivacyPolicy();
     });
 }
 

@@ -18,9 +18,10 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r = Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir", "/tmp/x",
-                          "--input", "in.txt", "--screenshot", "s.png", "--now", "2026-12-24T15:30:00Z",
-                          "--network", "off", "--services-log", "req.jsonl"});
+    const auto r =
+        Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir",
+               "/tmp/x", "--input", "in.txt", "--screenshot", "s.png", "--now",
+               "2026-12-24T15:30:00Z", "--network", "off", "--services-log", "req.jsonl"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -54,8 +55,12 @@ TEST(CommandLineTest, RejectsBadInput) {
         EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
     const std::string huge(100000, 'x');
-    EXPECT_EQ(Parse({"--seed\x01" "1\n\n2"}).error, "unknown option --seed\\x011\\x0a\\x0a2 (see --help)");
-    EXPECT_EQ(Parse({huge.c_str()}).error, "unknown option " + huge.substr(0, 40) + "... (see --help)");
+    EXPECT_EQ(Parse({"--seed\x01"
+                     "1\n\n2"})
+                  .error,
+              "unknown option --seed\\x011\\x0a\\x0a2 (see --help)");
+    EXPECT_EQ(Parse({huge.c_str()}).error,
+              "unknown option " + huge.substr(0, 40) + "... (see --help)");
     const auto range = Parse({"--frames", "-0"});
     EXPECT_EQ(range.error, "--frames needs a whole number from 1 to 1000000000");
 }
@@ -132,18 +137,19 @@ TEST(CommandLineTest, WithoutADisplayThePlayerGetsOneLineAndAnExit) {
 
 TEST(CommandLineTest, AHeadlessRunLogsItsStartTheGamesOwnLinesAndItsEndAndNoError) {
     test::TempDirectory data;
-    const std::string out = test::RunCommand(std::string(SPLOTCHLY_BINARY) +
-                                             " --headless --frames 3000 --seed 3 --log - --data-dir " +
-                                             data.Path().string() + " 2>&1; echo rc=$?");
-    const std::string start =
-        "[info] splotchly " SPLOTCHLY_VERSION " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --frames 3000 --seed 3 --log - --data-dir " +
+        data.Path().string() + " 2>&1; echo rc=$?");
+    const std::string start = "[info] splotchly " SPLOTCHLY_VERSION
+                              " headless (assets from " SPLOTCHLY_SOURCE_DIR "/assets)\n";
     const std::string end = "[info] splotchly exits after 3000 frames\nrc=0\n";
     EXPECT_EQ(out.substr(0, start.size()), start) << out;
     ASSERT_GE(out.size(), end.size()) << out;
     EXPECT_EQ(out.substr(out.size() - end.size()), end) << out;
     // Between them only the game's own lines: the loader's waits and the start routine's.
     EXPECT_NE(out.find("[info] GameInit: loading scene 1\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("[info] Sound: 0\n[info] Music: 0\n[info] Haptic: 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("[info] Sound: 0\n[info] Music: 0\n[info] Haptic: 0\n"), std::string::npos)
+        << out;
     EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
 }
 

@@ -1,7 +1,6 @@
 // The game as a separate process, the way a player's phone runs it: a clean quit from the
 // exit question, and a kill without warning after the app went to the background.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,10 +30,12 @@ std::string ReadFile(const std::filesystem::path& path) {
 // Starts the game headless on a data folder with an input script; answers its pid.
 pid_t StartGame(const test::TempDirectory& dir, const std::string& script, long long frames) {
     std::ofstream(dir.Path() / "input.txt") << script;
-    const std::string data = (dir.Path() / "data").string(), log = (dir.Path() / "log.txt").string(),
+    const std::string data = (dir.Path() / "data").string(),
+                      log = (dir.Path() / "log.txt").string(),
                       input = (dir.Path() / "input.txt").string(), count = std::to_string(frames);
-    std::vector<std::string> args = {SPLOTCHLY_BINARY, "--headless", "--seed", "1",      "--frames", count,
-                                     "--data-dir",     data,         "--log",  log,     "--input",  input};
+    std::vector<std::string> args = {SPLOTCHLY_BINARY, "--headless", "--seed",     "1",
+                                     "--frames",       count,        "--data-dir", data,
+                                     "--log",          log,          "--input",    input};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -62,7 +63,8 @@ constexpr const char* kTypeName =
 
 TEST(ShellProcessTest, TheNameSurvivesACleanQuitFromTheExitQuestionBeforeTheFramesRunOut) {
     test::TempDirectory dir;
-    const pid_t pid = StartGame(dir, std::string(kTypeName) + "200 key Back\n220 click 175 385\n", 5000);
+    const pid_t pid =
+        StartGame(dir, std::string(kTypeName) + "200 key Back\n220 click 175 385\n", 5000);
     EXPECT_EQ(WaitExit(pid), 0);
     const std::string log = ReadFile(dir.Path() / "log.txt");
     EXPECT_NE(log.find("Name Complete: Zoë"), std::string::npos) << log;
@@ -78,7 +80,8 @@ TEST(ShellProcessTest, TheNameSurvivesAKillAfterTheAppWentToTheBackground) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     bool paused = false;
     while (!paused && std::chrono::steady_clock::now() < deadline) {
-        paused = ReadFile(dir.Path() / "log.txt").find("Paused: progress saved") != std::string::npos;
+        paused =
+            ReadFile(dir.Path() / "log.txt").find("Paused: progress saved") != std::string::npos;
         if (!paused) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     kill(pid, SIGKILL);

@@ -37,7 +37,8 @@ struct Shot {
 // canvas units of the 1080x1920 layout) turned into a click at the pixel it names.
 std::string Placed(const char* script, int width, int height) {
     // The canvas matches width and height halfway (in log space).
-    const float scale = std::sqrt(static_cast<float>(width) * static_cast<float>(height) / (1080.0f * 1920.0f));
+    const float scale =
+        std::sqrt(static_cast<float>(width) * static_cast<float>(height) / (1080.0f * 1920.0f));
     std::string out;
     int frame = 0;
     float ax = 0, ay = 0, dx = 0, dy = 0;
@@ -46,7 +47,8 @@ std::string Placed(const char* script, int width, int height) {
         while (*end != 0 && *end != '\n') ++end;
         const std::string text(line, end);
         if (std::sscanf(text.c_str(), "%d click %f %f %f %f", &frame, &ax, &ay, &dx, &dy) == 5)
-            out += std::to_string(frame) + " click " + std::to_string(ax * static_cast<float>(width) + dx * scale) + " " +
+            out += std::to_string(frame) + " click " +
+                   std::to_string(ax * static_cast<float>(width) + dx * scale) + " " +
                    std::to_string(ay * static_cast<float>(height) + dy * scale) + "\n";
         else
             out += text + "\n";
@@ -75,8 +77,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Size size : {Size{540, 960}, Size{1080, 1920}, Size{1280, 720}}) {
         std::string error;
-        std::shared_ptr<desktop::GlContext> context =
-            desktop::GlContext::Create({.width = size.width, .height = size.height, .offscreen = true}, error);
+        std::shared_ptr<desktop::GlContext> context = desktop::GlContext::Create(
+            {.width = size.width, .height = size.height, .offscreen = true}, error);
         if (!context) {
             std::fprintf(stderr, "screens gallery: %s\n", error.c_str());
             return 1;
@@ -88,22 +90,28 @@ int main(int argc, char** argv) {
             auto store = std::make_shared<PreferenceStore>(PreferenceStoreDef{.directory = data});
             DataManager::Bind(store);
             std::string scriptError;
-            auto script = InputScript::Parse(Placed(shot.script, size.width, size.height), shot.name, scriptError);
+            auto script = InputScript::Parse(Placed(shot.script, size.width, size.height),
+                                             shot.name, scriptError);
             {
                 Engine engine(EngineConfig{.headless = true, .seed = 1});
                 engine.screen().width = size.width;
                 engine.screen().height = size.height;
                 auto& input = engine.AddModule(std::make_unique<Input>(engine));
                 if (script) input.SetScript(std::move(*script));
-                auto& renderer = engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
-                renderer.SetUiPass([](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
+                auto& renderer =
+                    engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
+                renderer.SetUiPass(
+                    [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
                 engine.scenes().LoadScene(0);
                 engine.RunFrames(shot.frames - 1);
                 bool written = false;
-                const std::string name = std::string("screen-") + shot.name + "-" + std::to_string(size.width) + "x" +
+                const std::string name = std::string("screen-") + shot.name + "-" +
+                                         std::to_string(size.width) + "x" +
                                          std::to_string(size.height) + ".png";
-                renderer.RequestCapture([&](const Texture& img) { written = PngWriter::Write((out / name).string(), img); });
+                renderer.RequestCapture([&](const Texture& img) {
+                    written = PngWriter::Write((out / name).string(), img);
+                });
                 engine.Frame();
                 std::printf("%-34s %s  ui draw calls %d\n", name.c_str(), written ? "ok" : "FAILED",
                             renderer.stats().uiDrawCalls);

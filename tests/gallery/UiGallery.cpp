@@ -166,10 +166,10 @@ void Icons(Scene& s) {
         Box(s, canvas, "Tile", anchor, {260, 260}, Color(1, 1, 1, 0.12f), 40);
         auto& icon = Node(s, canvas, "Icon", anchor, {180, 180}, {0, 20}).AddComponent<Image>();
         icon.sprite = scenes::GameIcons::IconSprite(static_cast<scenes::Icon>(i), 128);
-        icon.color =
-            i == static_cast<int>(scenes::Icon::Gems) ? Color::FromBytes(120, 220, 255) : Color::white();
-        Label(s, canvas, std::string(scenes::GameIcons::Name(static_cast<scenes::Icon>(i))).c_str(), anchor,
-              {260, 60}, 30)
+        icon.color = i == static_cast<int>(scenes::Icon::Gems) ? Color::FromBytes(120, 220, 255)
+                                                               : Color::white();
+        Label(s, canvas, std::string(scenes::GameIcons::Name(static_cast<scenes::Icon>(i))).c_str(),
+              anchor, {260, 60}, 30)
             .transform()
             .SetLocalPosition({0, -105, 0});
     }

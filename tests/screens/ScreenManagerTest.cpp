@@ -160,7 +160,8 @@ TEST_F(ScreenManagerTest, PopStartsAtOneTenthMoreFromScaleOneAndEndsAtOne) {
     auto& target = Widget("Button", {100, 100}, {80, 80});
     target.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     int done = 0;
-    EffectsUtil::ButtonClickEffect(target, [&] { ++done; }, 0.2f);
+    EffectsUtil::ButtonClickEffect(
+        target, [&] { ++done; }, 0.2f);
     EXPECT_FLOAT_EQ(target.transform().localScale().x, 1.1f);
     EXPECT_TRUE(EffectsUtil::IsPopInFlight(target));
     Frames(14);

@@ -21,9 +21,10 @@ TEST(MainScreenNameTest, NamesAreTrimmedCutAtTwelveCodePointsAndKeptAsPlainText)
     struct Case {
         std::string typed, stored;
     };
-    for (const Case& c : {Case{"Zoë", "Zoë"}, Case{"  Ann  ", "Ann"}, Case{"Bartholomew the Great", "Bartholomew"},
-                          Case{"ëëëëëëëëëëëëëë", "ëëëëëëëëëëëë"}, Case{"<size=900>", "<size=900>"},
-                          Case{std::string("Bad\xFF") + "Byte", "BadByte"}, Case{"   ", ""}})
+    for (const Case& c :
+         {Case{"Zoë", "Zoë"}, Case{"  Ann  ", "Ann"}, Case{"Bartholomew the Great", "Bartholomew"},
+          Case{"ëëëëëëëëëëëëëë", "ëëëëëëëëëëëë"}, Case{"<size=900>", "<size=900>"},
+          Case{std::string("Bad\xFF") + "Byte", "BadByte"}, Case{"   ", ""}})
         EXPECT_EQ(MainScreenView::CleanName(c.typed), c.stored) << c.typed;
 }
 
@@ -32,7 +33,8 @@ class ScreensTest : public testing_support::UiFixture {
 protected:
     ScreensTest() {
         engine::Debug::UseNoSink();
-        scenes::GameScreens::Build(canvas->gameObject().transform(), scenes::ScreenArt::Draw(), {}, {});
+        scenes::GameScreens::Build(canvas->gameObject().transform(), scenes::ScreenArt::Draw(), {},
+                                   {});
         UIManager::Init(scene());
         popup = UIManager::GetScreen<PopupView>();
     }
@@ -82,15 +84,22 @@ TEST_F(ScreensTest, EachButtonLogsItsLinesTheUnitsPairSwapped) {
         const char* afterPop;  // empty: none
     };
     const Case cases[] = {
-        {[](PopupView& p) { p.OnOkButtonClicked(); }, "Ok Button Clicked...!!!", "OK Button Action"},
-        {[](PopupView& p) { p.OnNoButtonClicked(); }, "No Button Clicked...!!!", "NO Button Action"},
-        {[](PopupView& p) { p.OnDiamondStoreButtonClicked(); }, "Diamonds Store Button Clicked...!!!", ""},
-        {[](PopupView& p) { p.OnDiamondStoreCloseButtonClicked(); }, "Diamonds Store Close Button Clicked...!!!",
-         "Diamonds Store Close Button Clicked...!!!"},
-        {[](PopupView& p) { p.OnUnitsStoreButtonClicked(); }, "Units Store Close Button Clicked...!!!", ""},
-        {[](PopupView& p) { p.OnUnitsStoreCloseButtonClicked(); }, "Units Store Button Clicked...!!!", "Units Store Button Clicked...!!!"},
-        {[](PopupView& p) { p.OnRateNoButtonClicked(); }, "Rate No Button Clicked...!!!", "Rate No Button Clicked...!!!"},
-        {[](PopupView& p) { p.OnFiveStarNoButtonClicked(); }, "Five Star No Button Clicked...!!!", "Five Star No Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnOkButtonClicked(); }, "Ok Button Clicked...!!!",
+         "OK Button Action"},
+        {[](PopupView& p) { p.OnNoButtonClicked(); }, "No Button Clicked...!!!",
+         "NO Button Action"},
+        {[](PopupView& p) { p.OnDiamondStoreButtonClicked(); },
+         "Diamonds Store Button Clicked...!!!", ""},
+        {[](PopupView& p) { p.OnDiamondStoreCloseButtonClicked(); },
+         "Diamonds Store Close Button Clicked...!!!", "Diamonds Store Close Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnUnitsStoreButtonClicked(); },
+         "Units Store Close Button Clicked...!!!", ""},
+        {[](PopupView& p) { p.OnUnitsStoreCloseButtonClicked(); },
+         "Units Store Button Clicked...!!!", "Units Store Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnRateNoButtonClicked(); }, "Rate No Button Clicked...!!!",
+         "Rate No Button Clicked...!!!"},
+        {[](PopupView& p) { p.OnFiveStarNoButtonClicked(); }, "Five Star No Button Clicked...!!!",
+         "Five Star No Button Clicked...!!!"},
     };
     for (const Case& c : cases) {
         popup->DisplayPopup("", "", true);

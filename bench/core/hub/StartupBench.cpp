@@ -2,7 +2,6 @@
 // the fixed frame clock (the loader's one-second wait is sixty frames), headless: the CPU
 // time of the loader, the game scene's build and the start routine, and their allocations.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,8 +25,10 @@ namespace {
 class BenchStore {
 public:
     BenchStore() {
-        dir_ = std::filesystem::temp_directory_path() / ("splotchly-bench-" + std::to_string(::getpid()));
-        store_ = std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{.directory = dir_});
+        dir_ = std::filesystem::temp_directory_path() /
+               ("splotchly-bench-" + std::to_string(::getpid()));
+        store_ = std::make_shared<engine::PreferenceStore>(
+            engine::PreferenceStoreDef{.directory = dir_});
         DataManager::Bind(store_);
     }
     ~BenchStore() {
@@ -43,8 +44,9 @@ private:
 };
 
 bool MainScreenShown() {
-    auto* main = UIScreenManager::UIManager::m_screenMapping ? UIScreenManager::UIManager::GetScreen<MainScreenView>()
-                                                            : nullptr;
+    auto* main = UIScreenManager::UIManager::m_screenMapping
+                     ? UIScreenManager::UIManager::GetScreen<MainScreenView>()
+                     : nullptr;
     return main != nullptr && main->IsScreenActive();
 }
 

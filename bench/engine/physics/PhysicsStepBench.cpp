@@ -1,21 +1,20 @@
 #include <benchmark/benchmark.h>
 
-#include "../../AllocationCounter.h"
-
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "../../AllocationCounter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Ragdoll.h"
-#include "scenes/runner/RunnerRagdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Engine.h"
+#include "scenes/runner/RunnerRagdoll.h"
 
 namespace {
 
@@ -45,8 +44,10 @@ struct RaceLoad {
         for (int i = 0; i < 10; ++i) box("house", {-18.0f + i * 4, 1.5f, 28}, {3, 3, 3});
         for (int i = 0; i < 30; ++i) {
             auto& bucket = scene->CreateGameObject("bucket");
-            bucket.transform().SetPosition({-20.0f + (i % 10) * 4.4f, 0.3f, -2.0f + (i / 10) * 9.0f});
-            bucket.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.4f, .isTrigger = true});
+            bucket.transform().SetPosition(
+                {-20.0f + (i % 10) * 4.4f, 0.3f, -2.0f + (i / 10) * 9.0f});
+            bucket.AddComponent<SphereCollider>(
+                SphereColliderDef{.radius = 0.4f, .isTrigger = true});
         }
         for (int i = 0; i < 6; ++i) {
             auto& car = box("car", {0, 0.6f, 2.0f + i * 4.0f}, {2.2f, 1.2f, 1.2f});
@@ -56,13 +57,16 @@ struct RaceLoad {
         for (int i = 0; i < 3; ++i) {
             auto& runner = scene->CreateGameObject("runner");
             runner.transform().SetPosition({-6.0f + i * 6, 0.9f, 0});
-            runner.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.35f, .height = 1.8f});
-            runner.AddComponent<SphereCollider>(SphereColliderDef{.radius = 0.6f, .isTrigger = true});
+            runner.AddComponent<CapsuleCollider>(
+                CapsuleColliderDef{.radius = 0.35f, .height = 1.8f});
+            runner.AddComponent<SphereCollider>(
+                SphereColliderDef{.radius = 0.6f, .isTrigger = true});
             runners.push_back(&runner.AddComponent<Rigidbody>(
                 RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation}));
         }
         for (int i = 0; i < 2; ++i) {
-            auto& r = scene->Instantiate(ragdollTemplate, Vector3{-10.0f + i * 20, 1.2f, 24.5f}, Quaternion::identity());
+            auto& r = scene->Instantiate(ragdollTemplate, Vector3{-10.0f + i * 20, 1.2f, 24.5f},
+                                         Quaternion::identity());
             ragdolls.push_back(r.GetComponent<Ragdoll>());
         }
         engine.Frame();  // wake and build everything
@@ -79,7 +83,8 @@ struct RaceLoad {
         }
         for (std::size_t i = 0; i < runners.size(); ++i) {
             const float a = t * 0.7f + static_cast<float>(i) * 2.1f;
-            runners[i]->SetVelocity({2.0f * std::cos(a), runners[i]->velocity().y, 2.0f * std::sin(a)});
+            runners[i]->SetVelocity(
+                {2.0f * std::cos(a), runners[i]->velocity().y, 2.0f * std::sin(a)});
         }
         if (knockRagdolls && step % 150 == 0)
             for (Ragdoll* r : ragdolls) r->AddVelocity({3, 3, 0});
@@ -100,7 +105,8 @@ void BM_PhysicsStepRaceLoad(benchmark::State& state) {
         allocations += bench::AllocationCount() - before;
         ++steps;
     }
-    state.counters["allocs/step"] = steps > 0 ? static_cast<double>(allocations) / static_cast<double>(steps) : 0;
+    state.counters["allocs/step"] =
+        steps > 0 ? static_cast<double>(allocations) / static_cast<double>(steps) : 0;
     state.SetLabel(load.knockRagdolls ? "ragdolls tumbling" : "ragdolls at rest");
 }
 BENCHMARK(BM_PhysicsStepRaceLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);

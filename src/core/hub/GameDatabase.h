@@ -9,8 +9,8 @@
 #include "core/data/WallClock.h"
 #include "engine/object/Component.h"
 #include "idle/economy/CellValidation.h"
-#include "idle/numbers/IdleCurrency.h"
 #include "idle/economy/NutritionValidation.h"
+#include "idle/numbers/IdleCurrency.h"
 
 // The scene component that owns the saved player record, the idle layer's cell totals, the
 // last-save time and the facts shown on the idle screen. It reaches the preference store

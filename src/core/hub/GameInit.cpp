@@ -48,5 +48,6 @@ void GameInit::OnGUI() {
     if (!asyncOperation)
         progressSlider->SetFillAmount(std::min(0.4f, fill + time().unscaledDeltaTime * 0.001f));
     else
-        progressSlider->SetFillAmount(std::clamp(std::max(asyncOperation->progress(), fill), 0.0f, 0.8f));
+        progressSlider->SetFillAmount(
+            std::clamp(std::max(asyncOperation->progress(), fill), 0.0f, 0.8f));
 }

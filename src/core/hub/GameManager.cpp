@@ -5,23 +5,23 @@
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
-#include "core/hub/GameDatabase.h"
 #include "core/data/WallClock.h"
+#include "core/hub/GameDatabase.h"
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/animation/Animator.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "race/LevelController.h"
-#include "services/store/StoreScript.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
+#include "services/store/StoreScript.h"
 #include "toolkit/ObjectRotation.h"
 
 namespace {
@@ -44,7 +44,9 @@ void GameManager::FillScreenPort() {
     auto* port = gameObject().GetComponent<ScreenHub>();
     if (port == nullptr) return;
     const engine::Ref<GameManager> self(*this);
-    port->hooks.gameData = [self]() -> GameData* { return self ? &self->defaultGameData() : nullptr; };
+    port->hooks.gameData = [self]() -> GameData* {
+        return self ? &self->defaultGameData() : nullptr;
+    };
     port->hooks.instantiateLevel = [self] {
         if (self) self->InstantiateLevel();
     };
@@ -59,7 +61,9 @@ void GameManager::FillScreenPort() {
     port->hooks.deleteAllData = [self] {
         if (self) self->DeleteAllData();
     };
-    port->hooks.storeScript = [self]() -> StoreScript* { return self ? self->storeScript.Get() : nullptr; };
+    port->hooks.storeScript = [self]() -> StoreScript* {
+        return self ? self->storeScript.Get() : nullptr;
+    };
 }
 
 void GameManager::Update() {
@@ -103,18 +107,22 @@ void GameManager::DefaultHome(bool isEnable) {
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
     if (!collectBucketParticles.valid()) return;
-    engine::GameObject& burst =
-        scene().Instantiate(collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
-    if (auto* particles = burst.GetComponent<engine::ParticleSystem>()) particles->startColor = color;
+    engine::GameObject& burst = scene().Instantiate(
+        collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
+    if (auto* particles = burst.GetComponent<engine::ParticleSystem>())
+        particles->startColor = color;
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {
-    StartCoroutine(RestPlayer(engine::Ref<engine::GameObject>(ragdoll), engine::Ref<engine::GameObject>(current)));
+    StartCoroutine(RestPlayer(engine::Ref<engine::GameObject>(ragdoll),
+                              engine::Ref<engine::GameObject>(current)));
 }
 
-engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll, engine::Ref<engine::GameObject> current) {
+engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
+                                        engine::Ref<engine::GameObject> current) {
     co_await engine::Seconds{3};
-    if (current && ragdoll) current->transform().SetPosition(ReturnPlace(ragdoll->transform().position()));
+    if (current && ragdoll)
+        current->transform().SetPosition(ReturnPlace(ragdoll->transform().position()));
     if (ragdoll) scene().Destroy(*ragdoll);
     co_await engine::Seconds{0.3};
     if (current) current->SetActive(true);
@@ -131,7 +139,9 @@ void GameManager::DisplayLevelComplete() {
 
 void GameManager::DisplayLevelFailed() { InstantiateLevel(); }
 
-GameData& GameManager::defaultGameData() { return gameDatabase ? gameDatabase->gameData : spareGameData_; }
+GameData& GameManager::defaultGameData() {
+    return gameDatabase ? gameDatabase->gameData : spareGameData_;
+}
 
 // --- Popups ----------------------------------------------------------------------------------
 
@@ -165,7 +175,8 @@ void GameManager::SaveData() {
     gameDatabase->SaveGameData();
     gameDatabase->SetGameOfflineTime();
     if (idleLoaded_ && gameDatabase->cellValidation) gameDatabase->cellValidation->SaveData();
-    if (idleLoaded_ && gameDatabase->nutritionValidation) gameDatabase->nutritionValidation->SaveData();
+    if (idleLoaded_ && gameDatabase->nutritionValidation)
+        gameDatabase->nutritionValidation->SaveData();
     DataManager::Save();
 }
 
@@ -220,7 +231,9 @@ std::string GameManager::TimeDisplayText(double time) {
     return std::to_string(totalSeconds % 60) + "s";
 }
 
-void GameManager::TimeDisplay(float time, engine::Text& timeText) { timeText.text = TimeDisplayText(time); }
+void GameManager::TimeDisplay(float time, engine::Text& timeText) {
+    timeText.text = TimeDisplayText(time);
+}
 
 std::string GameManager::TimeDisplayDataText(double secs) {
     const long long totalSeconds = WholeSeconds(secs);
@@ -237,11 +250,14 @@ std::string GameManager::TimeDisplayDataText(double secs) {
     return std::to_string(m) + "m " + std::to_string(s) + "s";
 }
 
-void GameManager::TimeDisplayData(double secs, engine::Text& _text) { _text.text = TimeDisplayDataText(secs); }
+void GameManager::TimeDisplayData(double secs, engine::Text& _text) {
+    _text.text = TimeDisplayDataText(secs);
+}
 
 void GameManager::StartAnimateText(engine::Text& textComponent, std::string mainText) {
     StopCoroutine("ShowText");
-    StartCoroutine(ShowText(engine::Ref<engine::Text>(textComponent), std::move(mainText)), "ShowText");
+    StartCoroutine(ShowText(engine::Ref<engine::Text>(textComponent), std::move(mainText)),
+                   "ShowText");
 }
 
 engine::Routine GameManager::ShowText(engine::Ref<engine::Text> label, std::string mainText) {
@@ -268,7 +284,9 @@ void GameManager::GetTimer(int clicks, int hours) { GetTimerForWeeks(clicks, hou
 
 void GameManager::GetTimerForWeeks(int /*clicks*/, int hours) { totalWeeksCompleted = hours / 168; }
 
-void GameManager::GetTimerForMonths(int /*clicks*/, int _hours) { totalWeeksCompleted = _hours / 720; }
+void GameManager::GetTimerForMonths(int /*clicks*/, int _hours) {
+    totalWeeksCompleted = _hours / 720;
+}
 
 void GameManager::CheckYearTimer() {
     ++count;
@@ -286,10 +304,12 @@ void GameManager::ObjectRotation() {
     // The index comes from a saved file: one out of the table's range reads as its nearest end.
     const int last = static_cast<int>(Constants::ROTATION_SPEED_VALUE.size()) - 1;
     const int index = std::clamp(defaultGameData().speedXValue, 0, last);
-    objectRotation->rotationVector = {objectRotation->rotationVector.x, Constants::ROTATION_SPEED_VALUE[index], 0};
+    objectRotation->rotationVector = {objectRotation->rotationVector.x,
+                                      Constants::ROTATION_SPEED_VALUE[index], 0};
 }
 
-std::vector<engine::RaycastResult> GameManager::GetEventSystemRaycastResults(const engine::Scene& scene) {
+std::vector<engine::RaycastResult> GameManager::GetEventSystemRaycastResults(
+    const engine::Scene& scene) {
     const engine::EventSystem* events = engine::EventSystem::Current(scene);
     const auto* input = scene.engine().FindModule<engine::Input>();
     if (events == nullptr || input == nullptr) return {};

@@ -127,7 +127,8 @@ public:
     // True when an element of the "UI" layer lies under the pointer.
     static bool IsPointerOverUIElement(const engine::Scene& scene);
     // Every UI element under the pointer, top-most first.
-    static std::vector<engine::RaycastResult> GetEventSystemRaycastResults(const engine::Scene& scene);
+    static std::vector<engine::RaycastResult> GetEventSystemRaycastResults(
+        const engine::Scene& scene);
     // True when one of the hits lies on the "UI" layer.
     static bool IsPointerOverUIElement(const std::vector<engine::RaycastResult>& hits);
 
@@ -139,7 +140,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Routine RestPlayer(engine::Ref<engine::GameObject> ragdoll, engine::Ref<engine::GameObject> current);
+    engine::Routine RestPlayer(engine::Ref<engine::GameObject> ragdoll,
+                               engine::Ref<engine::GameObject> current);
     engine::Routine ShowText(engine::Ref<engine::Text> label, std::string mainText);
     void FillScreenPort();
     // The player record when no database is set (a scene without one).

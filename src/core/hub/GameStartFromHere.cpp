@@ -6,8 +6,8 @@
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
 #include "core/data/DateText.h"
-#include "core/hub/GameDatabase.h"
 #include "core/data/WallClock.h"
+#include "core/hub/GameDatabase.h"
 #include "core/hub/GameManager.h"
 #include "engine/log/Debug.h"
 #include "screens/MainScreenView.h"
@@ -54,16 +54,19 @@ engine::Routine GameStartFromHere::StartRoutine() {
 }
 
 void GameStartFromHere::InitPlayerPrefs() {
-    for (const std::string* key : {&Constants::SOUND, &Constants::MUSIC, &Constants::HAPTIC, &Constants::NOTIFICATION})
+    for (const std::string* key :
+         {&Constants::SOUND, &Constants::MUSIC, &Constants::HAPTIC, &Constants::NOTIFICATION})
         if (!DataManager::HasKey(*key)) DataManager::SetInt(*key, 0);
     const UtcDateTime yesterday = WallClock::UtcNow() - std::chrono::days(1);
     if (!DataManager::HasKey(Constants::FREE_TIMETRAVEL_TIME))
-        DataManager::SetString(Constants::FREE_TIMETRAVEL_TIME, DateText::FormatUniversal(yesterday));
+        DataManager::SetString(Constants::FREE_TIMETRAVEL_TIME,
+                               DateText::FormatUniversal(yesterday));
 }
 
 void GameStartFromHere::GetOfflineSeconds() {
     if (!GameManager::Instance || !GameManager::Instance->gameDatabase) return;
-    const auto elapsed = WallClock::LocalNow() - GameManager::Instance->gameDatabase->GetGameOfflineTime();
+    const auto elapsed =
+        WallClock::LocalNow() - GameManager::Instance->gameDatabase->GetGameOfflineTime();
     GameManager::Instance->offlineSeconds = std::chrono::duration<double>(elapsed).count();
 }
 

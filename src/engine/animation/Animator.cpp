@@ -42,7 +42,8 @@ int Animator::FindState(std::string_view name) const {
 void Animator::Play(std::string_view stateName) {
     const int i = FindState(stateName);
     if (i < 0) {
-        Debug::LogError("Animator on \"" + gameObject().name + "\" has no state \"" + std::string(stateName) + "\"");
+        Debug::LogError("Animator on \"" + gameObject().name + "\" has no state \"" +
+                        std::string(stateName) + "\"");
         return;
     }
     if (i == current_) return;
@@ -99,7 +100,8 @@ void Animator::Update() {
     const float dt = time().deltaTime * speed;
     time_ += dt;
     previousTime_ += dt;
-    if (fade_ < 1) fade_ = std::min(1.0f, fade_ + (crossFadeSeconds > 0 ? dt / crossFadeSeconds : 1));
+    if (fade_ < 1)
+        fade_ = std::min(1.0f, fade_ + (crossFadeSeconds > 0 ? dt / crossFadeSeconds : 1));
 
     Evaluate(current_, time_, scratchA_);
     const bool blending = fade_ < 1 && previous_ >= 0;

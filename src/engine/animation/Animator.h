@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/AnimatorPose.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/animation/AnimatorPose.h"
 
 namespace engine {
 

@@ -29,7 +29,9 @@ void ClipSynth::Ramp(AudioClip& clip, float inSeconds, float outSeconds) {
         s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
-float ClipSynth::MidiToHz(int note) { return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f); }
+float ClipSynth::MidiToHz(int note) {
+    return 440.0f * std::exp2(static_cast<float>(note - 69) / 12.0f);
+}
 
 float ClipSynth::Triangle(float phase) {
     const float x = phase - std::floor(phase);

@@ -84,9 +84,14 @@ void Input::AddKeyEvent(Key key, bool down, bool repeat) {
     Add({.type = Event::Type::Key, .key = key, .down = down, .repeat = repeat, .position = {}});
 }
 
-void Input::AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position, int button) {
+void Input::AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position,
+                            int button) {
     if (IsMouse(pointerId) && phase != PointerPhase::Move && (button < 0 || button >= 3)) return;
-    Add({.type = Event::Type::Pointer, .id = pointerId, .phase = phase, .button = button, .position = position});
+    Add({.type = Event::Type::Pointer,
+         .id = pointerId,
+         .phase = phase,
+         .button = button,
+         .position = position});
 }
 
 void Input::AddPadButtonEvent(GamepadButton button, bool down) {
@@ -131,8 +136,8 @@ void Input::Add(const Event& event) {
                 if (waiting.id != event.id) return false;
                 // Mouse motion never waits; its buttons wait each for itself.
                 if (IsMouse(event.id))
-                    return event.phase != PointerPhase::Move && waiting.phase != PointerPhase::Move &&
-                           waiting.button == event.button;
+                    return event.phase != PointerPhase::Move &&
+                           waiting.phase != PointerPhase::Move && waiting.button == event.button;
                 return true;
             case Event::Type::Key:
                 return waiting.key == event.key;
@@ -410,7 +415,8 @@ void Input::SetSteering(SteeringBindings bindings) { steering_ = std::move(bindi
 float Input::HeldDirection(const AxisBinding& axis) const {
     const auto held = [&](const std::vector<Key>& keys, const std::vector<GamepadButton>& buttons) {
         return std::any_of(keys.begin(), keys.end(), [&](Key k) { return GetKey(k); }) ||
-               std::any_of(buttons.begin(), buttons.end(), [&](GamepadButton b) { return GetButton(b); });
+               std::any_of(buttons.begin(), buttons.end(),
+                           [&](GamepadButton b) { return GetButton(b); });
     };
     return (held(axis.positiveKeys, axis.positiveButtons) ? 1.0f : 0.0f) -
            (held(axis.negativeKeys, axis.negativeButtons) ? 1.0f : 0.0f);

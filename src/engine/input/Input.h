@@ -48,7 +48,8 @@ public:
     // A pointer event. `pointerId` kMousePointerId is the mouse, whose `button` (0 left,
     // 1 right, 2 middle) went down or up, or which moved; any other id is a finger, a number
     // the platform keeps for it from Down to Up or Cancel.
-    void AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position, int button = 0);
+    void AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position,
+                         int button = 0);
     // Typed text (UTF-8; invalid bytes are dropped).
     void AddTextEvent(std::string_view utf8);
     // A game controller button went down or up.

@@ -24,9 +24,12 @@ Debug::Sink& Debug::sink() {
 
 std::string_view Debug::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -48,7 +51,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
     const std::size_t bytes = name.size() + text.size() + 4;  // "[", "] ", "\n"
     if (toFile && s.fileLimit > 0 && s.fileBytes + bytes > s.fileLimit) {
         s.fileFull = true;
-        std::fprintf(s.out, "[warning] the log reached its limit of %zu bytes; later lines are dropped\n",
+        std::fprintf(s.out,
+                     "[warning] the log reached its limit of %zu bytes; later lines are dropped\n",
                      s.fileLimit);
         std::fflush(s.out);
         return;

@@ -21,12 +21,24 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 t, Quaternion q, Vector3 s) {
         Matrix4x4 r;
         const float x = q.x, y = q.y, z = q.z, w = q.w;
-        const float c00 = 1 - 2 * (y * y + z * z), c01 = 2 * (x * y - z * w), c02 = 2 * (x * z + y * w);
-        const float c10 = 2 * (x * y + z * w), c11 = 1 - 2 * (x * x + z * z), c12 = 2 * (y * z - x * w);
-        const float c20 = 2 * (x * z - y * w), c21 = 2 * (y * z + x * w), c22 = 1 - 2 * (x * x + y * y);
-        r.at(0, 0) = c00 * s.x; r.at(0, 1) = c01 * s.y; r.at(0, 2) = c02 * s.z; r.at(0, 3) = t.x;
-        r.at(1, 0) = c10 * s.x; r.at(1, 1) = c11 * s.y; r.at(1, 2) = c12 * s.z; r.at(1, 3) = t.y;
-        r.at(2, 0) = c20 * s.x; r.at(2, 1) = c21 * s.y; r.at(2, 2) = c22 * s.z; r.at(2, 3) = t.z;
+        const float c00 = 1 - 2 * (y * y + z * z), c01 = 2 * (x * y - z * w),
+                    c02 = 2 * (x * z + y * w);
+        const float c10 = 2 * (x * y + z * w), c11 = 1 - 2 * (x * x + z * z),
+                    c12 = 2 * (y * z - x * w);
+        const float c20 = 2 * (x * z - y * w), c21 = 2 * (y * z + x * w),
+                    c22 = 1 - 2 * (x * x + y * y);
+        r.at(0, 0) = c00 * s.x;
+        r.at(0, 1) = c01 * s.y;
+        r.at(0, 2) = c02 * s.z;
+        r.at(0, 3) = t.x;
+        r.at(1, 0) = c10 * s.x;
+        r.at(1, 1) = c11 * s.y;
+        r.at(1, 2) = c12 * s.z;
+        r.at(1, 3) = t.y;
+        r.at(2, 0) = c20 * s.x;
+        r.at(2, 1) = c21 * s.y;
+        r.at(2, 2) = c22 * s.z;
+        r.at(2, 3) = t.z;
         return r;
     }
 
@@ -44,7 +56,8 @@ struct Matrix4x4 {
     }
 
     // Orthographic projection mapping the box to clip space.
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar) {
         Matrix4x4 r;
         r.at(0, 0) = 2 / (right - left);
         r.at(1, 1) = 2 / (top - bottom);

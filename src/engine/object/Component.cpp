@@ -38,8 +38,9 @@ void Component::SetEnabled(bool value) {
 
 RoutineHandle Component::StartCoroutine(Routine routine, std::string_view name) {
     if (!gameObject_->activeInHierarchy()) {
-        Debug::LogError("Coroutine '" + std::string(name) + "' couldn't be started because the game object '" +
-                        gameObject_->name + "' is inactive!");
+        Debug::LogError("Coroutine '" + std::string(name) +
+                        "' couldn't be started because the game object '" + gameObject_->name +
+                        "' is inactive!");
         return {};
     }
     return scene().routines().Start(*this, std::move(routine), name);
@@ -69,7 +70,8 @@ void Component::RegisterMethod(std::string_view name, std::function<void()> meth
             return;
         }
     }
-    methods_.push_back(std::make_unique<NamedMethod>(NamedMethod{std::string(name), std::move(method)}));
+    methods_.push_back(
+        std::make_unique<NamedMethod>(NamedMethod{std::string(name), std::move(method)}));
 }
 
 const std::function<void()>* Component::FindMethod(std::string_view name) const {

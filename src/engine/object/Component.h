@@ -138,7 +138,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
-    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool onEnableCalled_ = false;            // OnEnable ran and OnDisable has not yet
     std::uint8_t framePasses_ = kEveryPass;  // set by AddComponent from the overrides of T
     std::vector<std::unique_ptr<NamedMethod>> methods_;
 };

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene) {
     auto transform = std::make_shared<Transform>();
     transform->gameObject_ = this;
     transform->framePasses_ = FramePassesOf<Transform>();
@@ -43,7 +44,8 @@ void GameObject::RefreshActive() {
     for (std::size_t i = 0; i < subtree.size(); ++i) {
         const Transform& t = subtree[i]->transform();
         for (std::size_t k = 0; k < t.childCount(); ++k)
-            subtree.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
+            subtree.push_back(std::static_pointer_cast<GameObject>(
+                t.GetChild(k).gameObject().shared_from_this()));
     }
     // The whole subtree takes its new state before any callback runs, so that an Awake
     // finds the objects below (and beside) it already active, as a loaded scene has them.

@@ -43,8 +43,7 @@ public:
     // Adds a component; on an active object it wakes and enables at once, and gets Start
     // before its first Update.
     template <class T, class... Args>
-        requires std::derived_from<T, Component>
-    T& AddComponent(Args&&... args) {
+    requires std::derived_from<T, Component> T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
         T& ref = *component;
         component->framePasses_ = FramePassesOf<T>();
@@ -56,7 +55,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending())
+                return t;
         return nullptr;
     }
     // Every component of type T on this object.
@@ -74,7 +74,8 @@ public:
         if (!includeInactive && !activeInHierarchy_) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (std::size_t i = 0; i < transform_->childCount(); ++i)
-            if (T* t = transform_->GetChild(i).gameObject().template GetComponentInChildren<T>(includeInactive))
+            if (T* t = transform_->GetChild(i).gameObject().template GetComponentInChildren<T>(
+                    includeInactive))
                 return t;
         return nullptr;
     }
@@ -108,7 +109,8 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->IsDestroyPending())
                 found.push_back(t);
         for (std::size_t i = 0; i < transform_->childCount(); ++i)
-            transform_->GetChild(i).gameObject().template CollectInChildren<T>(found, includeInactive);
+            transform_->GetChild(i).gameObject().template CollectInChildren<T>(found,
+                                                                               includeInactive);
     }
     // The frame passes T overrides a step for. Naming &T::Update finds Component's own
     // (protected, reachable as a friend) exactly when T keeps it; an override anywhere below
@@ -117,9 +119,12 @@ private:
     static constexpr std::uint8_t FramePassesOf() {
         using Step = void (Component::*)();
         std::uint8_t passes = 0;
-        if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Step>; }) passes |= kFixedUpdatePass;
-        if (!requires { requires std::is_same_v<decltype(&T::Update), Step>; }) passes |= kUpdatePass;
-        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Step>; }) passes |= kLateUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Step>; })
+            passes |= kFixedUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::Update), Step>; })
+            passes |= kUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Step>; })
+            passes |= kLateUpdatePass;
         if (!requires { requires std::is_same_v<decltype(&T::OnGUI), Step>; }) passes |= kGuiPass;
         return passes;
     }
@@ -128,7 +133,7 @@ private:
     void RefreshActive();
     bool ComputeActive() const;
 
-    Scene* scene_;                // the owner; outlives its objects
+    Scene* scene_;  // the owner; outlives its objects
     Transform* transform_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
     bool activeSelf_ = true;

@@ -21,8 +21,8 @@ public:
     // before the engine owns it).
     Ref(T* target) {
         if (target != nullptr) {
-            ptr_ = std::static_pointer_cast<T>(
-                std::const_pointer_cast<Object>(static_cast<const Object*>(target)->shared_from_this()));
+            ptr_ = std::static_pointer_cast<T>(std::const_pointer_cast<Object>(
+                static_cast<const Object*>(target)->shared_from_this()));
             raw_ = target;
         }
     }

@@ -48,13 +48,15 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     return InstantiateAt(prefab, parent, nullptr);
 }
 
-GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject& Scene::Instantiate(const Prefab& prefab, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
     const Pose pose{position, rotation};
     return InstantiateAt(prefab, parent, &pose);
 }
 
 GameObject& Scene::InstantiateAt(const Prefab& prefab, Transform* parent, const Pose* worldPose) {
-    GameObject& root = NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
+    GameObject& root =
+        NewObject(prefab.name().empty() ? "GameObject" : prefab.name() + "(Clone)", nullptr);
     root.building_ = true;
     prefab.Build(root);
     if (parent != nullptr) root.transform().SetParent(parent, false);
@@ -161,7 +163,8 @@ void Scene::DestroyObjectTree(GameObject& root) {
         for (std::size_t i = 0; i < order.size(); ++i) {
             const Transform& t = order[i]->transform();
             for (std::size_t k = 0; k < t.childCount(); ++k)
-                order.push_back(std::static_pointer_cast<GameObject>(t.GetChild(k).gameObject().shared_from_this()));
+                order.push_back(std::static_pointer_cast<GameObject>(
+                    t.GetChild(k).gameObject().shared_from_this()));
         }
         std::erase_if(order, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
         if (order.empty()) break;
@@ -232,7 +235,8 @@ void Scene::FlushDestroys() {
         objectsErased_ = false;
         for (auto& list : passObjects_)
             std::erase_if(list, [](const GameObject* go) { return go->destroyed_; });
-        std::erase_if(objects_, [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
+        std::erase_if(objects_,
+                      [](const std::shared_ptr<GameObject>& go) { return go->destroyed_; });
     }
 }
 
@@ -260,7 +264,8 @@ void Scene::DestroyAll() {
 
 GameObject* Scene::Find(std::string_view objectName) const {
     for (const auto& go : objects_)
-        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->name == objectName) return go.get();
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->name == objectName)
+            return go.get();
     return nullptr;
 }
 
@@ -273,7 +278,8 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
     for (const auto& go : objects_)
-        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag) found.push_back(go.get());
+        if (!go->IsDestroyPending() && go->activeInHierarchy() && go->tag == tag)
+            found.push_back(go.get());
     return found;
 }
 
@@ -350,7 +356,8 @@ void Scene::RunPendingStarts() {
             if (!object) continue;
             auto& c = static_cast<Component&>(*object);
             c.startQueued_ = false;
-            if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() || !c.isActiveAndEnabled())
+            if (c.started_ || c.IsDestroyPending() || c.gameObject().IsDestroyPending() ||
+                !c.isActiveAndEnabled())
                 continue;
             c.started_ = true;
             c.Guard("Start", [&] { c.Start(); });
@@ -360,7 +367,8 @@ void Scene::RunPendingStarts() {
 }
 
 void Scene::FixedUpdate() {
-    ForEachLiveComponent(kFixedUpdatePass, [](Component& c) { c.Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
+    ForEachLiveComponent(kFixedUpdatePass,
+                         [](Component& c) { c.Guard("FixedUpdate", [&] { c.FixedUpdate(); }); });
 }
 
 void Scene::StepSystemsFixed(float fixedDeltaTime) {
@@ -377,11 +385,13 @@ void Scene::StepTimers() {
 }
 
 void Scene::Animate(float deltaTime, float unscaledDeltaTime) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->Animate(deltaTime, unscaledDeltaTime);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].second->Animate(deltaTime, unscaledDeltaTime);
 }
 
 void Scene::LateUpdate() {
-    ForEachLiveComponent(kLateUpdatePass, [](Component& c) { c.Guard("LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLiveComponent(kLateUpdatePass,
+                         [](Component& c) { c.Guard("LateUpdate", [&] { c.LateUpdate(); }); });
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].second->LateStep();
 }
 
@@ -396,7 +406,9 @@ void Scene::BroadcastApplicationPause(bool paused) {
 }
 
 void Scene::BroadcastApplicationQuit() {
-    ForEachLiveComponent(kEveryPass, [](Component& c) { c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLiveComponent(kEveryPass, [](Component& c) {
+        c.Guard("OnApplicationQuit", [&] { c.OnApplicationQuit(); });
+    });
 }
 
 }  // namespace engine

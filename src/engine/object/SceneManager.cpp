@@ -19,7 +19,8 @@ void SceneManager::AddStagedScene(int buildIndex, std::string name, StagedBuilde
     entries_.push_back({buildIndex, std::move(name), nullptr, std::move(steps)});
 }
 
-std::unique_ptr<Scene> SceneManager::BuildHeld(const Entry& entry, std::vector<SceneBuildStep> steps) const {
+std::unique_ptr<Scene> SceneManager::BuildHeld(const Entry& entry,
+                                               std::vector<SceneBuildStep> steps) const {
     auto scene = std::make_unique<Scene>(engine_, entry.name, entry.buildIndex);
     scene->Hold();
     for (SceneBuildStep& step : steps)
@@ -121,7 +122,8 @@ void SceneManager::EndOfFrame() {
     if (pendingOp_) {
         ++asyncElapsed_;
         // The last step before the switch reports 0.9, as the switch itself is the rest.
-        pendingOp_->progress_ = std::min(0.9f, 0.9f * static_cast<float>(asyncElapsed_) / asyncFrames_);
+        pendingOp_->progress_ =
+            std::min(0.9f, 0.9f * static_cast<float>(asyncElapsed_) / asyncFrames_);
         if (asyncElapsed_ < asyncFrames_) return;
     }
     const Entry* entry = FindEntry(pendingIndex_);

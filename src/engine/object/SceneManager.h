@@ -1,11 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <cstddef>
 
 #include "engine/object/AsyncOperation.h"
 #include "engine/object/Scene.h"

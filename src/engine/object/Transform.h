@@ -83,8 +83,8 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_ = Vector3::one();
-    Transform* parent_ = nullptr;          // kept in step with children_ of the parent
-    std::vector<Transform*> children_;     // owned by the scene; removed before destruction
+    Transform* parent_ = nullptr;       // kept in step with children_ of the parent
+    std::vector<Transform*> children_;  // owned by the scene; removed before destruction
     std::uint64_t localVersion_ = 0;
 };
 

@@ -20,7 +20,8 @@ void Collider::SetCenter(Vector3 value) {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
-        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>(); rb != nullptr && rb->isActiveAndEnabled())
+        if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
+            rb != nullptr && rb->isActiveAndEnabled())
             return rb;
     return nullptr;
 }

@@ -56,7 +56,8 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     for (auto& e : impl_->bodySlots)
         if (e && (e->info.layer == a || e->info.layer == b)) e->flagsDirty = true;
     for (auto& s : impl_->solos)
-        if (s && (s->info.layer == a || s->info.layer == b)) s->info.layer = -1;  // forces a rebuild
+        if (s && (s->info.layer == a || s->info.layer == b))
+            s->info.layer = -1;  // forces a rebuild
     impl_->dirty = true;
 }
 
@@ -244,7 +245,8 @@ void PhysicsWorld::Impl::PostStep() {
         Rigidbody* rb = e.rigidbody.Get();
         if (rb == nullptr) continue;
         Transform& t = rb->transform();
-        if (e.info.motion == Motion::Dynamic && (e.body->isActive() || t.poseVersion() != e.poseVersion)) {
+        if (e.info.motion == Motion::Dynamic &&
+            (e.body->isActive() || t.poseVersion() != e.poseVersion)) {
             const btTransform& pose = e.body->getWorldTransform();
             t.SetPosition(FromBt(pose.getOrigin()));
             t.SetRotation(FromBt(pose.getRotation()));
@@ -274,7 +276,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if (query.staticOnly && info->motion != Motion::Static) return false;
         return ((query.layerMask >> (info->layer & 31)) & 1u) != 0;
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
         child = result.m_localShapeInfo != nullptr ? result.m_localShapeInfo->m_triangleIndex : -1;
         return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
     }
@@ -285,8 +288,8 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                                RaycastQuery query) {
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
+                                                float maxDistance, RaycastQuery query) {
     const Vector3 dir = direction.normalized();
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
     // Components and poses changed since the last step count for the query.

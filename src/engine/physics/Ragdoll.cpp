@@ -26,7 +26,8 @@ bool Ragdoll::IsAtRest(float maxSpeed, float maxAngularSpeed) const {
     for (const auto& bone : bones_) {
         Rigidbody* rb = bone.Get();
         if (rb == nullptr || rb->IsSleeping()) continue;
-        if (rb->velocity().magnitude() > maxSpeed || rb->angularVelocity().magnitude() > maxAngularSpeed)
+        if (rb->velocity().magnitude() > maxSpeed ||
+            rb->angularVelocity().magnitude() > maxAngularSpeed)
             return false;
     }
     return true;

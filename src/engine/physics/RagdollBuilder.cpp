@@ -18,17 +18,19 @@ Ragdoll& RagdollBuilder::Build(GameObject& root, std::span<const RagdollBoneDef>
     made.reserve(bones.size());
     for (const RagdollBoneDef& spec : bones) {
         const bool isRoot = made.empty();
-        GameObject& bone = isRoot ? root : root.scene().CreateGameObject(spec.name, &root.transform());
+        GameObject& bone =
+            isRoot ? root : root.scene().CreateGameObject(spec.name, &root.transform());
         bone.layer = def.layer;
         if (!isRoot) bone.transform().SetLocalPosition(spec.position * s);
-        bone.AddComponent<CapsuleCollider>(
-            CapsuleColliderDef{.radius = spec.radius * s, .height = spec.length * s, .direction = spec.direction});
+        bone.AddComponent<CapsuleCollider>(CapsuleColliderDef{
+            .radius = spec.radius * s, .height = spec.length * s, .direction = spec.direction});
         // Damping stands in for muscle tone: the body settles in about a second.
         auto& body = bone.AddComponent<Rigidbody>(
             RigidbodyDef{.mass = mass * spec.massShare, .drag = 0.5f, .angularDrag = 6.0f});
         // A parent must come earlier in the table; a bad index hangs the bone from the root.
         if (!isRoot) {
-            const bool known = spec.parent >= 0 && static_cast<std::size_t>(spec.parent) < made.size();
+            const bool known =
+                spec.parent >= 0 && static_cast<std::size_t>(spec.parent) < made.size();
             bone.AddComponent<CharacterJoint>(
                 CharacterJointDef{.connectedBody = Ref<Rigidbody>(made[known ? spec.parent : 0]),
                                   .anchor = spec.anchor * s,

@@ -30,7 +30,9 @@ Vector3 Mask(Vector3 v, RigidbodyConstraints c, bool angular) {
     return {HasAll(c, x) ? 0.0f : v.x, HasAll(c, y) ? 0.0f : v.y, HasAll(c, z) ? 0.0f : v.z};
 }
 
-btVector3 Factor(RigidbodyConstraints c, bool angular) { return ToBt(Mask(Vector3::one(), c, angular)); }
+btVector3 Factor(RigidbodyConstraints c, bool angular) {
+    return ToBt(Mask(Vector3::one(), c, angular));
+}
 
 }  // namespace
 
@@ -100,12 +102,14 @@ void Rigidbody::SetConstraints(RigidbodyConstraints value) {
 
 void Rigidbody::SetDrag(float value) {
     drag_ = value;
-    if (btRigidBody* b = body()) b->setDamping(world()->impl_->DampingFor(drag_), world()->impl_->DampingFor(angularDrag_));
+    if (btRigidBody* b = body())
+        b->setDamping(world()->impl_->DampingFor(drag_), world()->impl_->DampingFor(angularDrag_));
 }
 
 void Rigidbody::SetAngularDrag(float value) {
     angularDrag_ = value;
-    if (btRigidBody* b = body()) b->setDamping(world()->impl_->DampingFor(drag_), world()->impl_->DampingFor(angularDrag_));
+    if (btRigidBody* b = body())
+        b->setDamping(world()->impl_->DampingFor(drag_), world()->impl_->DampingFor(angularDrag_));
 }
 
 Vector3 Rigidbody::velocity() const {
@@ -147,18 +151,32 @@ void Rigidbody::AddForce(Vector3 value, ForceMode mode) {
         // Not simulated yet: fold it into the starting velocity.
         const float dt = time().fixedDeltaTime;
         switch (mode) {
-            case ForceMode::Force: pendingVelocity_ += value * (dt / mass_); break;
-            case ForceMode::Acceleration: pendingVelocity_ += value * dt; break;
-            case ForceMode::Impulse: pendingVelocity_ += value / mass_; break;
-            case ForceMode::VelocityChange: pendingVelocity_ += value; break;
+            case ForceMode::Force:
+                pendingVelocity_ += value * (dt / mass_);
+                break;
+            case ForceMode::Acceleration:
+                pendingVelocity_ += value * dt;
+                break;
+            case ForceMode::Impulse:
+                pendingVelocity_ += value / mass_;
+                break;
+            case ForceMode::VelocityChange:
+                pendingVelocity_ += value;
+                break;
         }
         pendingSet_ = true;
         return;
     }
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(ToBt(value)); break;
-        case ForceMode::Acceleration: b->applyCentralForce(ToBt(value * mass_)); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(ToBt(value)); break;
+        case ForceMode::Force:
+            b->applyCentralForce(ToBt(value));
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(ToBt(value * mass_));
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(ToBt(value));
+            break;
         case ForceMode::VelocityChange:
             b->setLinearVelocity(b->getLinearVelocity() + ToBt(value) * b->getLinearFactor());
             break;

@@ -20,13 +20,17 @@ enum class RigidbodyConstraints : std::uint8_t {
 
 // Union of two constraint sets.
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) |
+                                             static_cast<std::uint8_t>(b));
 }
 // Intersection of two constraint sets.
 constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstraints b) {
-    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) & static_cast<std::uint8_t>(b));
+    return static_cast<RigidbodyConstraints>(static_cast<std::uint8_t>(a) &
+                                             static_cast<std::uint8_t>(b));
 }
 // True when every axis of `flags` is frozen in `set`.
-constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) { return (set & flags) == flags; }
+constexpr bool HasAll(RigidbodyConstraints set, RigidbodyConstraints flags) {
+    return (set & flags) == flags;
+}
 
 }  // namespace engine

@@ -30,7 +30,8 @@ Matrix4x4 Camera::viewMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix(float aspect) const {
-    return Matrix4x4::Perspective(fieldOfView, aspect > 0 ? aspect : 1, nearClipPlane, farClipPlane);
+    return Matrix4x4::Perspective(fieldOfView, aspect > 0 ? aspect : 1, nearClipPlane,
+                                  farClipPlane);
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world, float screenWidth, float screenHeight) const {

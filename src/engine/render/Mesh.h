@@ -29,7 +29,8 @@ struct Mesh {
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;
     // Appends another mesh moved by `offset` and scaled by `scale`.
-    void Append(const Mesh& other, Vector3 offset = Vector3::zero(), Vector3 scale = Vector3::one());
+    void Append(const Mesh& other, Vector3 offset = Vector3::zero(),
+                Vector3 scale = Vector3::one());
 };
 
 }  // namespace engine

@@ -54,13 +54,15 @@ void Lathe(Mesh& m, const std::vector<std::pair<float, float>>& profile,
             const Vector3 p = Ring(a, profile[r].first, profile[r].second);
             const Vector3 n2 = normals2d[r];
             const Vector3 n = Vector3{std::cos(a) * n2.x, n2.y, std::sin(a) * n2.x}.normalized();
-            Add(m, p, n, {static_cast<float>(s) / static_cast<float>(segments),
-                          static_cast<float>(r) / static_cast<float>(rows - 1)});
+            Add(m, p, n,
+                {static_cast<float>(s) / static_cast<float>(segments),
+                 static_cast<float>(r) / static_cast<float>(rows - 1)});
         }
     const auto stride = static_cast<std::uint32_t>(segments + 1);
     for (int r = 0; r + 1 < rows; ++r)
         for (int s = 0; s < segments; ++s) {
-            const std::uint32_t a = base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
+            const std::uint32_t a =
+                base + static_cast<std::uint32_t>(r) * stride + static_cast<std::uint32_t>(s);
             const std::uint32_t b = a + stride;
             Tri(m, a, b, a + 1);
             Tri(m, a + 1, b, b + 1);
@@ -90,8 +92,9 @@ void Cap(Mesh& m, float radius, float y, bool up, int segments) {
 std::shared_ptr<Mesh> MeshFactory::Box(Vector3 size) {
     auto m = Named("Box");
     const Vector3 h = size * 0.5f;
-    const Vector3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z},
-                          {-h.x, -h.y, h.z},  {h.x, -h.y, h.z},  {h.x, h.y, h.z},  {-h.x, h.y, h.z}};
+    const Vector3 p[8] = {{-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z},
+                          {-h.x, h.y, -h.z},  {-h.x, -h.y, h.z}, {h.x, -h.y, h.z},
+                          {h.x, h.y, h.z},    {-h.x, h.y, h.z}};
     Quad(*m, p[4], p[5], p[6], p[7]);  // +z
     Quad(*m, p[1], p[0], p[3], p[2]);  // -z
     Quad(*m, p[5], p[1], p[2], p[6]);  // +x
@@ -132,7 +135,8 @@ std::shared_ptr<Mesh> MeshFactory::Sphere(float radius, int segments, int rings)
     std::vector<std::pair<float, float>> profile;
     std::vector<Vector3> normals;
     for (int r = 0; r <= rings; ++r) {
-        const float phi = -Mathf::PI / 2 + Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
+        const float phi =
+            -Mathf::PI / 2 + Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
         profile.emplace_back(std::cos(phi) * radius, std::sin(phi) * radius);
         normals.push_back({std::cos(phi), std::sin(phi), 0});
     }

@@ -14,7 +14,8 @@ class MeshRenderer : public Component {
 public:
     MeshRenderer() : material_(std::make_shared<Material>()) {}
     MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material)
-        : mesh_(std::move(mesh)), material_(material ? std::move(material) : std::make_shared<Material>()) {}
+        : mesh_(std::move(mesh)),
+          material_(material ? std::move(material) : std::make_shared<Material>()) {}
 
     // The mesh drawn (shared; may be null, then nothing is drawn).
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }

@@ -15,7 +15,8 @@ namespace {
 template <class Fn>
 bool AnyInTree(const GameObject& go, Fn&& fn) {
     for (const auto& c : go.components())
-        if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p != nullptr && !c->IsDestroyPending() && fn(*p))
+        if (auto* p = dynamic_cast<ParticleSystem*>(c.get());
+            p != nullptr && !c->IsDestroyPending() && fn(*p))
             return true;
     const Transform& t = go.transform();
     for (std::size_t i = 0; i < t.childCount(); ++i)
@@ -52,8 +53,9 @@ void ParticleSystem::Play(bool withChildren) {
         p.elapsed_ = 0;
         p.emitCarry_ = 0;
         p.nextBurst_ = 0;
-        std::stable_sort(p.bursts.begin(), p.bursts.end(),
-                         [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+        std::stable_sort(
+            p.bursts.begin(), p.bursts.end(),
+            [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
         p.ReserveForOneCycle();
         // Bursts at time zero appear on Play, so a burst is visible in the same frame.
         p.Step(0);
@@ -144,18 +146,22 @@ void ParticleSystem::Step(float dt) {
         const float cycleEnd = std::max(duration, 0.0001f);
         if (rateOverTime > 0) {
             // A non-looping cycle emits only until its end.
-            const float span = looping ? dt : std::max(0.0f, std::min(elapsed_, cycleEnd) - std::min(before, cycleEnd));
+            const float span =
+                looping ? dt
+                        : std::max(0.0f, std::min(elapsed_, cycleEnd) - std::min(before, cycleEnd));
             emitCarry_ += span * rateOverTime;
             const int n = static_cast<int>(emitCarry_);
             emitCarry_ -= static_cast<float>(n);
             Emit(n);
         }
-        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= elapsed_) Emit(bursts[nextBurst_++].count);
+        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= elapsed_)
+            Emit(bursts[nextBurst_++].count);
         if (elapsed_ >= cycleEnd) {
             if (looping) {
                 elapsed_ -= cycleEnd;
                 nextBurst_ = 0;
-                while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= elapsed_) Emit(bursts[nextBurst_++].count);
+                while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= elapsed_)
+                    Emit(bursts[nextBurst_++].count);
             } else {
                 emitting_ = false;
             }

@@ -15,7 +15,8 @@ void SteeringBehaviour::Steer(Vector3 horizontalVelocity) {
     rb->SetVelocity({v.x, rb->velocity().y, v.z});
     // Face the way the body can actually go: a frozen body keeps the turn it was given.
     const Vector3 travel = Flat(rb->velocity());
-    if (faceTravel && travel.sqrMagnitude() > 1e-6f) rb->SetRotation(Quaternion::LookRotation(travel));
+    if (faceTravel && travel.sqrMagnitude() > 1e-6f)
+        rb->SetRotation(Quaternion::LookRotation(travel));
 }
 
 }  // namespace engine

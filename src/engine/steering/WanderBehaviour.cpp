@@ -41,7 +41,8 @@ Vector3 WanderBehaviour::Avoidance(Vector3 position) const {
         const float length = feelerLength * share;
         if (length <= 0) continue;
         const Vector3 dir = Turn(heading_, angle);
-        auto hit = world.Raycast(origin, dir, length, RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
+        auto hit = world.Raycast(origin, dir, length,
+                                 RaycastQuery{.layerMask = obstacleLayers, .staticOnly = true});
         if (!hit) continue;
         Vector3 away = Flat(hit->normal).normalized();
         if (away.sqrMagnitude() == 0) away = -dir;
@@ -78,7 +79,8 @@ void WanderBehaviour::FixedUpdate() {
     // The wander target jitters on the front half of its circle (behind would only turn the
     // body round); the desired way is towards it.
     const float jitter = wanderJitter * dt;
-    wanderTarget_ += Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
+    wanderTarget_ +=
+        Vector3{Random::Range(-1.0f, 1.0f) * jitter, 0, Random::Range(-1.0f, 1.0f) * jitter};
     if (wanderTarget_.z < 0) wanderTarget_.z = -wanderTarget_.z;
     wanderTarget_ = wanderTarget_.sqrMagnitude() > 0 ? wanderTarget_.normalized() * wanderRadius
                                                      : Vector3{0, 0, wanderRadius};

@@ -49,7 +49,8 @@ std::string Font::FindFontFile(std::string_view family) {
             if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
                 FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch) {
                 const std::string got = reinterpret_cast<const char*>(matchedFamily);
-                if (got == name || name == "sans-serif") found = reinterpret_cast<const char*>(file);
+                if (got == name || name == "sans-serif")
+                    found = reinterpret_cast<const char*>(file);
             }
             FcPatternDestroy(match);
         }
@@ -68,8 +69,9 @@ std::unique_ptr<Font> Font::LoadDefault() {
                               " (install fonts-dejavu-core for the intended look)");
     }
     if (path.empty()) {
-        Debug::LogError("font: no font found through fontconfig; text will not be drawn. "
-                        "Install fonts-dejavu-core.");
+        Debug::LogError(
+            "font: no font found through fontconfig; text will not be drawn. "
+            "Install fonts-dejavu-core.");
         return nullptr;
     }
     return LoadFile(path);
@@ -119,7 +121,8 @@ const Glyph& Font::GetGlyph(char32_t cp) {
     if (auto it = im.glyphs.find(cp); it != im.glyphs.end()) return it->second;
     int index = stbtt_FindGlyphIndex(&im.info, static_cast<int>(cp));
     if (index == 0 && cp != U'\uFFFD' && cp != U'?') {
-        const Glyph& fallback = GetGlyph(stbtt_FindGlyphIndex(&im.info, 0xFFFD) != 0 ? U'\uFFFD' : U'?');
+        const Glyph& fallback =
+            GetGlyph(stbtt_FindGlyphIndex(&im.info, 0xFFFD) != 0 ? U'\uFFFD' : U'?');
         return im.glyphs.emplace(cp, fallback).first->second;
     }
     Glyph g;
@@ -139,8 +142,10 @@ const Glyph& Font::GetGlyph(char32_t cp) {
                 for (int c = 0; c < w; ++c) {
                     const unsigned char v = sdf[r * w + c];
                     const std::size_t dst = (static_cast<std::size_t>(ay + h - 1 - r) * kAtlasSize +
-                                             static_cast<std::size_t>(ax + c)) * 4;
-                    atlas_->rgba[dst] = atlas_->rgba[dst + 1] = atlas_->rgba[dst + 2] = atlas_->rgba[dst + 3] = v;
+                                             static_cast<std::size_t>(ax + c)) *
+                                            4;
+                    atlas_->rgba[dst] = atlas_->rgba[dst + 1] = atlas_->rgba[dst + 2] =
+                        atlas_->rgba[dst + 3] = v;
                 }
             ++atlas_->version;
             g.visible = true;
@@ -161,7 +166,8 @@ const Glyph& Font::GetGlyph(char32_t cp) {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     return static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                                            static_cast<int>(right))) * impl_->scale;
+                                                            static_cast<int>(right))) *
+           impl_->scale;
 }
 
 }  // namespace engine

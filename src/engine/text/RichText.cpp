@@ -19,8 +19,9 @@ std::optional<Color> ParseColor(std::string_view v) {
         auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), value, 16);
         if (ec != std::errc() || p != v.data() + v.size()) return std::nullopt;
         if (v.size() == 6) value = (value << 8) | 0xFF;
-        return Color::FromBytes(static_cast<int>((value >> 24) & 0xFF), static_cast<int>((value >> 16) & 0xFF),
-                                static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
+        return Color::FromBytes(
+            static_cast<int>((value >> 24) & 0xFF), static_cast<int>((value >> 16) & 0xFF),
+            static_cast<int>((value >> 8) & 0xFF), static_cast<int>(value & 0xFF));
     }
     if (v == "white") return Color::white();
     if (v == "black") return Color::black();
@@ -111,7 +112,8 @@ void RichText::Parse(std::string_view text, Color baseColor, bool baseBold, floa
     std::size_t runStart = 0;
     auto flush = [&](std::size_t end) {
         if (end > runStart)
-            out.push_back({text.substr(runStart, end - runStart), s.colors.back(), s.bolds.back(), s.sizes.back()});
+            out.push_back({text.substr(runStart, end - runStart), s.colors.back(), s.bolds.back(),
+                           s.sizes.back()});
     };
     std::size_t i = 0;
     // The first '>' after i, kept across the '<'s before it so that a run of them does not

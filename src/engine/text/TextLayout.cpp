@@ -58,7 +58,8 @@ int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayo
             const char32_t cp = NextCodePoint(run.text, pos);
             if (cp == U'\r') continue;
             const float s = base * run.sizeScale;
-            items.push_back({cp, run.color, run.bold, s, cp == U'\n' ? 0 : font.GetGlyph(cp).advance * s});
+            items.push_back(
+                {cp, run.color, run.bold, s, cp == U'\n' ? 0 : font.GetGlyph(cp).advance * s});
         }
 
     // Break into lines.
@@ -78,7 +79,8 @@ int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayo
                 break;
             }
             if (items[i].cp == U' ') lastSpace = i;
-            if (p.wrap && i > start && x + items[i].advance > p.rect.width + 0.01f && items[i].cp != U' ') {
+            if (p.wrap && i > start && x + items[i].advance > p.rect.width + 0.01f &&
+                items[i].cp != U' ') {
                 if (lastSpace != SIZE_MAX && lastSpace > start) {
                     end = lastSpace;
                     next = lastSpace + 1;
@@ -93,7 +95,8 @@ int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayo
         Line line{start, end, 0, base};
         for (std::size_t k = start; k < end; ++k) {
             line.width += items[k].advance;
-            if (k > start) line.width += font.Kerning(items[k - 1].cp, items[k].cp) * items[k].scale;
+            if (k > start)
+                line.width += font.Kerning(items[k - 1].cp, items[k].cp) * items[k].scale;
             line.scale = std::max(line.scale, items[k].scale);
         }
         // A trailing space does not count towards alignment.
@@ -103,25 +106,32 @@ int TextLayout::Layout(Font& font, std::span<const TextRun> runs, const TextLayo
     }
 
     float blockHeight = 0;
-    for (const Line& l : lines) blockHeight += LineHeight(font, l.scale * Font::kBasePixels, p.lineSpacing);
+    for (const Line& l : lines)
+        blockHeight += LineHeight(font, l.scale * Font::kBasePixels, p.lineSpacing);
     const int a = static_cast<int>(p.alignment);
     const int row = a / 3, col = a % 3;  // row 0 upper, 1 middle, 2 lower
     const Rect& r = p.rect;
-    float top = row == 0 ? r.y + r.height : (row == 1 ? r.y + r.height * 0.5f + blockHeight * 0.5f : r.y + blockHeight);
+    float top = row == 0
+                    ? r.y + r.height
+                    : (row == 1 ? r.y + r.height * 0.5f + blockHeight * 0.5f : r.y + blockHeight);
 
     for (const Line& l : lines) {
         const float lh = LineHeight(font, l.scale * Font::kBasePixels, p.lineSpacing);
         const float natural = LineHeight(font, l.scale * Font::kBasePixels, 1);
         const float baseline = top - (lh - natural) * 0.5f - font.ascent() * l.scale;
-        float x = col == 0 ? r.x : (col == 1 ? r.x + (r.width - l.width) * 0.5f : r.x + r.width - l.width);
+        float x = col == 0
+                      ? r.x
+                      : (col == 1 ? r.x + (r.width - l.width) * 0.5f : r.x + r.width - l.width);
         for (std::size_t k = l.begin; k < l.end; ++k) {
             const Item& it = items[k];
             if (k > l.begin) x += font.Kerning(items[k - 1].cp, it.cp) * it.scale;
             const Glyph& g = font.GetGlyph(it.cp);
             if (g.visible)
-                out.push_back({{x + g.x0 * it.scale, baseline + g.y0 * it.scale, (g.x1 - g.x0) * it.scale,
-                                (g.y1 - g.y0) * it.scale},
-                               g.uv, it.color, it.bold});
+                out.push_back({{x + g.x0 * it.scale, baseline + g.y0 * it.scale,
+                                (g.x1 - g.x0) * it.scale, (g.y1 - g.y0) * it.scale},
+                               g.uv,
+                               it.color,
+                               it.bold});
             x += it.advance;
         }
         top -= lh;

@@ -7,8 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/text/TextRun.h"
 #include "engine/render/UiPainter.h"
+#include "engine/text/TextRun.h"
 
 namespace engine {
 

@@ -51,9 +51,13 @@ void Suspend(Routine::Handle h, RoutineWait::Kind kind, double offset) {
 }
 }  // namespace
 
-void NextFrame::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::Kind::NextFrame, 0); }
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    Suspend(h, RoutineWait::Kind::NextFrame, 0);
+}
 
-void Seconds::await_suspend(Routine::Handle h) const noexcept { Suspend(h, RoutineWait::Kind::Seconds, seconds); }
+void Seconds::await_suspend(Routine::Handle h) const noexcept {
+    Suspend(h, RoutineWait::Kind::Seconds, seconds);
+}
 
 void RealSeconds::await_suspend(Routine::Handle h) const noexcept {
     Suspend(h, RoutineWait::Kind::RealSeconds, seconds);
@@ -88,9 +92,12 @@ bool RoutineScheduler::Ready(const Entry& e) const {
     if (time_.frameCount <= w.suspendedFrame) return false;
     switch (w.kind) {
         case RoutineWait::Kind::None:
-        case RoutineWait::Kind::NextFrame: return true;
-        case RoutineWait::Kind::Seconds: return time_.timeAsDouble + kWaitSlack >= w.resumeAt;
-        case RoutineWait::Kind::RealSeconds: return time_.unscaledTime + kWaitSlack >= w.resumeAt;
+        case RoutineWait::Kind::NextFrame:
+            return true;
+        case RoutineWait::Kind::Seconds:
+            return time_.timeAsDouble + kWaitSlack >= w.resumeAt;
+        case RoutineWait::Kind::RealSeconds:
+            return time_.unscaledTime + kWaitSlack >= w.resumeAt;
     }
     return true;
 }
@@ -148,7 +155,8 @@ void RoutineScheduler::Step() {
 void RoutineScheduler::Compact() {
     if (!needsCompact_ || stepping_ > 0) return;
     needsCompact_ = false;
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+    std::erase_if(entries_,
+                  [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
@@ -184,8 +192,8 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 }  // namespace engine

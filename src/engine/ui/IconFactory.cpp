@@ -37,14 +37,15 @@ std::shared_ptr<Texture> Rasterise(int width, int height, float unitsPerPixel,
 
 }  // namespace
 
-std::shared_ptr<Texture> IconFactory::DrawShape(int size, const std::function<float(Vector2)>& distance) {
+std::shared_ptr<Texture> IconFactory::DrawShape(int size,
+                                                const std::function<float(Vector2)>& distance) {
     size = std::max(1, size);
     const float unit = 2.0f / static_cast<float>(size);
     return Rasterise(size, size, unit, distance, {-1, -1});
 }
 
-std::shared_ptr<const Sprite> IconFactory::ShapeSprite(std::string name, int size,
-                                                       const std::function<float(Vector2)>& distance) {
+std::shared_ptr<const Sprite> IconFactory::ShapeSprite(
+    std::string name, int size, const std::function<float(Vector2)>& distance) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = std::move(name);
     sprite->texture = DrawShape(size, distance);
@@ -56,8 +57,8 @@ std::shared_ptr<Texture> IconFactory::DrawRoundedRect(int width, int height, flo
     height = std::max(1, height);
     const Vector2 half{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f};
     const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
-    return Rasterise(width, height, 1.0f, [half, r](Vector2 p) { return Sdf::Box(p, half, half, r); },
-                     {0, 0});
+    return Rasterise(width, height, 1.0f,
+                     [half, r](Vector2 p) { return Sdf::Box(p, half, half, r); }, {0, 0});
 }
 
 std::shared_ptr<const Sprite> IconFactory::RoundedRectSprite(int width, int height, float radius) {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "engine/math/Vector2.h"
 
 namespace engine {
 
@@ -17,7 +17,8 @@ class IconFactory {
 public:
     // A square texture of `size` pixels of the shape whose signed distance `distance` gives
     // over -1..1 in both axes.
-    static std::shared_ptr<Texture> DrawShape(int size, const std::function<float(Vector2)>& distance);
+    static std::shared_ptr<Texture> DrawShape(int size,
+                                              const std::function<float(Vector2)>& distance);
     // The shape as a sprite called `name`.
     static std::shared_ptr<const Sprite> ShapeSprite(std::string name, int size,
                                                      const std::function<float(Vector2)>& distance);

@@ -46,7 +46,8 @@ std::shared_ptr<const engine::AudioClip> GameSounds::SprayHiss() {
     for (std::size_t i = 0; i < raw.size(); ++i) {
         low += 0.45f * (noise.Next() - low);
         lower += 0.04f * (low - lower);
-        const float sway = 1 + 0.15f * std::sin(kTwoPi * 4 * ClipSynth::SecondsAt(i));  // 4 sways per loop
+        const float sway =
+            1 + 0.15f * std::sin(kTwoPi * 4 * ClipSynth::SecondsAt(i));  // 4 sways per loop
         raw[i] = (low - lower) * sway;
     }
     auto clip = ClipSynth::Blank("SpraySound", 1.0);
@@ -120,7 +121,8 @@ std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {
     // clang-format on
     const std::array<int, 4> bass = {36, 33, 29, 31};
     std::array<float, 32> melodyHz{};
-    for (std::size_t i = 0; i < melody.size(); ++i) melodyHz[i] = melody[i] >= 0 ? ClipSynth::MidiToHz(melody[i]) : 0;
+    for (std::size_t i = 0; i < melody.size(); ++i)
+        melodyHz[i] = melody[i] >= 0 ? ClipSynth::MidiToHz(melody[i]) : 0;
     std::array<float, 4> bassHz{};
     for (std::size_t i = 0; i < bass.size(); ++i) bassHz[i] = ClipSynth::MidiToHz(bass[i]);
     SynthNoise noise(5);
@@ -130,14 +132,17 @@ std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {
         const float inSlot = t - static_cast<float>(slot) * kEighth;
         float v = 0;
         if (slot < melodyHz.size() && melodyHz[slot] > 0)
-            v += 0.5f * ClipSynth::Triangle(melodyHz[slot] * inSlot) * ClipSynth::NoteEnvelope(inSlot, kEighth);
+            v += 0.5f * ClipSynth::Triangle(melodyHz[slot] * inSlot) *
+                 ClipSynth::NoteEnvelope(inSlot, kEighth);
         const auto beat = static_cast<std::size_t>(t / (2 * kEighth));
         const float inBeat = t - static_cast<float>(beat) * 2 * kEighth;
         const float f = bassHz[(beat / 4) % bassHz.size()];
         const float w = kTwoPi * f * inBeat;
-        v += 0.45f * (std::sin(w) + 0.3f * std::sin(2 * w)) * ClipSynth::NoteEnvelope(inBeat, 2 * kEighth);
+        v += 0.45f * (std::sin(w) + 0.3f * std::sin(2 * w)) *
+             ClipSynth::NoteEnvelope(inBeat, 2 * kEighth);
         if (slot % 2 == 1 && inSlot < 0.1f)
-            v += 0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
+            v +=
+                0.06f * noise.Next() * std::exp(-inSlot / 0.015f) * std::min(1.0f, inSlot / 0.001f);
         clip->samples[i] = v;
     }
     ClipSynth::Normalise(*clip, 0.35f);

@@ -45,13 +45,14 @@ float Note(Vector2 p) {
     float d = Sdf::Union(head({-0.42f, -0.5f}), head({0.36f, -0.34f}));
     d = Sdf::Union(d, Sdf::Segment(p, {-0.24f, -0.46f}, {-0.24f, 0.52f}, 0.055f));
     d = Sdf::Union(d, Sdf::Segment(p, {0.54f, -0.3f}, {0.54f, 0.68f}, 0.055f));
-    d = Sdf::Union(d,
-              Sdf::Polygon(p, {{-0.295f, 0.38f}, {0.595f, 0.54f}, {0.595f, 0.74f}, {-0.295f, 0.58f}}));
+    d = Sdf::Union(
+        d, Sdf::Polygon(p, {{-0.295f, 0.38f}, {0.595f, 0.54f}, {0.595f, 0.74f}, {-0.295f, 0.58f}}));
     return d;
 }
 
 float Phone(Vector2 p) {
-    float d = Sdf::Cut(Sdf::Box(p, {}, {0.3f, 0.56f}, 0.1f), Sdf::Box(p, {0, 0.02f}, {0.21f, 0.42f}, 0.03f));
+    float d = Sdf::Cut(Sdf::Box(p, {}, {0.3f, 0.56f}, 0.1f),
+                       Sdf::Box(p, {0, 0.02f}, {0.21f, 0.42f}, 0.03f));
     for (float side : {-1.0f, 1.0f}) {
         d = Sdf::Union(d, Sdf::Segment(p, {side * 0.5f, -0.28f}, {side * 0.5f, 0.28f}, 0.05f));
         d = Sdf::Union(d, Sdf::Segment(p, {side * 0.7f, -0.16f}, {side * 0.7f, 0.16f}, 0.05f));
@@ -75,9 +76,9 @@ float IconDistance(Icon icon, Vector2 p) {
             return Sdf::Union(Speaker(p), SoundWaves(p));
         case Icon::SoundOff: {
             const Vector2 c{0.42f, 0};
-            const float x =
-                Sdf::Union(Sdf::Segment(p, c + Vector2{-0.2f, -0.2f}, c + Vector2{0.2f, 0.2f}, 0.065f),
-                      Sdf::Segment(p, c + Vector2{-0.2f, 0.2f}, c + Vector2{0.2f, -0.2f}, 0.065f));
+            const float x = Sdf::Union(
+                Sdf::Segment(p, c + Vector2{-0.2f, -0.2f}, c + Vector2{0.2f, 0.2f}, 0.065f),
+                Sdf::Segment(p, c + Vector2{-0.2f, 0.2f}, c + Vector2{0.2f, -0.2f}, 0.065f));
             return Sdf::Union(Speaker(p), x);
         }
         case Icon::Music:
@@ -90,23 +91,25 @@ float IconDistance(Icon icon, Vector2 p) {
             return Slashed(p, Phone(p));
         case Icon::Share: {
             const Vector2 a{0.42f, 0.52f}, b{-0.42f, 0}, c{0.42f, -0.52f};
-            float d = Sdf::Union(Sdf::Circle(p, a, 0.2f), Sdf::Union(Sdf::Circle(p, b, 0.2f), Sdf::Circle(p, c, 0.2f)));
-            return Sdf::Union(d, Sdf::Union(Sdf::Segment(p, a, b, 0.06f), Sdf::Segment(p, b, c, 0.06f)));
+            float d = Sdf::Union(Sdf::Circle(p, a, 0.2f),
+                                 Sdf::Union(Sdf::Circle(p, b, 0.2f), Sdf::Circle(p, c, 0.2f)));
+            return Sdf::Union(
+                d, Sdf::Union(Sdf::Segment(p, a, b, 0.06f), Sdf::Segment(p, b, c, 0.06f)));
         }
         case Icon::Privacy: {
             const float shield = Sdf::Polygon(p, {{0, -0.84f},
-                                             {0.62f, -0.12f},
-                                             {0.62f, 0.56f},
-                                             {0, 0.82f},
-                                             {-0.62f, 0.56f},
-                                             {-0.62f, -0.12f}});
+                                                  {0.62f, -0.12f},
+                                                  {0.62f, 0.56f},
+                                                  {0, 0.82f},
+                                                  {-0.62f, 0.56f},
+                                                  {-0.62f, -0.12f}});
             const float tick = Sdf::Union(Sdf::Segment(p, {-0.3f, 0.02f}, {-0.07f, -0.24f}, 0.075f),
-                                     Sdf::Segment(p, {-0.07f, -0.24f}, {0.32f, 0.3f}, 0.075f));
+                                          Sdf::Segment(p, {-0.07f, -0.24f}, {0.32f, 0.3f}, 0.075f));
             return Sdf::Cut(shield, tick);
         }
         case Icon::Close:
             return Sdf::Union(Sdf::Segment(p, {-0.55f, -0.55f}, {0.55f, 0.55f}, 0.12f),
-                         Sdf::Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.12f));
+                              Sdf::Segment(p, {-0.55f, 0.55f}, {0.55f, -0.55f}, 0.12f));
         case Icon::Gems: {
             const float gem = Sdf::Polygon(
                 p, {{0, -0.8f}, {0.78f, 0.16f}, {0.46f, 0.58f}, {-0.46f, 0.58f}, {-0.78f, 0.16f}});
@@ -135,11 +138,11 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Icon::Count)> kN
     "gear",        "sound", "sound-off", "music", "music-off", "haptics",
     "haptics-off", "share", "privacy",   "close", "gems",      "cells"};
 
-
 }  // namespace
 
 std::shared_ptr<engine::Texture> GameIcons::DrawIcon(Icon icon, int size) {
-    return engine::IconFactory::DrawShape(size, [icon](Vector2 p) { return IconDistance(icon, p); });
+    return engine::IconFactory::DrawShape(size,
+                                          [icon](Vector2 p) { return IconDistance(icon, p); });
 }
 
 std::shared_ptr<const engine::Sprite> GameIcons::IconSprite(Icon icon, int size) {

@@ -15,13 +15,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/steering/ArriveBehaviour.h"
+#include "engine/steering/WanderBehaviour.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/IconFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/steering/ArriveBehaviour.h"
-#include "engine/steering/WanderBehaviour.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "race/AIController.h"
 #include "race/AnimationScript.h"
@@ -214,7 +214,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
                 static_cast<float>(s.engine().screen().height));
     follow.DefaultPos = camera.transform().position();
     follow.FieldOfView = town.camera->fieldOfView;
-    return {town.camera, engine::Ref<PlayerController>(controller), engine::Ref<GameObject>(stick.gameObject())};
+    return {town.camera, engine::Ref<PlayerController>(controller),
+            engine::Ref<GameObject>(stick.gameObject())};
 }
 
 }  // namespace scenes

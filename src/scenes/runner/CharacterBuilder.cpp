@@ -19,8 +19,8 @@ GameObject& Child(GameObject& parent, const char* name, Vector3 localPosition) {
     return go;
 }
 
-MeshRenderer& Part(GameObject& parent, const char* name, Vector3 at, const std::shared_ptr<Mesh>& mesh,
-                   const std::shared_ptr<Material>& material) {
+MeshRenderer& Part(GameObject& parent, const char* name, Vector3 at,
+                   const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material) {
     return Child(parent, name, at).AddComponent<MeshRenderer>(mesh, material);
 }
 
@@ -75,11 +75,13 @@ CharacterParts CharacterBuilder::Build(GameObject& root, const CharacterStyle& s
     GameObject& container = Child(body, kContainer, {0, 0.42f, -0.36f});
     GameObject& column = Child(container, kPaintColumn, {0, -0.23f, 0});
     column.transform().SetLocalScale({1, 0, 1});
-    parts.paintColumn = Ref<MeshRenderer>(column.AddComponent<MeshRenderer>(column_, parts.paintMaterial));
+    parts.paintColumn =
+        Ref<MeshRenderer>(column.AddComponent<MeshRenderer>(column_, parts.paintMaterial));
     parts.paintLevel = Ref<Transform>(column.transform());
     Part(container, "Tank", {0, 0, 0}, tank_, shell);
 
-    if (style.blobShadow && root.GetComponent<BlobShadow>() == nullptr) root.AddComponent<BlobShadow>();
+    if (style.blobShadow && root.GetComponent<BlobShadow>() == nullptr)
+        root.AddComponent<BlobShadow>();
     return parts;
 }
 

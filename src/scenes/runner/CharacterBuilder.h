@@ -30,10 +30,12 @@ struct CharacterStyle {
 // What a composed character is made of. The body parts (torso, arms, legs) share one
 // material, so setting its "_Color" recolours the whole body.
 struct CharacterParts {
-    engine::Ref<engine::MeshRenderer> body;        // the torso; its material is bodyMaterial
+    engine::Ref<engine::MeshRenderer> body;  // the torso; its material is bodyMaterial
     engine::Ref<engine::MeshRenderer> gun;
-    engine::Ref<engine::MeshRenderer> paintColumn;  // on the node whose y scale shows the paint level
-    engine::Ref<engine::Transform> paintLevel;      // that node: scale (1, 0, 1) is empty, (1, 1, 1) full
+    engine::Ref<engine::MeshRenderer>
+        paintColumn;  // on the node whose y scale shows the paint level
+    engine::Ref<engine::Transform>
+        paintLevel;  // that node: scale (1, 0, 1) is empty, (1, 1, 1) full
     std::shared_ptr<engine::Material> bodyMaterial;
     std::shared_ptr<engine::Material> gunMaterial;
     std::shared_ptr<engine::Material> paintMaterial;
@@ -62,7 +64,8 @@ public:
     CharacterParts Build(engine::GameObject& root, const CharacterStyle& style = {}) const;
 
 private:
-    std::shared_ptr<engine::Mesh> torso_, head_, limb_, leg_, eye_, gunBody_, nozzle_, tank_, column_;
+    std::shared_ptr<engine::Mesh> torso_, head_, limb_, leg_, eye_, gunBody_, nozzle_, tank_,
+        column_;
 };
 
 }  // namespace scenes

@@ -16,8 +16,9 @@ float Wave(float phase, float cycles = 1) { return std::sin(phase * 2 * Mathf::P
 // Every pose names every bone, so switching states never leaves a bone where the last
 // state put it.
 void Rest(AnimatorPose& p) {
-    for (const char* bone : {CharacterBuilder::kBody, CharacterBuilder::kHead, CharacterBuilder::kArmL,
-                             CharacterBuilder::kArmR, CharacterBuilder::kLegL, CharacterBuilder::kLegR}) {
+    for (const char* bone :
+         {CharacterBuilder::kBody, CharacterBuilder::kHead, CharacterBuilder::kArmL,
+          CharacterBuilder::kArmR, CharacterBuilder::kLegL, CharacterBuilder::kLegR}) {
         p.Rotate(bone, Vector3::zero());
         p.Move(bone, Vector3::zero());
     }

@@ -23,7 +23,9 @@ constexpr RagdollBoneDef kBones[] = {
 };
 
 engine::RagdollDef Scaled(const RunnerRagdollDef& def) {
-    return {.scale = def.height > 0 ? def.height / kReferenceHeight : 1.0f, .mass = def.mass, .layer = def.layer};
+    return {.scale = def.height > 0 ? def.height / kReferenceHeight : 1.0f,
+            .mass = def.mass,
+            .layer = def.layer};
 }
 
 }  // namespace

@@ -49,13 +49,15 @@ float Bucket(Vector2 p) {
     d = Union(d, std::max(handle, -(p.y - 0.34f)));
     const float badge = Circle(p, {0.56f, 0.52f}, 0.34f);
     d = Cut(d, Circle(p, {0.56f, 0.52f}, 0.44f));
-    const float plus = Union(Box(p, {0.56f, 0.52f}, {0.20f, 0.055f}, 0.03f), Box(p, {0.56f, 0.52f}, {0.055f, 0.20f}, 0.03f));
+    const float plus = Union(Box(p, {0.56f, 0.52f}, {0.20f, 0.055f}, 0.03f),
+                             Box(p, {0.56f, 0.52f}, {0.055f, 0.20f}, 0.03f));
     return Union(d, Cut(badge, plus));
 }
 
 float Video(Vector2 p) {
     const float body = Box(p, {-0.18f, 0}, {0.56f, 0.42f}, 0.14f);
-    const float lens = Polygon(p, {{0.42f, -0.06f}, {0.86f, -0.38f}, {0.86f, 0.38f}, {0.42f, 0.06f}});
+    const float lens =
+        Polygon(p, {{0.42f, -0.06f}, {0.86f, -0.38f}, {0.86f, 0.38f}, {0.42f, 0.06f}});
     const float play = Polygon(p, {{-0.34f, -0.2f}, {0.0f, 0.0f}, {-0.34f, 0.2f}});
     return Union(Cut(body, play), lens);
 }
@@ -77,7 +79,7 @@ float Pencil(Vector2 p) {
     const Vector2 q{p.x * std::cos(t) + p.y * std::sin(t), -p.x * std::sin(t) + p.y * std::cos(t)};
     const float body = Box(q, {0.1f, 0}, {0.52f, 0.16f}, 0.04f);
     const float tip = Polygon(q, {{-0.42f, -0.16f}, {-0.42f, 0.16f}, {-0.72f, 0.0f}});
-    return Union(Cut(body, Box(q, {0.44f, 0}, {0.03f, 0.2f}, 0))  , tip);
+    return Union(Cut(body, Box(q, {0.44f, 0}, {0.03f, 0.2f}, 0)), tip);
 }
 
 float Splotch(Vector2 p) {
@@ -93,18 +95,26 @@ float Splotch(Vector2 p) {
 
 float IconDistance(GameArt::Icon icon, Vector2 p) {
     switch (icon) {
-        case GameArt::Icon::AddBucket: return Bucket(p);
-        case GameArt::Icon::Star: return Star(p, {0, -0.04f}, 0.92f, 0.4f);
-        case GameArt::Icon::Video: return Video(p);
-        case GameArt::Icon::Hand: return Hand(p);
-        case GameArt::Icon::Pencil: return Pencil(p);
-        case GameArt::Icon::Splotch: return Splotch(p);
-        case GameArt::Icon::Count: break;
+        case GameArt::Icon::AddBucket:
+            return Bucket(p);
+        case GameArt::Icon::Star:
+            return Star(p, {0, -0.04f}, 0.92f, 0.4f);
+        case GameArt::Icon::Video:
+            return Video(p);
+        case GameArt::Icon::Hand:
+            return Hand(p);
+        case GameArt::Icon::Pencil:
+            return Pencil(p);
+        case GameArt::Icon::Splotch:
+            return Splotch(p);
+        case GameArt::Icon::Count:
+            break;
     }
     return 1;
 }
 
-std::shared_ptr<const engine::Sprite> Wrap(std::shared_ptr<engine::Texture> texture, const char* name) {
+std::shared_ptr<const engine::Sprite> Wrap(std::shared_ptr<engine::Texture> texture,
+                                           const char* name) {
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = name;
     sprite->texture = std::move(texture);
@@ -112,7 +122,9 @@ std::shared_ptr<const engine::Sprite> Wrap(std::shared_ptr<engine::Texture> text
 }
 
 void Put(engine::Texture& t, int x, int y, engine::Color c) {
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width) +
+                           static_cast<std::size_t>(x)) *
+                          4;
     t.rgba[i + 0] = static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(c.r) * 255));
     t.rgba[i + 1] = static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(c.g) * 255));
     t.rgba[i + 2] = static_cast<std::uint8_t>(std::lround(engine::Mathf::Clamp01(c.b) * 255));
@@ -137,7 +149,8 @@ std::shared_ptr<const engine::Sprite> GameArt::IconSprite(Icon icon, int size) {
                                             [icon](Vector2 p) { return IconDistance(icon, p); });
 }
 
-std::shared_ptr<const engine::Sprite> GameArt::ShadowSprite(int width, int height, float radius, float blur) {
+std::shared_ptr<const engine::Sprite> GameArt::ShadowSprite(int width, int height, float radius,
+                                                            float blur) {
     const int w = std::max(4, width), h = std::max(4, height);
     auto t = Blank(w, h);
     const Vector2 half{static_cast<float>(w) / 2 - blur, static_cast<float>(h) / 2 - blur};
@@ -153,7 +166,8 @@ std::shared_ptr<const engine::Sprite> GameArt::ShadowSprite(int width, int heigh
     return Wrap(std::move(t), "shadow");
 }
 
-std::shared_ptr<const engine::Sprite> GameArt::GradientSprite(engine::Color top, engine::Color bottom, int height) {
+std::shared_ptr<const engine::Sprite> GameArt::GradientSprite(engine::Color top,
+                                                              engine::Color bottom, int height) {
     auto t = Blank(4, height);
     for (int y = 0; y < height; ++y) {
         // Rows run bottom to top.

@@ -19,9 +19,12 @@ public:
     static std::shared_ptr<const engine::Sprite> IconSprite(Icon icon, int size = 160);
     // A blurred rounded rectangle for a shadow: the shape fills the middle and fades out over
     // `blur` of each side (all in pixels of the texture, drawn at a quarter of layout size).
-    static std::shared_ptr<const engine::Sprite> ShadowSprite(int width, int height, float radius, float blur);
+    static std::shared_ptr<const engine::Sprite> ShadowSprite(int width, int height, float radius,
+                                                              float blur);
     // A vertical two-colour gradient (top to bottom).
-    static std::shared_ptr<const engine::Sprite> GradientSprite(engine::Color top, engine::Color bottom, int height = 256);
+    static std::shared_ptr<const engine::Sprite> GradientSprite(engine::Color top,
+                                                                engine::Color bottom,
+                                                                int height = 256);
 };
 
 }  // namespace scenes

@@ -17,7 +17,8 @@ namespace scenes {
 using engine::Color;
 using engine::GameObject;
 
-GameObject& UiKit::Node(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position) {
+GameObject& UiKit::Node(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size,
+                        Vector2 position) {
     GameObject& go = parent.gameObject().scene().CreateGameObject(std::move(name), &parent);
     go.layer = engine::Layers::UI;
     go.AddComponent<engine::RectTransform>().Place(anchor, size, position);
@@ -31,27 +32,30 @@ GameObject& UiKit::Stretch(engine::Transform& parent, std::string name, float in
     return go;
 }
 
-engine::Image& UiKit::Box(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position,
-                          Color color, float radius) {
-    auto& image = Node(parent, std::move(name), anchor, size, position).AddComponent<engine::Image>();
+engine::Image& UiKit::Box(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size,
+                          Vector2 position, Color color, float radius) {
+    auto& image =
+        Node(parent, std::move(name), anchor, size, position).AddComponent<engine::Image>();
     image.color = color;
     image.cornerRadius = radius;
     return image;
 }
 
-engine::Image& UiKit::Shadow(engine::Transform& parent, Vector2 anchor, Vector2 size, Vector2 position, float radius,
-                             float lift) {
+engine::Image& UiKit::Shadow(engine::Transform& parent, Vector2 anchor, Vector2 size,
+                             Vector2 position, float radius, float lift) {
     // Drawn at a quarter of the layout size: the blur hides the low resolution.
     constexpr float kBlur = 36;
     const Vector2 grown{size.x + 2 * kBlur, size.y + 2 * kBlur};
-    auto& image = Box(parent, "Shadow", anchor, grown, {position.x, position.y - lift}, Brand::shadow);
-    image.sprite = GameArt::ShadowSprite(static_cast<int>(grown.x / 4), static_cast<int>(grown.y / 4), radius / 4,
-                                         kBlur / 4);
+    auto& image =
+        Box(parent, "Shadow", anchor, grown, {position.x, position.y - lift}, Brand::shadow);
+    image.sprite = GameArt::ShadowSprite(static_cast<int>(grown.x / 4),
+                                         static_cast<int>(grown.y / 4), radius / 4, kBlur / 4);
     image.raycastTarget = false;
     return image;
 }
 
-GameObject& UiKit::Card(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size, Vector2 position) {
+GameObject& UiKit::Card(engine::Transform& parent, std::string name, Vector2 anchor, Vector2 size,
+                        Vector2 position) {
     GameObject& card = Node(parent, std::move(name), anchor, size, position);
     Shadow(card.transform(), {0.5f, 0.5f}, size, {}, Brand::cardRadius, 22);
     auto& face = Stretch(card.transform(), "Face").AddComponent<engine::Image>();
@@ -60,8 +64,9 @@ GameObject& UiKit::Card(engine::Transform& parent, std::string name, Vector2 anc
     return card;
 }
 
-engine::Text& UiKit::Label(engine::Transform& parent, std::string_view text, Vector2 anchor, Vector2 size,
-                           Vector2 position, float fontSize, Color color, engine::TextAnchor align, bool bold) {
+engine::Text& UiKit::Label(engine::Transform& parent, std::string_view text, Vector2 anchor,
+                           Vector2 size, Vector2 position, float fontSize, Color color,
+                           engine::TextAnchor align, bool bold) {
     auto& label = Node(parent, "Label", anchor, size, position).AddComponent<engine::Text>();
     label.text = std::string(text);
     label.fontSize = fontSize;
@@ -72,20 +77,23 @@ engine::Text& UiKit::Label(engine::Transform& parent, std::string_view text, Vec
     return label;
 }
 
-engine::Text& UiKit::Title(engine::Transform& parent, std::string_view text, Vector2 anchor, Vector2 size,
-                           Vector2 position, float fontSize, Color color, Color shade) {
+engine::Text& UiKit::Title(engine::Transform& parent, std::string_view text, Vector2 anchor,
+                           Vector2 size, Vector2 position, float fontSize, Color color,
+                           Color shade) {
     const float drop = fontSize * 0.06f;
-    Label(parent, text, anchor, size, {position.x, position.y - drop}, fontSize, shade, engine::TextAnchor::MiddleCenter, true)
+    Label(parent, text, anchor, size, {position.x, position.y - drop}, fontSize, shade,
+          engine::TextAnchor::MiddleCenter, true)
         .gameObject()
         .name = "TitleShade";
-    return Label(parent, text, anchor, size, position, fontSize, color, engine::TextAnchor::MiddleCenter, true);
+    return Label(parent, text, anchor, size, position, fontSize, color,
+                 engine::TextAnchor::MiddleCenter, true);
 }
 
 // A button's object holds its shadow, then its coloured face (the raycast target and the
 // tinted graphic), then its icon and label; popping or hiding the object takes all along.
-engine::Button& UiKit::Pill(engine::Transform& parent, std::string name, std::string_view label, Vector2 anchor,
-                            Vector2 size, Vector2 position, Color color, std::shared_ptr<const engine::Sprite> icon,
-                            bool holder) {
+engine::Button& UiKit::Pill(engine::Transform& parent, std::string name, std::string_view label,
+                            Vector2 anchor, Vector2 size, Vector2 position, Color color,
+                            std::shared_ptr<const engine::Sprite> icon, bool holder) {
     engine::Transform* host = &parent;
     Vector2 at = position;
     Vector2 hostAnchor = anchor;
@@ -108,20 +116,22 @@ engine::Button& UiKit::Pill(engine::Transform& parent, std::string name, std::st
         // Icon and label centred together.
         const float textWidth = static_cast<float>(label.size()) * fontSize * 0.62f;
         const float width = iconSize + 20 + textWidth;
-        auto& image = Box(object.transform(), "Icon", {0.5f, 0.5f}, {iconSize, iconSize}, {-width / 2 + iconSize / 2, 0},
-                          Brand::white);
+        auto& image = Box(object.transform(), "Icon", {0.5f, 0.5f}, {iconSize, iconSize},
+                          {-width / 2 + iconSize / 2, 0}, Brand::white);
         image.sprite = std::move(icon);
         image.raycastTarget = false;
         textShift = (iconSize + 20) / 2;
     }
-    Label(object.transform(), label, {0.5f, 0.5f}, {size.x - 40, size.y}, {textShift, 0}, fontSize, Brand::white,
-          engine::TextAnchor::MiddleCenter, true);
+    Label(object.transform(), label, {0.5f, 0.5f}, {size.x - 40, size.y}, {textShift, 0}, fontSize,
+          Brand::white, engine::TextAnchor::MiddleCenter, true);
     return button;
 }
 
-engine::Button& UiKit::Round(engine::Transform& parent, std::string name, std::shared_ptr<const engine::Sprite> icon,
-                             Vector2 anchor, float diameter, Vector2 position, Color color, Color iconColor) {
-    engine::Transform& holder = Node(parent, name + "Holder", anchor, {diameter, diameter}, position).transform();
+engine::Button& UiKit::Round(engine::Transform& parent, std::string name,
+                             std::shared_ptr<const engine::Sprite> icon, Vector2 anchor,
+                             float diameter, Vector2 position, Color color, Color iconColor) {
+    engine::Transform& holder =
+        Node(parent, name + "Holder", anchor, {diameter, diameter}, position).transform();
     GameObject& object = Node(holder, std::move(name), {0.5f, 0.5f}, {diameter, diameter});
     Shadow(object.transform(), {0.5f, 0.5f}, {diameter, diameter}, {}, diameter / 2, 10);
     auto& face = Stretch(object.transform(), "Face").AddComponent<engine::Image>();
@@ -129,7 +139,8 @@ engine::Button& UiKit::Round(engine::Transform& parent, std::string name, std::s
     face.cornerRadius = diameter / 2;
     auto& button = object.AddComponent<engine::Button>();
     button.targetGraphic = engine::Ref<engine::Graphic>(face);
-    auto& image = Box(object.transform(), "Icon", {0.5f, 0.5f}, {diameter * 0.58f, diameter * 0.58f}, {}, iconColor);
+    auto& image = Box(object.transform(), "Icon", {0.5f, 0.5f},
+                      {diameter * 0.58f, diameter * 0.58f}, {}, iconColor);
     image.sprite = std::move(icon);
     image.raycastTarget = false;
     return button;

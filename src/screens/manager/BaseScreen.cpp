@@ -23,9 +23,12 @@ void BaseScreen::RunScreenOutAnimation(DataBundle* hashtable, Action action) {
 
 void BaseScreen::RunTransition(bool in, DataBundle* hashtable, Action action) {
     UIManager::UScreenAnimation* animation =
-        contextGameObject ? contextGameObject->GetComponent<UIManager::UScreenAnimation>() : nullptr;
+        contextGameObject ? contextGameObject->GetComponent<UIManager::UScreenAnimation>()
+                          : nullptr;
     if (animation == nullptr) {
-        engine::Debug::LogError("Screen " + TypeName() + " has no transition on its root object; add a UScreenBaseAnimation");
+        engine::Debug::LogError(
+            "Screen " + TypeName() +
+            " has no transition on its root object; add a UScreenBaseAnimation");
         if (action) action();
         return;
     }

@@ -33,7 +33,8 @@ void SetAnchoredX(const engine::Ref<engine::RectTransform>& rect, float x) {
 
 }  // namespace
 
-void EffectsUtil::ButtonClickEffect(engine::GameObject& target, Action onAnimationDone, float duretion) {
+void EffectsUtil::ButtonClickEffect(engine::GameObject& target, Action onAnimationDone,
+                                    float duretion) {
     const Vector3 rest = Enlarge(target);
     engine::Tween::Scale(target.transform(), rest, duretion)
         .SetEase(engine::Ease::InOutBack)
@@ -42,7 +43,8 @@ void EffectsUtil::ButtonClickEffect(engine::GameObject& target, Action onAnimati
         });
 }
 
-void EffectsUtil::ButtonClickShakeEffect(engine::GameObject& target, Action onAnimationDone, float duretion) {
+void EffectsUtil::ButtonClickShakeEffect(engine::GameObject& target, Action onAnimationDone,
+                                         float duretion) {
     Enlarge(target);
     engine::Tween::ShakeRotation(target.transform(), duretion, {.strength = {0, 0, 12}})
         .SetEase(engine::Ease::InOutBack)
@@ -56,7 +58,8 @@ bool EffectsUtil::IsPopInFlight(const engine::GameObject& target) {
     return tweens != nullptr && tweens->IsTweening(target.transform());
 }
 
-engine::Routine EffectsUtil::ShakeOjectEffect(engine::Transform& t, float delay, float time, Action onComplete) {
+engine::Routine EffectsUtil::ShakeOjectEffect(engine::Transform& t, float delay, float time,
+                                              Action onComplete) {
     engine::Ref<engine::Transform> target(t);
     co_await engine::RealSeconds{delay};
     if (!target) co_return;
@@ -64,7 +67,8 @@ engine::Routine EffectsUtil::ShakeOjectEffect(engine::Transform& t, float delay,
     float p = 0;
     const float rate = time > 0 ? 1.0f / time : 1e9f;
     while (p < 1) {
-        const float a = engine::Mathf::Clamp(std::cos(20 * p) * 180 / engine::Mathf::PI * 0.5f, -15.0f, 15.0f);
+        const float a =
+            engine::Mathf::Clamp(std::cos(20 * p) * 180 / engine::Mathf::PI * 0.5f, -15.0f, 15.0f);
         target->SetLocalRotation(engine::Quaternion::Euler({0, 0, a}));
         co_await engine::NextFrame{};
         if (!target) co_return;
@@ -76,8 +80,9 @@ engine::Routine EffectsUtil::ShakeOjectEffect(engine::Transform& t, float delay,
     if (onComplete) onComplete();
 }
 
-engine::TweenId EffectsUtil::ButtonShineEffect(float startPosX, float endPosX, engine::RectTransform& imageEffect,
-                                               float effectTime, Action onAnimationDone) {
+engine::TweenId EffectsUtil::ButtonShineEffect(float startPosX, float endPosX,
+                                               engine::RectTransform& imageEffect, float effectTime,
+                                               Action onAnimationDone) {
     engine::Ref<engine::RectTransform> rect(imageEffect);
     SetAnchoredX(rect, startPosX);
     return engine::Tween::Value(imageEffect.scene(), startPosX, endPosX, effectTime,
@@ -89,16 +94,19 @@ engine::TweenId EffectsUtil::ButtonShineEffect(float startPosX, float endPosX, e
         });
 }
 
-engine::TweenId EffectsUtil::TextShineEffect(float startPosX, float endPosX, engine::RectTransform& imageEffect,
-                                             float effectTime, Action onAnimationDone) {
+engine::TweenId EffectsUtil::TextShineEffect(float startPosX, float endPosX,
+                                             engine::RectTransform& imageEffect, float effectTime,
+                                             Action onAnimationDone) {
     engine::Ref<engine::RectTransform> rect(imageEffect);
     SetAnchoredX(rect, startPosX);
     engine::Scene* scene = &imageEffect.scene();
-    return engine::Tween::Value(*scene, startPosX, 0.0f, effectTime, [rect](float x) { SetAnchoredX(rect, x); })
+    return engine::Tween::Value(*scene, startPosX, 0.0f, effectTime,
+                                [rect](float x) { SetAnchoredX(rect, x); })
         .SetOwner(imageEffect)
         .OnComplete([rect, scene, endPosX, effectTime, done = std::move(onAnimationDone)] {
             if (!rect) return;
-            engine::Tween::Value(*scene, 0.0f, endPosX, effectTime, [rect](float x) { SetAnchoredX(rect, x); })
+            engine::Tween::Value(*scene, 0.0f, endPosX, effectTime,
+                                 [rect](float x) { SetAnchoredX(rect, x); })
                 .SetOwner(*rect.Get())
                 .SetDelay(0.8f)
                 .OnComplete([done] {

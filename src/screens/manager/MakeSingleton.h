@@ -16,7 +16,8 @@ public:
     // The live instance: the one already known, else the first active T of the scene (every
     // other active T is destroyed), else a new object carrying a new T.
     static T& Instance(engine::Scene& scene) {
-        if (T* known = instance.Get(); known != nullptr && !known->IsDestroyPending()) return *known;
+        if (T* known = instance.Get(); known != nullptr && !known->IsDestroyPending())
+            return *known;
         std::vector<T*> found = scene.FindObjectsOfType<T>();
         if (found.empty()) {
             T& made = scene.CreateGameObject(DefaultName()).template AddComponent<T>();

@@ -52,8 +52,10 @@ public:
         virtual ~UScreenAnimation() = default;
         virtual void PrepareForInAnimation(UScreen& uScreen, DataBundle* hashtable) = 0;
         virtual void PrepareForOutAnimation(UScreen& uScreen, DataBundle* hashtable) = 0;
-        virtual void RunScreenInAnimation(UScreen& uScreen, DataBundle* hashtable, Action action) = 0;
-        virtual void RunScreenOutAnimation(UScreen& uScreen, DataBundle* hashtable, Action action) = 0;
+        virtual void RunScreenInAnimation(UScreen& uScreen, DataBundle* hashtable,
+                                          Action action) = 0;
+        virtual void RunScreenOutAnimation(UScreen& uScreen, DataBundle* hashtable,
+                                           Action action) = 0;
     };
 
     // The screens found by Init, in hierarchy order.
@@ -76,8 +78,9 @@ public:
         if (!EnsureRegistry()) return nullptr;
         const auto it = m_screenMapping->find(std::type_index(typeid(T)));
         if (it == m_screenMapping->end()) {
-            engine::Debug::LogError(std::string("UIManager: no screen of class ") + typeid(T).name() +
-                                    " is registered; put its component on an active object under the UIManager");
+            engine::Debug::LogError(
+                std::string("UIManager: no screen of class ") + typeid(T).name() +
+                " is registered; put its component on an active object under the UIManager");
             return nullptr;
         }
         return it->second.template As<T>().Get();

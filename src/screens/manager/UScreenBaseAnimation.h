@@ -5,7 +5,8 @@
 
 // The transition of every screen root in this game: it completes within the call that
 // starts it.
-class UScreenBaseAnimation : public engine::Component, public UIScreenManager::UIManager::UScreenAnimation {
+class UScreenBaseAnimation : public engine::Component,
+                             public UIScreenManager::UIManager::UScreenAnimation {
 public:
     using UScreen = UIScreenManager::UIManager::UScreen;
     using DataBundle = UIScreenManager::UIManager::DataBundle;

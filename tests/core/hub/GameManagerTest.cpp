@@ -25,9 +25,10 @@ TEST(TimeLabelsTest, OneUnitAndTwoUnitForms) {
         const char* oneUnit;
         const char* twoUnits;
     };
-    for (const Case& c : {Case{0, "0s", "0m 0s"}, Case{59.9, "59s", "0m 59s"}, Case{60, "1m", "1m 0s"},
-                          Case{3599, "59m", "59m 59s"}, Case{3600, "1h", "01:00:00"}, Case{18429, "5h", "05:07:09"},
-                          Case{86400, "0h", "1d 0h"}, Case{90000, "1h", "1d 1h"}, Case{190800, "5h", "2d 5h"}}) {
+    for (const Case& c :
+         {Case{0, "0s", "0m 0s"}, Case{59.9, "59s", "0m 59s"}, Case{60, "1m", "1m 0s"},
+          Case{3599, "59m", "59m 59s"}, Case{3600, "1h", "01:00:00"}, Case{18429, "5h", "05:07:09"},
+          Case{86400, "0h", "1d 0h"}, Case{90000, "1h", "1d 1h"}, Case{190800, "5h", "2d 5h"}}) {
         EXPECT_EQ(GameManager::TimeDisplayText(c.seconds), c.oneUnit) << c.seconds;
         EXPECT_EQ(GameManager::TimeDisplayDataText(c.seconds), c.twoUnits) << c.seconds;
     }

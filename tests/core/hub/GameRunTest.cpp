@@ -43,7 +43,8 @@ constexpr int kReady = 120;
 
 class GameRun {
 public:
-    explicit GameRun(const std::string& script = "") : engine_(engine::EngineConfig{.headless = true, .seed = 1}) {
+    explicit GameRun(const std::string& script = "")
+        : engine_(engine::EngineConfig{.headless = true, .seed = 1}) {
         input_ = &engine_.AddModule(std::make_unique<engine::Input>(engine_));
         if (!script.empty()) {
             std::string error;
@@ -80,7 +81,8 @@ TEST_F(GameRunTest, AFirstStartRunsTheLoaderThenTheGameAndCreatesTheSwitchesAndT
         EXPECT_EQ(log.Count("GameInit: wait 1 second"), 1);
         EXPECT_TRUE(log.Contains("GameInit: loading scene 1"));
         EXPECT_EQ(run.engine().activeScene().buildIndex(), 1);
-        for (const char* line : {"Sound: 0", "Music: 0", "Haptic: 0"}) EXPECT_EQ(log.Count(line), 1) << line;
+        for (const char* line : {"Sound: 0", "Music: 0", "Haptic: 0"})
+            EXPECT_EQ(log.Count(line), 1) << line;
         for (const char* key : {"Sound", "Music", "Haptic", "Notification"}) {
             EXPECT_TRUE(DataManager::HasKey(key)) << key;
             EXPECT_EQ(DataManager::GetInt(key, -1), 0) << key;
@@ -93,8 +95,9 @@ TEST_F(GameRunTest, AFirstStartRunsTheLoaderThenTheGameAndCreatesTheSwitchesAndT
         EXPECT_LT(std::abs(GameManager::Instance->offlineSeconds), 5.0);
         EXPECT_FALSE(DataManager::HasKey("gameData"));  // only a save writes it
     }
-    EXPECT_EQ(store.OnDisk()->GetString("gameData", ""),
-              R"({"userGems":10,"speedXValue":0,"rewardVideoWatched":0,"playerName":"You","currentLevelNumber":1,"factIndex":0})");
+    EXPECT_EQ(
+        store.OnDisk()->GetString("gameData", ""),
+        R"({"userGems":10,"speedXValue":0,"rewardVideoWatched":0,"playerName":"You","currentLevelNumber":1,"factIndex":0})");
 }
 
 TEST_F(GameRunTest, ASecondStartKeepsEveryValueTheFirstLeft) {
@@ -148,9 +151,10 @@ TEST_F(GameRunTest, QuittingBeforeTheStartRoutineFinishesSavesNothing) {
 }
 
 TEST_F(GameRunTest, BackAsksToExitNoGoesOnAndYesQuits) {
-    const std::string script = std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 20) + " click " + kNo +
-                               "\n" + std::to_string(kReady + 60) + " key Back\n" + std::to_string(kReady + 80) +
-                               " click " + kYes + "\n";
+    const std::string script = std::to_string(kReady) + " key Back\n" +
+                               std::to_string(kReady + 20) + " click " + kNo + "\n" +
+                               std::to_string(kReady + 60) + " key Back\n" +
+                               std::to_string(kReady + 80) + " click " + kYes + "\n";
     GameRun run(script);
     run.Frames(kReady + 50);
     EXPECT_EQ(log.Count("Return from the game"), 1);
@@ -164,15 +168,17 @@ TEST_F(GameRunTest, BackAsksToExitNoGoesOnAndYesQuits) {
 }
 
 TEST_F(GameRunTest, ReturnOnTheExitQuestionPressesNo) {
-    GameRun run(std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 10) + " key Return\n");
+    GameRun run(std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 10) +
+                " key Return\n");
     run.Frames(kReady + 40);
     EXPECT_TRUE(log.Contains("NO Button Action"));
     EXPECT_FALSE(run.engine().quitRequested());
 }
 
 TEST_F(GameRunTest, BackOnComingSoonClosesItAndRaisesNoExitQuestion) {
-    GameRun run(std::to_string(kReady) + " click " + kFreeBucket + "\n" + std::to_string(kReady + 3) + " click " +
-                kFreeBucket + "\n" + std::to_string(kReady + 40) + " key Back\n");
+    GameRun run(std::to_string(kReady) + " click " + kFreeBucket + "\n" +
+                std::to_string(kReady + 3) + " click " + kFreeBucket + "\n" +
+                std::to_string(kReady + 40) + " key Back\n");
     run.Frames(kReady + 30);
     // Two clicks three frames apart: the second lands during the first one's pop.
     EXPECT_EQ(log.Count("Free Bucket Button Clicked"), 1);
@@ -190,8 +196,8 @@ TEST_F(GameRunTest, BackOnComingSoonClosesItAndRaisesNoExitQuestion) {
 
 TEST_F(GameRunTest, TheSoundSwitchIsStoredAtOnceAndAppliedAtTheNextStart) {
     {
-        GameRun run(std::to_string(kReady) + " click " + kGear + "\n" + std::to_string(kReady + 30) + " click " +
-                    kSoundSwitch + "\n");
+        GameRun run(std::to_string(kReady) + " click " + kGear + "\n" +
+                    std::to_string(kReady + 30) + " click " + kSoundSwitch + "\n");
         run.Frames(kReady + 40);
         EXPECT_TRUE(log.Contains("Setting Button Clicked"));
         EXPECT_TRUE(UIManager::GetScreen<SettingView>()->IsScreenActive());

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/log/Debug.h"
 #include "engine/animation/Animator.h"
+#include "engine/log/Debug.h"
+#include "engine/render/MeshRenderer.h"
 #include "scenes/runner/CharacterBuilder.h"
 #include "scenes/runner/CharacterPoses.h"
-#include "engine/render/MeshRenderer.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -37,7 +37,8 @@ TEST_F(AnimatorTest, PlaysNamedStatesAndReportsNormalisedTime) {
     Frames(36);
     EXPECT_NEAR(animator->normalizedTime(), 1.5f, 1e-3f) << "loops keep counting cycles";
     animator->Play("RunAnimation");
-    EXPECT_NEAR(animator->normalizedTime(), 1.5f, 1e-3f) << "asking for the playing state does not restart it";
+    EXPECT_NEAR(animator->normalizedTime(), 1.5f, 1e-3f)
+        << "asking for the playing state does not restart it";
     animator->Play("WinAnimation");
     EXPECT_EQ(animator->normalizedTime(), 0);
     Frames(120);
@@ -76,7 +77,8 @@ TEST(CharacterBuilderTest, BodyPartsShareOneMaterialAndThePaintColumnStartsEmpty
     EXPECT_EQ(sharing, 5);  // torso, two arms, two legs
     EXPECT_EQ(parts.paintLevel->localScale().y, 0);
     EXPECT_EQ(parts.paintColumn->material(), parts.paintMaterial);
-    for (const char* bone : {CharacterBuilder::kBody, CharacterBuilder::kLegL, CharacterBuilder::kLegR})
+    for (const char* bone :
+         {CharacterBuilder::kBody, CharacterBuilder::kLegL, CharacterBuilder::kLegR})
         EXPECT_NE(root.transform().Find(bone), nullptr) << bone;
 }
 

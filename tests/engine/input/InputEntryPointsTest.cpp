@@ -40,9 +40,15 @@ protected:
 
 TEST_F(InputEntryPointsTest, PointerIdsAndPhasesMakeTheMouseAndTheFingers) {
     constexpr std::int64_t kFingerA = 900001, kFingerB = -42;  // whatever the platform numbers
-    Frame({[&] { input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {100, 800}, 1); },
-           [&] { input.AddPointerEvent(kFingerA, PointerPhase::Down, {10, 20}); },
-           [&] { input.AddPointerEvent(kFingerB, PointerPhase::Down, {30, 40}); }});
+    Frame({[&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {100, 800}, 1);
+           },
+           [&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Down, {10, 20});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerB, PointerPhase::Down, {30, 40});
+           }});
     EXPECT_TRUE(input.GetMouseButtonDown(1));
     EXPECT_FALSE(input.GetMouseButton(0)) << "only the right button went down";
     EXPECT_EQ(input.mousePosition(), (Vector2{100, 800}));
@@ -52,9 +58,15 @@ TEST_F(InputEntryPointsTest, PointerIdsAndPhasesMakeTheMouseAndTheFingers) {
     EXPECT_EQ(input.touches()[1].position, (Vector2{30, 40}));
 
     // A lift in the frame of the touch is seen the frame after; a cancel ends with no click.
-    Frame({[&] { input.AddPointerEvent(kFingerA, PointerPhase::Move, {15, 20}); },
-           [&] { input.AddPointerEvent(kFingerB, PointerPhase::Cancel, {30, 40}); },
-           [&] { input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Move, {120, 790}); }});
+    Frame({[&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Move, {15, 20});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerB, PointerPhase::Cancel, {30, 40});
+           },
+           [&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Move, {120, 790});
+           }});
     EXPECT_EQ(input.touches()[0].phase, TouchPhase::Moved);
     EXPECT_EQ(input.touches()[0].deltaPosition, (Vector2{5, 0}));
     EXPECT_EQ(input.touches()[1].phase, TouchPhase::Canceled);
@@ -78,8 +90,9 @@ TEST_F(InputEntryPointsTest, TheSteeringTableTheGameSetsIsTheOnlyMapping) {
     EXPECT_EQ(input.steering(), Vector2{}) << "no table, nothing steers";
     EXPECT_FALSE(input.GetPointer());
 
-    input.SetSteering({.horizontal = {.name = "Turn", .positiveKeys = {Key::E}, .negativeKeys = {Key::Q}},
-                       .vertical = {.name = "Throttle", .positiveButtons = {GamepadButton::A}, .stickAxis = 1}});
+    input.SetSteering(
+        {.horizontal = {.name = "Turn", .positiveKeys = {Key::E}, .negativeKeys = {Key::Q}},
+         .vertical = {.name = "Throttle", .positiveButtons = {GamepadButton::A}, .stickAxis = 1}});
     Frame();
     EXPECT_NEAR(input.GetAxis("Throttle"), 1, 1e-5) << "the stick drives its bound axis";
     EXPECT_EQ(input.GetAxis("Turn"), 0);
@@ -87,7 +100,8 @@ TEST_F(InputEntryPointsTest, TheSteeringTableTheGameSetsIsTheOnlyMapping) {
     EXPECT_TRUE(input.GetPointer()) << "steering counts as a held pointer";
 
     // Held keys and buttons give a unit direction and win over the stick.
-    Frame({[&] { input.AddKeyEvent(Key::Q, true); }, [&] { input.AddPadButtonEvent(GamepadButton::A, true); }});
+    Frame({[&] { input.AddKeyEvent(Key::Q, true); },
+           [&] { input.AddPadButtonEvent(GamepadButton::A, true); }});
     EXPECT_NEAR(input.GetAxis("Turn"), -0.70710678f, 1e-5);
     EXPECT_NEAR(input.GetAxis("Throttle"), 0.70710678f, 1e-5);
 
@@ -105,7 +119,8 @@ TEST_F(InputEntryPointsTest, TextAndKeysArriveInOrderAndTheTextInputRequestReach
     input.SetTextInputActive(true);
     input.SetTextInputActive(true);
     Frame({[&] { input.AddTextEvent("h\xC3\xA9"); }, [&] { input.AddTextEvent("\xFFy"); },
-           [&] { input.AddKeyEvent(Key::Backspace, true); }, [&] { input.AddKeyEvent(Key::Backspace, true, true); },
+           [&] { input.AddKeyEvent(Key::Backspace, true); },
+           [&] { input.AddKeyEvent(Key::Backspace, true, true); },
            [&] { input.AddKeyEvent(Key::None, true); }});
     const auto events = input.textEvents();
     ASSERT_EQ(events.size(), 3u);

@@ -70,7 +70,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsOwnFirstUpdateNex
         if (self.updates == 1) self.gameObject().AddComponent<Probe>(&log, "b");
     };
     Frames(1);
-    EXPECT_EQ(Take(), (Steps{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Steps{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "b:Awake", "b:OnEnable"}));
     Frames(1);
     EXPECT_EQ(Take(), (Steps{"b:Start", "a:Update", "b:Update"}));
 }
@@ -110,7 +111,7 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefReadsEmpty) {
     Frames(1);
     Take();
     scene().Destroy(go);
-    EXPECT_TRUE(ref);  // still there until the frame ends
+    EXPECT_TRUE(ref);     // still there until the frame ends
     scene().Destroy(go);  // twice is harmless
     Frames(1);
     EXPECT_EQ(Take(), (Steps{"a:OnDisable", "a:OnDestroy"}));
@@ -139,8 +140,8 @@ TEST_F(LifecycleTest, DestroyParentDestroysChildrenFirst) {
     Ref<GameObject> childRef(child);
     scene().Destroy(parent);
     Frames(1);
-    EXPECT_EQ(Take(), (Steps{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "c:OnDisable", "c:OnDestroy",
-                             "p:OnDisable", "p:OnDestroy"}));
+    EXPECT_EQ(Take(), (Steps{"p:Awake", "p:OnEnable", "c:Awake", "c:OnEnable", "c:OnDisable",
+                             "c:OnDestroy", "p:OnDisable", "p:OnDestroy"}));
     EXPECT_FALSE(childRef);
 }
 
@@ -163,8 +164,8 @@ TEST_F(LifecycleTest, ObjectsMovedInOrOutOfADyingTreeLeaveNoDanglingLinks) {
     scene().Destroy(parent);
     Frames(1);
     EXPECT_FALSE(late);  // destroyed with the tree it was made in
-    EXPECT_EQ(Take(), (Steps{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy", "late:Awake",
-                             "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
+    EXPECT_EQ(Take(), (Steps{"c:OnDisable", "c:OnDestroy", "p:OnDisable", "p:OnDestroy",
+                             "late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
     EXPECT_EQ(keeper.transform().childCount(), 0u);
     Frames(1);
     EXPECT_EQ(scene().objects().size(), 1u);
@@ -212,7 +213,8 @@ TEST_F(LifecycleTest, InstantiateWakesWholeCopyAfterItIsBuilt) {
     auto& copy = scene().Instantiate(prefab, &parent.transform());
     EXPECT_EQ(copy.name, "Level(Clone)");
     EXPECT_EQ(copy.transform().parent(), &parent.transform());
-    EXPECT_EQ(Take(), (Steps{"built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+    EXPECT_EQ(Take(),
+              (Steps{"built", "root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
 }
 
 TEST_F(LifecycleTest, FindersSeeOnlyActiveObjectsUnlessAsked) {
@@ -285,8 +287,9 @@ TEST_F(LifecycleTest, EachPassReachesTheStepsAComponentOverrides) {
     Frames(1);
     Take();
     Frames(1);  // one fixed step at the default rates
-    EXPECT_EQ(Take(), (Steps{"PublicSteps:FixedUpdate", "PrivateUpdate:Update", "PrivateUpdate:Update",
-                             "InheritsUpdate:LateUpdate", "PublicSteps:OnGUI"}));
+    EXPECT_EQ(Take(),
+              (Steps{"PublicSteps:FixedUpdate", "PrivateUpdate:Update", "PrivateUpdate:Update",
+                     "InheritsUpdate:LateUpdate", "PublicSteps:OnGUI"}));
 }
 
 TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {

@@ -22,7 +22,9 @@ private:
 TEST(SceneManagerTest, AsyncLoadReportsRisingProgressThenSwitches) {
     Engine engine;
     int destroyed = 0;
-    engine.scenes().AddScene(0, "Loader", [&](Scene& s) { s.CreateGameObject("loader").AddComponent<Marker>(&destroyed); });
+    engine.scenes().AddScene(0, "Loader", [&](Scene& s) {
+        s.CreateGameObject("loader").AddComponent<Marker>(&destroyed);
+    });
     engine.scenes().AddScene(1, "Game", [](Scene& s) { s.CreateGameObject("hub"); });
     engine.scenes().SetAsyncLoadFrames(5);
     engine.scenes().LoadScene(0);
@@ -63,7 +65,9 @@ public:
     explicit PauseProbe(std::vector<std::string>* events) : events_(events) {}
 
 protected:
-    void OnApplicationPause(bool paused) override { events_->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationPause(bool paused) override {
+        events_->push_back(paused ? "pause" : "resume");
+    }
     void OnApplicationQuit() override { events_->push_back("quit"); }
     void OnDestroy() override { events_->push_back("destroy"); }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/tween/Tween.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(ContactEventsTest, BodyPushedIntoStaticBoxEntersOnceOnBothSidesAndExitsOn
     std::sort(pressed.begin(), pressed.end());
     EXPECT_EQ(pressed, (Lines{"House-Collider:enter:ball", "ball:enter:House-Collider"}));
     EXPECT_LT(ball.transform().position().x, -0.9f);  // blocked, not through
-    EXPECT_LT(normal.x, -0.9f);                         // from the box towards the ball
+    EXPECT_LT(normal.x, -0.9f);                       // from the box towards the ball
     EXPECT_EQ(otherTag, "House");
     EXPECT_EQ(otherParent, "HousePlayer");
 
@@ -78,7 +78,8 @@ TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThen
     Tween::MoveX(car.transform(), 4, 2.0f);  // the cars' linear run
     Steps(120);
     EXPECT_EQ(car.transform().position().x, 4.0f);
-    EXPECT_EQ(Take(), (Lines{"runner:enter:car", "car:enter:runner", "runner:exit:car", "car:exit:runner"}));
+    EXPECT_EQ(Take(), (Lines{"runner:enter:car", "car:enter:runner", "runner:exit:car",
+                             "car:exit:runner"}));
     EXPECT_EQ(runner.transform().position(), before);
 }
 
@@ -89,7 +90,8 @@ struct ConstraintCase {
     bool turns;
 };
 
-class ConstraintsTest : public PhysicsFixture, public ::testing::WithParamInterface<ConstraintCase> {};
+class ConstraintsTest : public PhysicsFixture,
+                        public ::testing::WithParamInterface<ConstraintCase> {};
 
 TEST_P(ConstraintsTest, OffCentreHitMovesAndTurnsOnlyTheFreeAxes) {
     const ConstraintCase& c = GetParam();
@@ -112,7 +114,8 @@ TEST_P(ConstraintsTest, OffCentreHitMovesAndTurnsOnlyTheFreeAxes) {
 INSTANTIATE_TEST_SUITE_P(
     Constraints, ConstraintsTest,
     ::testing::Values(ConstraintCase{"freeze all", RigidbodyConstraints::FreezeAll, false, false},
-                      ConstraintCase{"freeze rotation", RigidbodyConstraints::FreezeRotation, true, false},
+                      ConstraintCase{"freeze rotation", RigidbodyConstraints::FreezeRotation, true,
+                                     false},
                       ConstraintCase{"none", RigidbodyConstraints::None, true, true}),
     [](const auto& info) {
         std::string n = info.param.name;
@@ -123,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ContactEventsTest, RemovingAllConstraintsFreesAFrozenBodyAgain) {
     auto& target = Make("target", {0, 0, 0});
     target.AddComponent<BoxCollider>();
-    auto& body = target.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
+    auto& body = target.AddComponent<Rigidbody>(
+        RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
     world().SetGravity({0, -9.81f, 0});
     Steps(30);
     EXPECT_EQ(target.transform().position(), Vector3::zero());
@@ -137,7 +141,9 @@ TEST_F(ContactEventsTest, DestroyingAnObjectDuringItsOwnEnterCallbackIsSafe) {
     StaticBox("wall", {0, 0, 0}, {1, 4, 4}).AddComponent<ContactLog>(&log);
     auto& ball = Ball("ball", {-2, 0, 0});
     auto& first = ball.AddComponent<ContactLog>(&log);
-    first.onEnter = [](ContactLog& self, const Collision&) { self.scene().Destroy(self.gameObject()); };
+    first.onEnter = [](ContactLog& self, const Collision&) {
+        self.scene().Destroy(self.gameObject());
+    };
     ball.AddComponent<ContactLog>(&log);  // must hear nothing once its object is going
     ball.GetComponent<Rigidbody>()->SetVelocity({5, 0, 0});
 
@@ -204,11 +210,13 @@ TEST_F(BodiesTest, ChildColliderWithOffsetMovesWithItsBodyAndReportsToBothObject
     world().SetGravity({0, -9.81f, 0});
     StaticBox("floor", {0, -0.5f, 0}, {20, 1, 20});
     auto& runner = Make("runner", {0, 3, 0});
-    runner.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
+    runner.AddComponent<Rigidbody>(
+        RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
     runner.AddComponent<physics_test::ContactLog>(&log);
     auto& feet = Make("feet", {0, 3, 0}, &runner.transform());
     feet.transform().SetLocalPosition({0, -0.25f, 0});
-    feet.AddComponent<BoxCollider>(BoxColliderDef{.size = {0.5f, 1, 0.5f}, .center = {0, -0.25f, 0}});
+    feet.AddComponent<BoxCollider>(
+        BoxColliderDef{.size = {0.5f, 1, 0.5f}, .center = {0, -0.25f, 0}});
     feet.AddComponent<physics_test::ContactLog>(&log);
 
     Steps(150);
@@ -314,7 +322,8 @@ TEST_F(ContactEventsTest, SwitchingAWallToTriggerMidContactEndsTheContactThenOve
     Steps(3);
     Lines seen = Take();
     std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(seen, (Lines{"ball:exit:wall", "ball:trigger:wall", "wall:exit:ball", "wall:trigger:ball"}));
+    EXPECT_EQ(seen, (Lines{"ball:exit:wall", "ball:trigger:wall", "wall:exit:ball",
+                           "wall:trigger:ball"}));
 }
 
 }  // namespace

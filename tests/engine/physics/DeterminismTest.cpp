@@ -20,14 +20,16 @@ std::vector<float> ScriptedRun() {
     run.StaticBox("floor", {0, -0.5f, 0}, {40, 1, 40});
     std::vector<GameObject*> bodies;
     for (int i = 0; i < 8; ++i) {
-        auto& b = run.Ball("ball" + std::to_string(i), {i * 0.37f - 1.5f, 1.0f + i * 0.9f, (i % 3) * 0.41f});
+        auto& b = run.Ball("ball" + std::to_string(i),
+                           {i * 0.37f - 1.5f, 1.0f + i * 0.9f, (i % 3) * 0.41f});
         b.GetComponent<Rigidbody>()->SetAngularVelocity({0.3f * i, 0, 0.1f});
         bodies.push_back(&b);
     }
     auto& crate = run.Make("crate", {0.2f, 3, 0.1f});
     crate.transform().SetEulerAngles({10, 20, 30});
     crate.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 0.6f, 0.8f}});
-    auto& crateBody = crate.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
+    auto& crateBody =
+        crate.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeAll});
     bodies.push_back(&crate);
     auto& car = run.StaticBox("car", {-6, 0.5f, 0}, {2, 1, 1});
     car.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true});

@@ -36,7 +36,8 @@ protected:
 
 private:
     void Note(const char* kind, const engine::Collision& c) {
-        log_->push_back(gameObject().name + ":" + kind + ":" + (c.gameObject() ? c.gameObject()->name : "(gone)"));
+        log_->push_back(gameObject().name + ":" + kind + ":" +
+                        (c.gameObject() ? c.gameObject()->name : "(gone)"));
     }
     std::vector<std::string>* log_;
 };
@@ -70,7 +71,8 @@ public:
     // Runs n frames (n steps at the default frame time).
     void Steps(int n) { engine.RunFrames(n); }
 
-    engine::GameObject& Make(std::string name, engine::Vector3 at, engine::Transform* parent = nullptr) {
+    engine::GameObject& Make(std::string name, engine::Vector3 at,
+                             engine::Transform* parent = nullptr) {
         auto& go = scene().CreateGameObject(std::move(name), parent);
         go.transform().SetPosition(at);
         return go;

@@ -27,11 +27,13 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        context = engine::desktop::GlContext::Create({.width = 120, .height = 200, .offscreen = true}, error);
+        context = engine::desktop::GlContext::Create(
+            {.width = 120, .height = 200, .offscreen = true}, error);
         if (!context) GTEST_SKIP() << "no offscreen window: " << error;
         testing_support::PinGraphicsDrivers();
         input = &engine.AddModule(std::make_unique<engine::Input>(engine));
-        window = &engine.AddModule(std::make_unique<engine::desktop::Window>(context, engine::desktop::WindowConfig{}));
+        window = &engine.AddModule(
+            std::make_unique<engine::desktop::Window>(context, engine::desktop::WindowConfig{}));
         engine.scenes().CreateScene("w");
         engine.activeScene().CreateGameObject("probe").AddComponent<PauseProbe>().pauses = &pauses;
     }

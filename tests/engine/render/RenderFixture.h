@@ -26,8 +26,8 @@ protected:
 
     void SetUp() override {
         std::string error;
-        std::shared_ptr<engine::desktop::GlContext> context =
-            engine::desktop::GlContext::Create({.width = kWidth, .height = kHeight, .offscreen = true}, error);
+        std::shared_ptr<engine::desktop::GlContext> context = engine::desktop::GlContext::Create(
+            {.width = kWidth, .height = kHeight, .offscreen = true}, error);
         if (!context) GTEST_SKIP() << "no offscreen GL ES 3 context: " << error;
         PinGraphicsDrivers();
         auto gl = std::make_unique<engine::gl::GlRenderer>(context);
@@ -41,7 +41,8 @@ protected:
     engine::Scene& scene() { return engine.activeScene(); }
 
     // A camera at `position` looking along +z with a plain background.
-    engine::Camera& MakeCamera(engine::Vector3 position = {0, 0, -10}, engine::Color background = engine::Color::black()) {
+    engine::Camera& MakeCamera(engine::Vector3 position = {0, 0, -10},
+                               engine::Color background = engine::Color::black()) {
         engine::GameObject& go = scene().CreateGameObject("Camera");
         go.tag = "MainCamera";
         go.transform().SetPosition(position);
@@ -57,8 +58,11 @@ protected:
     }
 
     static engine::Color At(const engine::Texture& img, int x, int y) {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) * 4;
-        return engine::Color::FromBytes(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]);
+        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
+                               static_cast<std::size_t>(x)) *
+                              4;
+        return engine::Color::FromBytes(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2],
+                                        img.rgba[i + 3]);
     }
     // Pixels in [x0, x1) x [y0, y1) that satisfy the test.
     static int Count(const engine::Texture& img, int x0, int y0, int x1, int y1,
@@ -69,7 +73,8 @@ protected:
                 if (test(At(img, x, y))) ++n;
         return n;
     }
-    static int CountAll(const engine::Texture& img, const std::function<bool(engine::Color)>& test) {
+    static int CountAll(const engine::Texture& img,
+                        const std::function<bool(engine::Color)>& test) {
         return Count(img, 0, 0, img.width, img.height, test);
     }
 

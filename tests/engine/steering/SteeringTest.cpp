@@ -30,7 +30,8 @@ protected:
     GameObject& Agent(Vector3 at) {
         auto& go = Make("rival", at);
         go.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = kRadius, .height = 1.8f});
-        go.AddComponent<Rigidbody>(RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
+        go.AddComponent<Rigidbody>(
+            RigidbodyDef{.constraints = RigidbodyConstraints::FreezeRotation});
         return go;
     }
     WanderBehaviour& Wander(GameObject& agent) {
@@ -45,8 +46,9 @@ struct Box {
 };
 
 TEST_F(SteeringTest, WanderStaysInTheYardAndNeverOverlapsABoxOver20000Steps) {
-    const Box boxes[] = {{{-5, 1, -5}, {2, 2, 2}}, {{4, 1, -4}, {3, 2, 1.5f}}, {{0, 1, 0}, {1.5f, 2, 1.5f}},
-                         {{-6, 1, 5}, {1, 2, 3}},  {{5, 1, 5}, {2, 2, 2}},      {{1, 1, 7}, {4, 2, 1}}};
+    const Box boxes[] = {{{-5, 1, -5}, {2, 2, 2}},     {{4, 1, -4}, {3, 2, 1.5f}},
+                         {{0, 1, 0}, {1.5f, 2, 1.5f}}, {{-6, 1, 5}, {1, 2, 3}},
+                         {{5, 1, 5}, {2, 2, 2}},       {{1, 1, 7}, {4, 2, 1}}};
     for (const Box& b : boxes) StaticBox("box", b.center, b.size);
     auto& agent = Agent({-2, 0.9f, -8});
     Wander(agent);
@@ -150,7 +152,8 @@ TEST_F(SteeringTest, ArriveReachesItsTargetFacingItsWayAndStaysThere) {
 
     Steps(20);
     const Vector3 v = agent.GetComponent<Rigidbody>()->velocity();
-    EXPECT_NEAR(Vector3::Dot(agent.transform().forward(), Vector3{v.x, 0, v.z}.normalized()), 1.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Dot(agent.transform().forward(), Vector3{v.x, 0, v.z}.normalized()), 1.0f,
+                1e-3f);
     EXPECT_NEAR(v.magnitude(), 3.0f, 0.05f);
 
     Steps(300);
@@ -188,7 +191,8 @@ TEST_F(SteeringTest, SwitchingFromWanderToArriveChangesCourseWithinOneStep) {
     auto& body = *agent.GetComponent<Rigidbody>();
     const Vector3 home = Vector3{-8, 0, -8} - agent.transform().position();
     const Vector3 toHome = Vector3{home.x, 0, home.z}.normalized();
-    ASSERT_LT(Vector3::Dot(Vector3{body.velocity().x, 0, body.velocity().z}.normalized(), toHome), 0.95f);
+    ASSERT_LT(Vector3::Dot(Vector3{body.velocity().x, 0, body.velocity().z}.normalized(), toHome),
+              0.95f);
 
     wander.SetEnabled(false);
     arrive.SetEnabled(true);

@@ -58,7 +58,9 @@ public:
     }
 
 private:
-    void Mark(const std::string& what) { marks.push_back(what + "@" + std::to_string(time().frameCount)); }
+    void Mark(const std::string& what) {
+        marks.push_back(what + "@" + std::to_string(time().frameCount));
+    }
 };
 
 class RoutineTest : public EngineFixture {
@@ -90,8 +92,9 @@ TEST_F(RoutineTest, SubRoutineRunsToItsEndBeforeTheParentGoesOn) {
     Frames(1);
     runner.StartCoroutine(runner.Parent());
     Frames(40);
-    EXPECT_EQ(runner.marks, (std::vector<std::string>{"parent-begin@1", "child-begin@1", "child-end@31",
-                                                      "parent-after-child@31", "parent-end@32"}));
+    EXPECT_EQ(runner.marks,
+              (std::vector<std::string>{"parent-begin@1", "child-begin@1", "child-end@31",
+                                        "parent-after-child@31", "parent-end@32"}));
 }
 
 TEST_F(RoutineTest, StopByHandleByNameAndAll) {
@@ -160,7 +163,8 @@ TEST_F(RoutineTest, ObjectQueuedForDestructionResumesNoMore) {
 }
 
 TEST(QuaternionTest, EulerMatchesTheProductOfAxisRotations) {
-    for (const Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 45, 10}, Vector3{-80, 200, 33}, Vector3{90, 0, 0}}) {
+    for (const Vector3 e :
+         {Vector3{0, 0, 0}, Vector3{30, 45, 10}, Vector3{-80, 200, 33}, Vector3{90, 0, 0}}) {
         const Quaternion expected = Quaternion::AngleAxis(e.y, Vector3::up()) *
                                     Quaternion::AngleAxis(e.x, Vector3::right()) *
                                     Quaternion::AngleAxis(e.z, Vector3::forward());

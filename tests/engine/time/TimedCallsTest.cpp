@@ -15,7 +15,8 @@ class Caller : public Component {
 public:
     std::vector<std::int64_t> pings;
     // Outlives the component, so a test can look after destroying it.
-    std::shared_ptr<std::vector<std::int64_t>> pongs = std::make_shared<std::vector<std::int64_t>>();
+    std::shared_ptr<std::vector<std::int64_t>> pongs =
+        std::make_shared<std::vector<std::int64_t>>();
     Caller() {
         RegisterMethod("Ping", [this] { pings.push_back(time().frameCount); });
         RegisterMethod("Pong", [this] { pongs->push_back(time().frameCount); });

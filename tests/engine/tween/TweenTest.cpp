@@ -330,8 +330,9 @@ TEST_F(TweenTest, AZeroDurationTweenAskedToLoopForEverRunsOnceWithAWarning) {
 TEST_F(TweenTest, AVanishinglyShortEndlessLoopStaysInRange) {
     // Far more passes per frame than any counter holds.
     std::vector<float> values;
-    Tween::Value(scene(), 2.0f, 4.0f, 1e-30f, [&](float v) { values.push_back(v); })
-        .SetLoops(-1, LoopType::PingPong);
+    Tween::Value(scene(), 2.0f, 4.0f, 1e-30f, [&](float v) {
+        values.push_back(v);
+    }).SetLoops(-1, LoopType::PingPong);
     Frames(3);
     ASSERT_EQ(values.size(), 3u);
     for (float v : values) {

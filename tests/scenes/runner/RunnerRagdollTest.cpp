@@ -17,7 +17,8 @@ TEST_F(RunnerRagdollTest, DroppedWithASidewaysPushItComesToRestWithinThreeSecond
     StaticBox("ground", {0, -0.5f, 0}, {40, 1, 40});
     StaticBox("house", {4.5f, 1.5f, 0}, {1, 3, 6});  // in the path of the push
     const Prefab ragdollTemplate = scenes::RunnerRagdoll::Template("Ragdoll");
-    GameObject& body = scene().Instantiate(ragdollTemplate, Vector3{0, 1.2f, 0}, Quaternion::identity());
+    GameObject& body =
+        scene().Instantiate(ragdollTemplate, Vector3{0, 1.2f, 0}, Quaternion::identity());
     Ragdoll& ragdoll = *body.GetComponent<Ragdoll>();
     ASSERT_EQ(ragdoll.bones().size(), 7u);
     ragdoll.AddImpulse(Vector3{6, 2, 0} * ragdoll.totalMass());  // a car's hit
@@ -37,9 +38,9 @@ TEST_F(RunnerRagdollTest, DroppedWithASidewaysPushItComesToRestWithinThreeSecond
     EXPECT_GT(lowest, 0.03f);  // no bone centre ever sank to the ground
     const Vector3 rest = ragdoll.restingPosition();
     EXPECT_EQ(rest, body.transform().position());
-    EXPECT_GT(rest.x, 0.5f);   // it flew with the hit...
-    EXPECT_LT(rest.x, 4.0f);   // ...and the house stopped it
-    EXPECT_LT(rest.y, 0.5f);   // lying, not standing
+    EXPECT_GT(rest.x, 0.5f);  // it flew with the hit...
+    EXPECT_LT(rest.x, 4.0f);  // ...and the house stopped it
+    EXPECT_LT(rest.y, 0.5f);  // lying, not standing
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using namespace physics_detail;
 namespace {
 
 bool Live(const Component* c) {
-    return c != nullptr && !c->IsDestroyPending() && !c->gameObject().IsDestroyPending() && c->isActiveAndEnabled();
+    return c != nullptr && !c->IsDestroyPending() && !c->gameObject().IsDestroyPending() &&
+           c->isActiveAndEnabled();
 }
 
 int Depth(const Transform& t) {
@@ -28,7 +29,8 @@ int Depth(const Transform& t) {
     return d;
 }
 
-btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+btVector3 Factor(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
     return {HasAll(c, x) ? 0.0f : 1.0f, HasAll(c, y) ? 0.0f : 1.0f, HasAll(c, z) ? 0.0f : 1.0f};
 }
 
@@ -65,7 +67,8 @@ std::uint64_t PhysicsWorld::Impl::OwnerId(const Collider& c) {
     return rb != nullptr ? rb->physicsId_ : 0;
 }
 
-bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
+bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
+                                                         btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
     const auto* ia = static_cast<const ObjectInfo*>(a->getUserPointer());
@@ -84,7 +87,7 @@ bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
 bool PhysicsWorld::Impl::ShouldCollide(const ObjectInfo& a, const ObjectInfo& b) const {
     if (a.colliders.empty() || b.colliders.empty()) return false;
     if (a.bodyId != 0 && a.bodyId == b.bodyId) return false;  // a body's own triggers
-    if (a.group != 0 && a.group == b.group) return false;    // bones of one ragdoll
+    if (a.group != 0 && a.group == b.group) return false;     // bones of one ragdoll
     if ((ignoredLayers[a.layer & 31] >> (b.layer & 31)) & 1u) return false;
     // Solid contacts need a simulated body; overlaps need anything that moves.
     if (!a.trigger && !b.trigger) return a.motion == Motion::Dynamic || b.motion == Motion::Dynamic;
@@ -129,13 +132,15 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<Sh
     std::vector<std::unique_ptr<btCollisionShape>> children;
     if (keys.empty()) {
         shape = std::make_unique<btEmptyShape>();
-    } else if (keys.size() == 1 && keys[0].position == Vector3::zero() && keys[0].rotation == Quaternion::identity()) {
+    } else if (keys.size() == 1 && keys[0].position == Vector3::zero() &&
+               keys[0].rotation == Quaternion::identity()) {
         shape = MakeShape(keys[0]);  // one centred collider needs no compound around it
     } else {
         auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(keys.size()));
         for (const ShapeKey& key : keys) {
             children.push_back(MakeShape(key));
-            compound->addChildShape(btTransform(ToBt(key.rotation), ToBt(key.position)), children.back().get());
+            compound->addChildShape(btTransform(ToBt(key.rotation), ToBt(key.position)),
+                                    children.back().get());
         }
         shape = std::move(compound);
     }
@@ -183,7 +188,8 @@ void PhysicsWorld::Impl::ApplyBodyFlags(BodyEntry& e, Rigidbody& rb) {
     body.setMassProps(mass, inertia);
     body.updateInertiaTensor();
     int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT;
+    if (kinematic)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT;
     body.setCollisionFlags(flags);
 
     const RigidbodyConstraints c = rb.constraints_;
@@ -232,7 +238,8 @@ void PhysicsWorld::Impl::NoticeReparenting() {
         }
     for (const BodyRecord& rec : bodies)
         if (const Rigidbody* rb = rec.ref.Get(); Live(rb))
-            if (const BodyEntry* e = EntryOf(*rb); e != nullptr && e->depth != Depth(rb->transform())) {
+            if (const BodyEntry* e = EntryOf(*rb);
+                e != nullptr && e->depth != Depth(rb->transform())) {
                 dirty = true;
                 return;
             }
@@ -291,7 +298,8 @@ void PhysicsWorld::Impl::Refresh() {
     for (std::size_t s = 0; s < bodySlots.size(); ++s) {
         auto& e = bodySlots[s];
         if (!e) continue;
-        const bool registered = std::any_of(bodies.begin(), bodies.end(), [&](const BodyRecord& r) { return r.id == e->id; });
+        const bool registered = std::any_of(bodies.begin(), bodies.end(),
+                                            [&](const BodyRecord& r) { return r.id == e->id; });
         if (!registered) RemoveBodyEntry(static_cast<int>(s));
     }
 
@@ -312,7 +320,8 @@ void PhysicsWorld::Impl::Refresh() {
         Rigidbody* owner = OwnerOf(*c);
         rec.ownerId = owner != nullptr ? owner->physicsId_ : 0;
         if (owner != nullptr && !c->isTrigger()) {
-            auto it = std::find_if(bodies.begin(), bodies.end(), [&](const BodyRecord& r) { return r.id == owner->physicsId_; });
+            auto it = std::find_if(bodies.begin(), bodies.end(),
+                                   [&](const BodyRecord& r) { return r.id == owner->physicsId_; });
             Wanted& w = wanted[static_cast<std::size_t>(it - bodies.begin())];
             w.keys.push_back(ChildKey(*c, owner->transform(), rec.id));
             w.slots.push_back({rec.ref, rec.id});
@@ -326,7 +335,8 @@ void PhysicsWorld::Impl::Refresh() {
         Rigidbody& rb = *bodies[i].ref.Get();
         BodyEntry* e = EntryOf(rb);
         if (e == nullptr) {
-            auto hole = std::find_if(bodySlots.begin(), bodySlots.end(), [](const auto& p) { return !p; });
+            auto hole =
+                std::find_if(bodySlots.begin(), bodySlots.end(), [](const auto& p) { return !p; });
             if (hole == bodySlots.end()) hole = bodySlots.insert(bodySlots.end(), nullptr);
             *hole = std::make_unique<BodyEntry>();
             rb.slot_ = static_cast<int>(hole - bodySlots.begin());
@@ -361,8 +371,9 @@ void PhysicsWorld::Impl::Refresh() {
                                [&](const auto& s) { return s && s->key.id == w.id; });
         std::unique_ptr<SoloEntry> s;
         if (it != solos.end()) s = std::move(*it);
-        const bool same = s && s->key == key && s->info.motion == info.motion && s->info.trigger == info.trigger &&
-                          s->info.layer == info.layer && s->info.bodyId == info.bodyId && s->info.group == info.group;
+        const bool same = s && s->key == key && s->info.motion == info.motion &&
+                          s->info.trigger == info.trigger && s->info.layer == info.layer &&
+                          s->info.bodyId == info.bodyId && s->info.group == info.group;
         if (same) {
             s->info.bodySlot = info.bodySlot;
             kept.push_back(std::move(s));
@@ -378,7 +389,7 @@ void PhysicsWorld::Impl::Refresh() {
         s->object->setWorldTransform(StandalonePose(*w.collider));
         s->object->setUserPointer(&s->info);
         int flags = s->info.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
-                                                      : btCollisionObject::CF_KINEMATIC_OBJECT;
+                                                     : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         s->object->setCollisionFlags(flags);
         // Statics, triggers among them, count as asleep so that Bullet leaves their bounds
@@ -399,7 +410,8 @@ void PhysicsWorld::Impl::Refresh() {
     std::vector<std::unique_ptr<JointEntry>> keptJoints;
     for (const JointRecord& rec : joints) {
         CharacterJoint& joint = *rec.ref.Get();
-        auto it = std::find_if(jointEntries.begin(), jointEntries.end(), [&](const auto& j) { return j && j->id == rec.id; });
+        auto it = std::find_if(jointEntries.begin(), jointEntries.end(),
+                               [&](const auto& j) { return j && j->id == rec.id; });
         std::unique_ptr<JointEntry> j;
         if (it != jointEntries.end()) j = std::move(*it);
         if (!j) {
@@ -419,11 +431,15 @@ void PhysicsWorld::Impl::Refresh() {
         if (!j->constraint || j->bodyA != ea->id || j->bodyB != eb->id) {
             const CharacterJointDef& def = joint.settings();
             // Frame A: pivot at the anchor, x along the twist axis (Bullet's convention).
-            const Vector3 axis = def.axis.normalized().sqrMagnitude() > 0 ? def.axis.normalized() : Vector3::up();
+            const Vector3 axis =
+                def.axis.normalized().sqrMagnitude() > 0 ? def.axis.normalized() : Vector3::up();
             const btQuaternion turn = shortestArcQuat(btVector3(1, 0, 0), ToBt(axis));
-            const btTransform frameA(turn, ToBt(Vector3::Scale(def.anchor, self->transform().lossyScale())));
-            const btTransform frameB = eb->body->getWorldTransform().inverse() * ea->body->getWorldTransform() * frameA;
-            j->constraint = std::make_unique<btConeTwistConstraint>(*ea->body, *eb->body, frameA, frameB);
+            const btTransform frameA(
+                turn, ToBt(Vector3::Scale(def.anchor, self->transform().lossyScale())));
+            const btTransform frameB =
+                eb->body->getWorldTransform().inverse() * ea->body->getWorldTransform() * frameA;
+            j->constraint =
+                std::make_unique<btConeTwistConstraint>(*ea->body, *eb->body, frameA, frameB);
             const float swing = std::max(def.swingLimit, 0.0f) * Mathf::Deg2Rad;
             j->constraint->setLimit(swing, swing, std::max(def.twistLimit, 0.0f) * Mathf::Deg2Rad);
             j->bodyA = ea->id;
@@ -439,7 +455,8 @@ void PhysicsWorld::Impl::Refresh() {
     for (std::size_t s = 0; s < bodySlots.size(); ++s)
         if (bodySlots[s]) writeOrder.push_back(static_cast<int>(s));
     std::stable_sort(writeOrder.begin(), writeOrder.end(), [&](int a, int b) {
-        return bodySlots[static_cast<std::size_t>(a)]->depth < bodySlots[static_cast<std::size_t>(b)]->depth;
+        return bodySlots[static_cast<std::size_t>(a)]->depth <
+               bodySlots[static_cast<std::size_t>(b)]->depth;
     });
 }
 

@@ -26,7 +26,9 @@ constexpr float kTouchDistance = 0.01f;
 // Bullet's contact breaking threshold: as far as a contact point may part and live on.
 constexpr float kHoldDistance = 0.02f;
 
-bool KeyLess(const Touch& x, const Touch& y) { return std::tie(x.a.id, x.b.id) < std::tie(y.a.id, y.b.id); }
+bool KeyLess(const Touch& x, const Touch& y) {
+    return std::tie(x.a.id, x.b.id) < std::tie(y.a.id, y.b.id);
+}
 bool SameKey(const Touch& x, const Touch& y) { return x.a.id == y.a.id && x.b.id == y.b.id; }
 
 bool SideLive(const ColliderSlot& s) {
@@ -46,8 +48,12 @@ void ToSide(const ColliderSlot& self, const Ref<Rigidbody>& selfBody, Send&& sen
     if (rb != nullptr && &rb->gameObject() != &object) send(rb->gameObject());
 }
 
-Collision ForA(const Touch& t) { return {t.b.collider, t.bodyB, t.point, t.normalOnB, t.velocityB - t.velocityA}; }
-Collision ForB(const Touch& t) { return {t.a.collider, t.bodyA, t.point, -t.normalOnB, t.velocityA - t.velocityB}; }
+Collision ForA(const Touch& t) {
+    return {t.b.collider, t.bodyB, t.point, t.normalOnB, t.velocityB - t.velocityA};
+}
+Collision ForB(const Touch& t) {
+    return {t.a.collider, t.bodyA, t.point, -t.normalOnB, t.velocityA - t.velocityB};
+}
 
 }  // namespace
 
@@ -62,7 +68,8 @@ void PhysicsWorld::Impl::CollectTouches() {
         const auto* ib = static_cast<const ObjectInfo*>(m->getBody1()->getUserPointer());
         if (ia == nullptr || ib == nullptr) continue;
         auto velocityOf = [&](const ObjectInfo& info) {
-            if (info.bodySlot < 0 || info.bodySlot >= static_cast<int>(bodySlots.size())) return Vector3{};
+            if (info.bodySlot < 0 || info.bodySlot >= static_cast<int>(bodySlots.size()))
+                return Vector3{};
             const auto& e = bodySlots[static_cast<std::size_t>(info.bodySlot)];
             return e ? e->preStepVelocity : Vector3{};
         };

@@ -144,7 +144,8 @@ struct PhysicsWorld::Impl {
 
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
-    void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb, std::vector<physics_detail::ShapeKey> keys,
+    void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
+                     std::vector<physics_detail::ShapeKey> keys,
                      std::vector<physics_detail::ColliderSlot> slots);
     void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
     void RemoveBodyEntry(int slot);
@@ -152,7 +153,8 @@ struct PhysicsWorld::Impl {
     // The nearest registered body on the collider's object or an ancestor, and its id (0 for none).
     static Rigidbody* OwnerOf(const Collider& c);
     static std::uint64_t OwnerId(const Collider& c);
-    bool ShouldCollide(const physics_detail::ObjectInfo& a, const physics_detail::ObjectInfo& b) const;
+    bool ShouldCollide(const physics_detail::ObjectInfo& a,
+                       const physics_detail::ObjectInfo& b) const;
     float DampingFor(float drag) const;
 
     struct Filter : btOverlapFilterCallback {
@@ -214,7 +216,7 @@ struct PhysicsWorld::Impl {
     double lastFramePoseTime = 0;
     bool dirty = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
-    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
+    bool aabbsStale = true;               // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine

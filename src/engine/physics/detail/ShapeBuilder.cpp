@@ -21,7 +21,9 @@ Vector3 Dims(const Collider& c) {
         case Collider::Shape::Box:
             return Vector3::Scale(Abs(static_cast<const BoxCollider&>(c).size()), s) * 0.5f;
         case Collider::Shape::Sphere:
-            return {std::fabs(static_cast<const SphereCollider&>(c).radius()) * std::max({s.x, s.y, s.z}), 0, 0};
+            return {std::fabs(static_cast<const SphereCollider&>(c).radius()) *
+                        std::max({s.x, s.y, s.z}),
+                    0, 0};
         case Collider::Shape::Capsule: {
             const auto& cap = static_cast<const CapsuleCollider&>(c);
             const int axis = std::clamp(cap.direction(), 0, 2);
@@ -39,7 +41,8 @@ Vector3 Dims(const Collider& c) {
 }  // namespace
 
 ShapeKey StandaloneKey(const Collider& collider, std::uint64_t id) {
-    return {.kind = collider.shape(), .dims = Dims(collider), .position = {}, .rotation = {}, .id = id};
+    return {
+        .kind = collider.shape(), .dims = Dims(collider), .position = {}, .rotation = {}, .id = id};
 }
 
 ShapeKey ChildKey(const Collider& collider, const Transform& body, std::uint64_t id) {
@@ -57,8 +60,9 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
     constexpr float kMin = 1e-3f;
     switch (key.kind) {
         case Collider::Shape::Box:
-            return std::make_unique<btBoxShape>(
-                btVector3(std::max(key.dims.x, kMin), std::max(key.dims.y, kMin), std::max(key.dims.z, kMin)));
+            return std::make_unique<btBoxShape>(btVector3(std::max(key.dims.x, kMin),
+                                                          std::max(key.dims.y, kMin),
+                                                          std::max(key.dims.z, kMin)));
         case Collider::Shape::Sphere:
             return std::make_unique<btSphereShape>(std::max(key.dims.x, kMin));
         case Collider::Shape::Capsule: {

@@ -43,8 +43,9 @@ bool OnSomeScreen(int x, int y, int width, int /*height*/) {
     const SDL_Rect top{x, y, width, 32};
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds{}, overlap{};
-        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&top, &bounds, &overlap) == SDL_TRUE &&
-            overlap.w >= 64 && overlap.h >= 16)
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&top, &bounds, &overlap) == SDL_TRUE && overlap.w >= 64 &&
+            overlap.h >= 16)
             return true;
     }
     return false;
@@ -100,19 +101,25 @@ std::unique_ptr<GlContext> GlContext::Create(const WindowConfig& config, std::st
     }
     ctx->context_ = SDL_GL_CreateContext(ctx->window_);
     if (ctx->context_ == nullptr) {
-        error = std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError() +
-                " (install libgl1-mesa-dri and libegl-mesa0, or run with SDL_VIDEODRIVER=offscreen)";
+        error =
+            std::string("cannot create an OpenGL ES 3.0 context: ") + SDL_GetError() +
+            " (install libgl1-mesa-dri and libegl-mesa0, or run with SDL_VIDEODRIVER=offscreen)";
         return nullptr;
     }
     SDL_GL_MakeCurrent(ctx->window_, ctx->context_);
-    if (config.vsync && !config.offscreen && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (config.vsync && !config.offscreen && SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
     if (config.offscreen) SDL_GL_SetSwapInterval(0);
     return ctx;
 }
 
-void GlContext::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void GlContext::DrawableSize(int& width, int& height) const {
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
-void GlContext::WindowSize(int& width, int& height) const { SDL_GetWindowSize(window_, &width, &height); }
+void GlContext::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(window_, &width, &height);
+}
 
 void GlContext::Swap() {
     // An off-screen surface is an EGL pbuffer, whose swap does nothing, not even hand the frame

@@ -47,10 +47,13 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::size_t SdlAudioDevice::queuedFrames() const { return SDL_GetQueuedAudioSize(device_) / (2 * sizeof(float)); }
+std::size_t SdlAudioDevice::queuedFrames() const {
+    return SDL_GetQueuedAudioSize(device_) / (2 * sizeof(float));
+}
 
 bool SdlAudioDevice::Queue(std::span<const float> stereo) {
-    if (SDL_QueueAudio(device_, stereo.data(), static_cast<Uint32>(stereo.size_bytes())) == 0) return true;
+    if (SDL_QueueAudio(device_, stereo.data(), static_cast<Uint32>(stereo.size_bytes())) == 0)
+        return true;
     Debug::LogWarning(std::string("audio queue refused the mix: ") + SDL_GetError());
     return false;
 }

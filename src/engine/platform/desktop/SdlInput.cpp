@@ -67,8 +67,10 @@ bool SdlInput::OpenGameControllers() {
 }
 
 Key SdlInput::KeyFromSdl(std::int32_t sym) {
-    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
-    if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (sym - SDLK_0));
+    if (sym >= SDLK_a && sym <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Alpha0) + (sym - SDLK_0));
     switch (sym) {
         case SDLK_SPACE:
             return Key::Space;
@@ -122,40 +124,47 @@ void SdlInput::Feed(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers are read as touches
             input_.AddPointerEvent(Input::kMousePointerId, PointerPhase::Move,
-                                   FromWindowPoint(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                                   FromWindowPoint(static_cast<float>(event.motion.x),
+                                                   static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) break;
             const int button = MouseButton(event.button.button);
             if (button < 0) break;
-            input_.AddPointerEvent(Input::kMousePointerId,
-                                   event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
-                                   FromWindowPoint(static_cast<float>(event.button.x), static_cast<float>(event.button.y)),
-                                   button);
+            input_.AddPointerEvent(
+                Input::kMousePointerId,
+                event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                FromWindowPoint(static_cast<float>(event.button.x),
+                                static_cast<float>(event.button.y)),
+                button);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            const PointerPhase phase = event.type == SDL_FINGERDOWN   ? PointerPhase::Down
+            const PointerPhase phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                        : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                     : PointerPhase::Move;
-            input_.AddPointerEvent(event.tfinger.fingerId, phase, FromTouchPoint(event.tfinger.x, event.tfinger.y));
+            input_.AddPointerEvent(event.tfinger.fingerId, phase,
+                                   FromTouchPoint(event.tfinger.x, event.tfinger.y));
             break;
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            input_.AddKeyEvent(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            input_.AddKeyEvent(KeyFromSdl(event.key.keysym.sym), event.type == SDL_KEYDOWN,
+                               event.key.repeat != 0);
             break;
         case SDL_TEXTINPUT:
-            input_.AddTextEvent(std::string_view(event.text.text, strnlen(event.text.text, sizeof event.text.text)));
+            input_.AddTextEvent(std::string_view(event.text.text,
+                                                 strnlen(event.text.text, sizeof event.text.text)));
             break;
         case SDL_CONTROLLERDEVICEADDED: {
             if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) break;
             SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which);
             if (pad == nullptr) {
-                Debug::LogWarning(std::string("game controller could not be opened: ") + SDL_GetError());
+                Debug::LogWarning(std::string("game controller could not be opened: ") +
+                                  SDL_GetError());
                 break;
             }
             auto c = std::make_unique<Controller>();
@@ -165,7 +174,8 @@ void SdlInput::Feed(const SDL_Event& event) {
             break;
         }
         case SDL_CONTROLLERDEVICEREMOVED:
-            std::erase_if(controllers_, [&](const auto& c) { return c->instance == event.cdevice.which; });
+            std::erase_if(controllers_,
+                          [&](const auto& c) { return c->instance == event.cdevice.which; });
             // A pad that goes away lets go of everything it held.
             stick_ = {};
             input_.AddStickEvent(stick_);
@@ -173,8 +183,10 @@ void SdlInput::Feed(const SDL_Event& event) {
                 input_.AddPadButtonEvent(static_cast<GamepadButton>(b), false);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) stick_.x = AxisValue(event.caxis.value);
-            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) stick_.y = -AxisValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                stick_.x = AxisValue(event.caxis.value);
+            if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                stick_.y = -AxisValue(event.caxis.value);
             input_.AddStickEvent(stick_);
             break;
         case SDL_CONTROLLERBUTTONDOWN:

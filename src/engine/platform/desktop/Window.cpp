@@ -68,8 +68,9 @@ void Window::HandleEvent(Engine& engine, const SDL_Event& e) {
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_F11 ||
-                                      (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)))
+            if (e.key.repeat == 0 &&
+                (e.key.keysym.sym == SDLK_F11 ||
+                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)))
                 SetFullscreen(engine, !engine.screen().fullscreen);
             break;
         default:

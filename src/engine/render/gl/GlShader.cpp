@@ -19,7 +19,8 @@ GLuint Compile(std::string_view name, GLenum type, const char* source) {
         glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
         std::vector<char> log(static_cast<std::size_t>(std::max(len, 1)));
         glGetShaderInfoLog(s, len, nullptr, log.data());
-        Debug::LogError("render: shader " + std::string(name) + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+        Debug::LogError("render: shader " + std::string(name) +
+                        (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
                         " does not compile: " + log.data());
         glDeleteShader(s);
         return 0;

@@ -12,7 +12,8 @@ constexpr int kHeight = 1536;
 
 bool Usable(const Texture& t) {
     return t.width > 0 && t.height > 0 &&
-           t.rgba.size() >= static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
+           t.rgba.size() >=
+               static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4;
 }
 
 }  // namespace
@@ -24,7 +25,8 @@ GLuint GlUiAtlas::texture() {
     // Made on first use: a program that draws no text or icons never pays for it.
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -37,15 +39,18 @@ GlUiAtlas::~GlUiAtlas() {
 }
 
 std::optional<Vector2> GlUiAtlas::SyncFont(const std::shared_ptr<Texture>& font) {
-    if (!font || !Usable(*font) || font->width > kWidth || font->height > kFontHeight) return std::nullopt;
+    if (!font || !Usable(*font) || font->width > kWidth || font->height > kFontHeight)
+        return std::nullopt;
     if (!fontUploaded_ || font->version != fontVersion_) {
         glBindTexture(GL_TEXTURE_2D, texture());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, font->width, font->height, GL_RGBA, GL_UNSIGNED_BYTE, font->rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, font->width, font->height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, font->rgba.data());
         fontVersion_ = font->version;
         fontUploaded_ = true;
     }
-    return Vector2{static_cast<float>(font->width) / kWidth, static_cast<float>(font->height) / kHeight};
+    return Vector2{static_cast<float>(font->width) / kWidth,
+                   static_cast<float>(font->height) / kHeight};
 }
 
 void GlUiAtlas::Upload(const Texture& t, int x, int y) {
@@ -57,9 +62,15 @@ void GlUiAtlas::Upload(const Texture& t, int x, int y) {
         const int sy = std::clamp(row - 1, 0, t.height - 1);
         for (int col = 0; col < w; ++col) {
             const int sx = std::clamp(col - 1, 0, t.width - 1);
-            const std::size_t src = (static_cast<std::size_t>(sy) * static_cast<std::size_t>(t.width) + static_cast<std::size_t>(sx)) * 4;
-            const std::size_t dst = (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) + static_cast<std::size_t>(col)) * 4;
-            std::copy_n(t.rgba.begin() + static_cast<std::ptrdiff_t>(src), 4, scratch_.begin() + static_cast<std::ptrdiff_t>(dst));
+            const std::size_t src =
+                (static_cast<std::size_t>(sy) * static_cast<std::size_t>(t.width) +
+                 static_cast<std::size_t>(sx)) *
+                4;
+            const std::size_t dst = (static_cast<std::size_t>(row) * static_cast<std::size_t>(w) +
+                                     static_cast<std::size_t>(col)) *
+                                    4;
+            std::copy_n(t.rgba.begin() + static_cast<std::ptrdiff_t>(src), 4,
+                        scratch_.begin() + static_cast<std::ptrdiff_t>(dst));
         }
     }
     glBindTexture(GL_TEXTURE_2D, texture());
@@ -68,7 +79,9 @@ void GlUiAtlas::Upload(const Texture& t, int x, int y) {
 }
 
 std::optional<Rect> GlUiAtlas::Place(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || !Usable(*texture) || texture->width > kMaxSprite || texture->height > kMaxSprite) return std::nullopt;
+    if (!texture || !Usable(*texture) || texture->width > kMaxSprite ||
+        texture->height > kMaxSprite)
+        return std::nullopt;
     auto region = [](const Entry& e) {
         return Rect{static_cast<float>(e.x + 1) / kWidth, static_cast<float>(e.y + 1) / kHeight,
                     static_cast<float>(e.width) / kWidth, static_cast<float>(e.height) / kHeight};

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/text/Font.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/UiShaderSource.h"
+#include "engine/text/Font.h"
 
 namespace engine::gl {
 
@@ -70,14 +70,15 @@ void GlUiPainter::Flush() {
             const auto b = static_cast<GLuint>(q * 4);
             idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)),
+                     idx.data(), GL_STATIC_DRAW);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
     glUseProgram(shader_.id());
-    glUniform2f(shader_.Uniform("u_screen"), static_cast<float>(width_), static_cast<float>(height_));
+    glUniform2f(shader_.Uniform("u_screen"), static_cast<float>(width_),
+                static_cast<float>(height_));
     glUniform1f(shader_.Uniform("u_edge"), Font::kEdge);
     glUniform1i(shader_.Uniform("u_tex"), 0);
     glActiveTexture(GL_TEXTURE0);
@@ -97,7 +98,9 @@ void GlUiPainter::SetTexture(GLuint texture) {
     batchTextured_ = true;
 }
 
-void GlUiPainter::Emit(const Vertex (&c)[4]) { vertices_.insert(vertices_.end(), std::begin(c), std::end(c)); }
+void GlUiPainter::Emit(const Vertex (&c)[4]) {
+    vertices_.insert(vertices_.end(), std::begin(c), std::end(c));
+}
 
 void GlUiPainter::DrawQuad(const UiQuad& q) {
     if (q.rect.width <= 0 || q.rect.height <= 0 || q.color.a <= 0) return;
@@ -108,7 +111,8 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
         uv = q.sprite->uv;
         if (const std::optional<Rect> at = atlas_.Place(q.sprite->texture)) {
             SetTexture(atlas_.texture());
-            uv = {at->x + uv.x * at->width, at->y + uv.y * at->height, uv.width * at->width, uv.height * at->height};
+            uv = {at->x + uv.x * at->width, at->y + uv.y * at->height, uv.width * at->width,
+                  uv.height * at->height};
         } else {
             SetTexture(textures_.Get(q.sprite->texture));
         }
@@ -125,9 +129,26 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
     const float u[4] = {uv.x, uv.x + uv.width, uv.x + uv.width, uv.x};
     const float w[4] = {uv.y, uv.y, uv.y + uv.height, uv.y + uv.height};
     for (int i = 0; i < 4; ++i)
-        v[i] = {c.x + lx[i] * cs - ly[i] * sn, c.y + lx[i] * sn + ly[i] * cs, u[i], w[i], q.color.r, q.color.g,
-                q.color.b, q.color.a, lx[i], ly[i], hx, hy, std::max(q.cornerRadius, 0.0f), mode, fill, amount,
-                q.fillForward ? 1.0f : 0.0f, 0, 0, 0};
+        v[i] = {c.x + lx[i] * cs - ly[i] * sn,
+                c.y + lx[i] * sn + ly[i] * cs,
+                u[i],
+                w[i],
+                q.color.r,
+                q.color.g,
+                q.color.b,
+                q.color.a,
+                lx[i],
+                ly[i],
+                hx,
+                hy,
+                std::max(q.cornerRadius, 0.0f),
+                mode,
+                fill,
+                amount,
+                q.fillForward ? 1.0f : 0.0f,
+                0,
+                0,
+                0};
     Emit(v);
 }
 
@@ -136,7 +157,8 @@ void GlUiPainter::DrawText(const UiText& t) {
     runs_.clear();
     runs_.push_back({t.text, t.color, t.bold, 1});
     glyphs_.clear();
-    layout_.Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing}, glyphs_);
+    layout_.Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing},
+                   glyphs_);
     Vector2 uvScale{1, 1};
     if (const std::optional<Vector2> scale = atlas_.SyncFont(font_->atlas())) {
         SetTexture(atlas_.texture());
@@ -155,8 +177,8 @@ void GlUiPainter::DrawText(const UiText& t) {
         const float vs[4] = {v0, v0, v1, v1};
         Vertex v[4];
         for (int i = 0; i < 4; ++i)
-            v[i] = {xs[i], ys[i], us[i], vs[i], g.color.r, g.color.g, g.color.b, g.color.a, 0, 0, 1, 1, 0, 1, 0,
-                    1, 1, weight, 0, 0};
+            v[i] = {xs[i], ys[i], us[i], vs[i], g.color.r, g.color.g, g.color.b, g.color.a, 0, 0,
+                    1,     1,     0,     1,     0,         1,         1,         weight,    0, 0};
         Emit(v);
     }
 }
@@ -172,7 +194,8 @@ void GlUiPainter::PushClip(const Rect& rect) {
     if (!clips_.empty()) {
         const Rect& o = clips_.back();
         const float x0 = std::max(r.x, o.x), y0 = std::max(r.y, o.y);
-        const float x1 = std::min(r.x + r.width, o.x + o.width), y1 = std::min(r.y + r.height, o.y + o.height);
+        const float x1 = std::min(r.x + r.width, o.x + o.width),
+                    y1 = std::min(r.y + r.height, o.y + o.height);
         r = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     clips_.push_back(r);
@@ -194,7 +217,8 @@ void GlUiPainter::ApplyClip() {
     const Rect& r = clips_.back();
     glEnable(GL_SCISSOR_TEST);
     const auto x0 = static_cast<GLint>(std::floor(r.x)), y0 = static_cast<GLint>(std::floor(r.y));
-    const auto x1 = static_cast<GLint>(std::ceil(r.x + r.width)), y1 = static_cast<GLint>(std::ceil(r.y + r.height));
+    const auto x1 = static_cast<GLint>(std::ceil(r.x + r.width)),
+               y1 = static_cast<GLint>(std::ceil(r.y + r.height));
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "engine/text/TextLayout.h"
 #include "engine/render/UiPainter.h"
 #include "engine/render/gl/GlShader.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiAtlas.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 class Font;
@@ -46,7 +46,7 @@ private:
     struct Vertex {
         float x, y, u, v;
         float r, g, b, a;
-        float lx, ly, hx, hy;             // local position from the centre, half size
+        float lx, ly, hx, hy;              // local position from the centre, half size
         float radius, mode, fill, amount;  // mode 0 image, 1 text, 2 flat; fill method
         float forward, weight, pad0, pad1;
     };

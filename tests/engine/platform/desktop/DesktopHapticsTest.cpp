@@ -3,16 +3,16 @@
 
 #include <vector>
 
-#include "engine/platform/desktop/DesktopHaptics.h"
 #include "engine/platform/RumblePattern.h"
+#include "engine/platform/desktop/DesktopHaptics.h"
 #include "support/VirtualPad.h"
 
 namespace {
 
 using engine::HapticKind;
-using engine::desktop::DesktopHaptics;
 using engine::RumblePattern;
 using engine::RumblePulse;
+using engine::desktop::DesktopHaptics;
 using testing_support::Motors;
 using testing_support::VirtualPad;
 

@@ -1,3 +1,3 @@
 #pragma once
-#include "engine/render/gl/GlRenderer.h"
 #include "core/hub/Hub.h"
+#include "engine/render/gl/GlRenderer.h"

@@ -1,3 +1,3 @@
 #pragma once
-#include "engine/object/Component.h"
 #include "core/data/A.h"
+#include "engine/object/Component.h"
