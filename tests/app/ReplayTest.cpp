@@ -23,9 +23,8 @@ int RunGame(const test::TempDirectory& dir, const std::string& name, const std::
             const std::string& record) {
     const std::string command =
         std::string(SPLOTCHLY_BINARY) + " --headless --seed 77 --frames 4000" +
-        " --now 2026-12-24T10:00:00Z --data-dir " + (dir / (name + "-data")).string() +
-        " --log " + (dir / (name + ".log")).string() + " --input " + input + " --record " +
-        record;
+        " --now 2026-12-24T10:00:00Z --data-dir " + (dir / (name + "-data")).string() + " --log " +
+        (dir / (name + ".log")).string() + " --input " + input + " --record " + record;
     return std::system(command.c_str());
 }
 

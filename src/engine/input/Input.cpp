@@ -91,8 +91,8 @@ void Input::EndFrame(Engine& engine) {
     // in which it happened.
     if (engine.applicationPaused() != recordedPaused_) {
         recordedPaused_ = engine.applicationPaused();
-        Record(Recorded(recordedPaused_ ? ScriptedInput::Kind::Pause
-                                        : ScriptedInput::Kind::Resume));
+        Record(
+            Recorded(recordedPaused_ ? ScriptedInput::Kind::Pause : ScriptedInput::Kind::Resume));
     }
     recorder_->EndFrame();
 }
@@ -117,7 +117,7 @@ void Input::AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 
         using K = ScriptedInput::Kind;
         // A cancel ends the press where it is, as a release there does.
         const bool mouse = IsMouse(pointerId);
-        const K kind = phase == PointerPhase::Down ? (mouse ? K::PointerDown : K::TouchDown)
+        const K kind = phase == PointerPhase::Down   ? (mouse ? K::PointerDown : K::TouchDown)
                        : phase == PointerPhase::Move ? (mouse ? K::PointerMove : K::TouchMove)
                                                      : (mouse ? K::PointerUp : K::TouchUp);
         const int finger = mouse ? 0 : RecordedFinger(pointerId, phase);

@@ -28,8 +28,7 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
     return recorder;
 }
 
-InputRecorder::InputRecorder(Opened opened)
-    : file_(opened.file), path_(std::move(opened.path)) {}
+InputRecorder::InputRecorder(Opened opened) : file_(opened.file), path_(std::move(opened.path)) {}
 
 InputRecorder::~InputRecorder() {
     EndFrame();
@@ -56,9 +55,9 @@ void InputRecorder::Record(const ScriptedInput& event) {
 
 void InputRecorder::EndFrame() {
     if (file_ == nullptr || pending_.empty()) return;
-    const bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) ==
-                             pending_.size() &&
-                         std::fflush(file_) == 0;
+    const bool written =
+        std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size() &&
+        std::fflush(file_) == 0;
     pending_.clear();
     if (!written) Stop(errno);
 }

@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -142,17 +142,33 @@ TEST_F(InputEntryPointsTest, ARecordingWritesWhatThePlatformReportedAsAScriptOfT
     ASSERT_TRUE(recorder) << error;
     input.SetRecorder(std::move(recorder));
     constexpr std::int64_t kFingerA = 900001, kFingerB = -42;
-    Frame({[&] { input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6}, 2); },
-           [&] { input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6}); },
-           [&] { input.AddPointerEvent(kFingerA, PointerPhase::Down, {10, 20}); },
-           [&] { input.AddPointerEvent(kFingerB, PointerPhase::Down, {30, 40}); }});
-    Frame({[&] { input.AddPointerEvent(kFingerA, PointerPhase::Cancel, {11, 20}); },
+    Frame({[&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6}, 2);
+           },
+           [&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Down, {10, 20});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerB, PointerPhase::Down, {30, 40});
+           }});
+    Frame({[&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Cancel, {11, 20});
+           },
            [&] { input.AddKeyEvent(Key::Backspace, true); },
            [&] { input.AddKeyEvent(Key::Backspace, true, true); },
            [&] { input.AddTextEvent("ab\ncd"); }});
-    Frame({[&] { input.AddPointerEvent(777, PointerPhase::Down, {1, 2}); },
-           [&] { input.AddPointerEvent(555, PointerPhase::Move, {1, 2}); },
-           [&] { input.AddStickEvent({3, -0.25f}); },
+    Frame({[&] {
+               input.AddPointerEvent(777, PointerPhase::Down, {1, 2});
+           },
+           [&] {
+               input.AddPointerEvent(555, PointerPhase::Move, {1, 2});
+           },
+           [&] {
+               input.AddStickEvent({3, -0.25f});
+           },
            [&] { input.AddPadButtonEvent(GamepadButton::Start, true); }});
     Frame({[&] { input.AddFocusLostEvent(); }, [&] { engine.SetApplicationPaused(true); }});
     Frame();  // a frame with no input writes nothing
@@ -190,8 +206,7 @@ TEST(InputRecorderTest, AFileThatCannotBeWrittenIsRefused) {
     for (const char* path : {"/nonexistent/dir/rec.txt", "/dev/full"}) {
         std::string error;
         EXPECT_FALSE(InputRecorder::Open(path, "header", error)) << path;
-        EXPECT_EQ(error.rfind(std::string(path) + ": cannot write the recording", 0), 0u)
-            << error;
+        EXPECT_EQ(error.rfind(std::string(path) + ": cannot write the recording", 0), 0u) << error;
     }
 }
 
