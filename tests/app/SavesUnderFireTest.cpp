@@ -109,9 +109,15 @@ TEST(SavesUnderFireTest, KillsAtRandomMomentsNeverTearOrLoseASave) {
     test::TempDirectory dir;
     const fs::path data = dir / "data";
     std::mt19937 random(20261224);
-    // A whole run (start-up to the saving trip to the background) takes well under this here;
-    // the kills fall anywhere in it, and a little beyond so some runs finish their saves.
-    std::uniform_int_distribution<int> killAfterMs(0, 140);
+    // One whole run first, start-up to the saving trip to the background and a little more:
+    // the kills fall anywhere in that time (this build's speed, this machine's load), and a
+    // little beyond so that some runs finish their saves.
+    std::ofstream(dir / "input.txt") << Script(0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Wait(Spawn(GameArgs(dir / "timing", dir / "log.txt", dir / "input.txt", 260))), 0);
+    const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::uniform_int_distribution<int> killAfterMs(0, static_cast<int>(whole.count() * 6 / 5));
     int lastSavedRun = -1, lastSound = -1, savesSeen = 0, killed = 0;
     for (int n = 0; n < KillCount(); ++n) {
         std::ofstream(dir / "input.txt") << Script(n);
@@ -136,8 +142,10 @@ TEST(SavesUnderFireTest, KillsAtRandomMomentsNeverTearOrLoseASave) {
         lastSavedRun = std::max(lastSavedRun, found.run);
         lastSound = found.sound;
     }
-    std::printf("%d kills, %d runs saved before their kill, last saved name Run%d\n", killed,
-                savesSeen, lastSavedRun);
+    std::printf(
+        "%d kills within %lld ms of the start, %d runs saved before their kill, last "
+        "saved name Run%d\n",
+        killed, static_cast<long long>(whole.count() * 6 / 5), savesSeen, lastSavedRun);
 }
 
 // Runs `commands` as root of a user and mount namespace of its own, where a small tmpfs can
