@@ -197,7 +197,7 @@ int RunApplication(const Options& options) {
         return 1;
     }
 
-    scenes::RegisterScenes(engine.scenes());
+    scenes::RegisterScenes(engine.scenes(), {.idle = options.idle});
     engine.scenes().LoadScene(0);
 
     const long long frames = screenshot && options.frames == 0 ? 1 : options.frames;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/GameOptions.h"
+
 namespace engine {
 class SceneManager;
 }
@@ -7,6 +9,6 @@ class SceneManager;
 namespace scenes {
 
 // Registers every scene of the program with its build index.
-void RegisterScenes(engine::SceneManager& manager);
+void RegisterScenes(engine::SceneManager& manager, const GameOptions& options = {});
 
 }  // namespace scenes
