@@ -3,8 +3,6 @@
 #include <string>
 
 #include "core/hub/GameManager.h"
-#include "idle/effects/UIEffects.h"
-#include "idle/screens/IdleHub.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
+#include "idle/screens/IdleHub.h"
 #include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/UiKit.h"

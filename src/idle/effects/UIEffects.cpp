@@ -65,14 +65,15 @@ GameObject& UIEffects::Take(const engine::Prefab& effect, Vector2 position, floa
 }
 
 UIEffects::Action UIEffects::ReturnLater(const engine::Prefab& effect, GameObject& instance) {
-    return [effects = Ref<UIEffects>(*this), name = effect.name(), self = Ref<GameObject>(instance)] {
-        if (!effects || !self) return;
-        for (auto& [poolName, pool] : effects->pools_)
-            if (poolName == name && pool) {
-                pool->Give(*self);
-                return;
-            }
-    };
+    return
+        [effects = Ref<UIEffects>(*this), name = effect.name(), self = Ref<GameObject>(instance)] {
+            if (!effects || !self) return;
+            for (auto& [poolName, pool] : effects->pools_)
+                if (poolName == name && pool) {
+                    pool->Give(*self);
+                    return;
+                }
+        };
 }
 
 void UIEffects::DoImageEffectForButtonClick(std::shared_ptr<const engine::Sprite> sprite,
@@ -86,7 +87,8 @@ void UIEffects::DoImageEffectForButtonClick(std::shared_ptr<const engine::Sprite
         image->SetAlpha(1);
         Tween::Alpha(*image, 0, 0.6f);
     }
-    Tween::MoveLocalY(instance.transform(), Units(0.7f), 0.8f).OnComplete(ReturnLater(buttonEffect, instance));
+    Tween::MoveLocalY(instance.transform(), Units(0.7f), 0.8f)
+        .OnComplete(ReturnLater(buttonEffect, instance));
 }
 
 void UIEffects::DoCostTextEffectForButtonClick(std::string_view text, Vector2 position) {
@@ -97,7 +99,8 @@ void UIEffects::DoCostTextEffectForButtonClick(std::string_view text, Vector2 po
         label->SetAlpha(1);
         Tween::Alpha(*label, 0.2f, 0.8f);
     }
-    Tween::MoveLocalY(instance.transform(), Units(0.7f), 0.8f).OnComplete(ReturnLater(buttonTextEffect, instance));
+    Tween::MoveLocalY(instance.transform(), Units(0.7f), 0.8f)
+        .OnComplete(ReturnLater(buttonTextEffect, instance));
 }
 
 void UIEffects::DoGrowTextEffectForButtonClick(std::string_view text, Vector2 position,
@@ -109,11 +112,12 @@ void UIEffects::DoGrowTextEffectForButtonClick(std::string_view text, Vector2 po
         label->SetColor(color.WithAlpha(1));
         Tween::Alpha(*label, 0, 1.3f);
     }
-    Tween::MoveLocalY(instance.transform(), Units(1.5f), 1.3f).OnComplete(ReturnLater(buttonTextGrowEffect, instance));
+    Tween::MoveLocalY(instance.transform(), Units(1.5f), 1.3f)
+        .OnComplete(ReturnLater(buttonTextGrowEffect, instance));
 }
 
-void UIEffects::DoTextProgressEffectForOrgans(std::string_view text, int percent,
-                                              Vector2 position, engine::Color _color) {
+void UIEffects::DoTextProgressEffectForOrgans(std::string_view text, int percent, Vector2 position,
+                                              engine::Color _color) {
     if (!progressTextDisplay.valid()) return;
     GameObject& instance = Take(progressTextDisplay, position, 0);
     auto* label = instance.GetComponent<engine::Text>();
@@ -123,11 +127,11 @@ void UIEffects::DoTextProgressEffectForOrgans(std::string_view text, int percent
     const engine::Color tint = percent >= 100 ? engine::Color(0, 1, 0) : _color;
     label->SetColor(tint.WithAlpha(0));
     const Ref<engine::Text> shown(*label);
-    Tween::Alpha(*label, 1, 1).OnComplete([giveBack = ReturnLater(progressTextDisplay, instance),
-                                           shown] {
-        if (!shown) return;
-        Tween::Alpha(*shown, 0, 1).SetDelay(1).OnComplete(giveBack);
-    });
+    Tween::Alpha(*label, 1, 1)
+        .OnComplete([giveBack = ReturnLater(progressTextDisplay, instance), shown] {
+            if (!shown) return;
+            Tween::Alpha(*shown, 0, 1).SetDelay(1).OnComplete(giveBack);
+        });
 }
 
 void UIEffects::DoFlyTextEffect(std::string_view text, Vector2 from, Vector2 to) {
@@ -202,5 +206,6 @@ void UIEffects::DoImageGlowEffectForTitanium(Vector2 startPosition, Action anima
             if (animationDone) animationDone();
         });
     }
-    Tween::Scale(instance.transform(), {2, 2, 2}, 0.5f).OnComplete(ReturnLater(titaniumGlowImage, instance));
+    Tween::Scale(instance.transform(), {2, 2, 2}, 0.5f)
+        .OnComplete(ReturnLater(titaniumGlowImage, instance));
 }

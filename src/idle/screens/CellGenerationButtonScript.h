@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Prefab.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 class Button;
@@ -10,7 +10,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The scene's references of the cell-generation button, kept together on its object; it does nothing itself.
+// The scene's references of the cell-generation button, kept together on its object; it does
+// nothing itself.
 class CellGenerationButtonScript : public engine::Component {
 public:
     engine::Ref<engine::Button> cellGenerationButton;

@@ -12,7 +12,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The scene's references of the cell-upgrade button, kept together on its object; it does nothing itself.
+// The scene's references of the cell-upgrade button, kept together on its object; it does nothing
+// itself.
 class CellUpgradeButtonScript : public engine::Component {
 public:
     engine::Ref<engine::Button> cellUpgradeButton;

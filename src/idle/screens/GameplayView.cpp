@@ -75,9 +75,13 @@ GameObject* FirstChildOf(engine::Button* button) {
 
 }  // namespace
 
-void GameplayView::Awake() { RegisterMethod(kFactsCall, [this] { DisplayNextFacts(); }); }
+void GameplayView::Awake() {
+    RegisterMethod(kFactsCall, [this] { DisplayNextFacts(); });
+}
 
-IdleHub::State GameplayView::Hub() const { return gameManager ? gameManager->state() : IdleHub::State{}; }
+IdleHub::State GameplayView::Hub() const {
+    return gameManager ? gameManager->state() : IdleHub::State{};
+}
 
 CellValidation* GameplayView::cellValidation() const {
     return prepared_ ? Hub().cellValidation : nullptr;
@@ -249,8 +253,9 @@ void GameplayView::OnGrowButtonClicked() {
             if (UIEffects* effects = view.Effects())
                 effects->DoGrowTextEffectForButtonClick(
                     Plus(std::to_string(Constants::PER_CLICK_HOURS), " hours"),
-                    view.PointOf(view.dummyFlyPositionText ? &view.dummyFlyPositionText->gameObject()
-                                                           : nullptr),
+                    view.PointOf(view.dummyFlyPositionText
+                                     ? &view.dummyFlyPositionText->gameObject()
+                                     : nullptr),
                     engine::Color::white());
             if (CellValidation* cells = view.Hub().cellValidation) {
                 Show(view.clickCounterText, std::to_string(cells->cellLevelNumber));
@@ -295,7 +300,8 @@ void GameplayView::GrowButtonProgressAnimation() {
         .SetOwner(*this)
         .OnComplete([self] {
             if (!self) return;
-            if (self->grow_NutritionProgressImage) self->grow_NutritionProgressImage->SetEnabled(false);
+            if (self->grow_NutritionProgressImage)
+                self->grow_NutritionProgressImage->SetEnabled(false);
             self->CellEnableDisable(true, true);
             self->isUpdateGrow = true;
             SetFill(self->grow_NutritionProgressImage, 0);
@@ -435,8 +441,7 @@ void GameplayView::NotEngoutEffect(Vector2 position) {
     if (effects == nullptr) return;
     effects->DoCostTextEffectForButtonClick("Not enough", position);
     effects->DoImageEffectForButtonClick(
-        cellInActiveImage,
-        {position.x, position.y - 0.25f * UIEffects::kCanvasUnitsPerCameraUnit});
+        cellInActiveImage, {position.x, position.y - 0.25f * UIEffects::kCanvasUnitsPerCameraUnit});
 }
 
 Vector2 GameplayView::PointOf(const GameObject* element) const {
@@ -550,8 +555,7 @@ void GameplayView::NextFacts(bool isAnimation) {
         const std::string fact = facts[static_cast<std::size_t>(index)];
         index = index + 1 >= static_cast<int>(facts.size()) ? 0 : index + 1;
         Tween::Alpha(*view.factsTextView, 1, 0.8f).SetDelay(0.3f);
-        if (view.factsTextView->gameObject().activeInHierarchy() && isAnimation &&
-            view.gameManager)
+        if (view.factsTextView->gameObject().activeInHierarchy() && isAnimation && view.gameManager)
             view.gameManager->StartAnimateText(*view.factsTextView, fact);
         else
             view.factsTextView->text = fact;

@@ -49,8 +49,7 @@ public:
 
     // Grow group.
     Ref<engine::Button> growButton;
-    Ref<engine::Text> clickCounterText, growAmountText, cellEarningAmountText,
-        dummyFlyPositionText;
+    Ref<engine::Text> clickCounterText, growAmountText, cellEarningAmountText, dummyFlyPositionText;
     Ref<engine::ParticleSystem> growParticles;
     Ref<engine::Image> grow_cellImage, grow_nutritionImage, grow_nutritionTabImage, grow_tabImage,
         grow_progressImage, grow_NutritionProgressImage, dummyImage, grow_glowImage;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/object/Component.h"
-#include "engine/object/Ref.h"
 #include "engine/object/Prefab.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 class Button;

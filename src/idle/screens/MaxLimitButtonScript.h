@@ -9,7 +9,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The scene's references of the max-limit button, kept together on its object; it does nothing itself.
+// The scene's references of the max-limit button, kept together on its object; it does nothing
+// itself.
 class MaxLimitButtonScript : public engine::Component {
 public:
     engine::Ref<engine::Button> maxLimitButton;

@@ -12,7 +12,8 @@ class Image;
 class Text;
 }  // namespace engine
 
-// The scene's references of the offline-refill button, kept together on its object; it does nothing itself.
+// The scene's references of the offline-refill button, kept together on its object; it does nothing
+// itself.
 class OfflineRefillButtonScript : public engine::Component {
 public:
     engine::Ref<engine::Button> offlineRefillButton;

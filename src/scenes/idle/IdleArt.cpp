@@ -20,9 +20,7 @@ using engine::Vector2;
 using S = engine::Sdf;
 
 // Coverage of a shape edge one pixel wide.
-float Cover(float distance, float pixel) {
-    return engine::Mathf::Clamp01(0.5f - distance / pixel);
-}
+float Cover(float distance, float pixel) { return engine::Mathf::Clamp01(0.5f - distance / pixel); }
 
 Color Over(Color under, Color top, float alpha) {
     const float a = top.a * alpha;
@@ -67,8 +65,8 @@ std::shared_ptr<const engine::Sprite> CellPicture(int size, bool grey) {
             const float glow = engine::Mathf::Clamp01(1 - (p - Vector2{-0.3f, 0.3f}).magnitude());
             c = Over(c, Color::Lerp(inside, Color(1, 1, 1, 1), glow * 0.35f), Cover(inner, pixel));
             // Organelles.
-            const Vector2 dots[] = {{0.42f, 0.34f}, {-0.48f, -0.3f}, {0.3f, -0.5f},
-                                    {-0.2f, 0.55f}, {0.55f, -0.12f}};
+            const Vector2 dots[] = {
+                {0.42f, 0.34f}, {-0.48f, -0.3f}, {0.3f, -0.5f}, {-0.2f, 0.55f}, {0.55f, -0.12f}};
             for (const Vector2& d : dots)
                 c = Over(c, organelle, Cover(S::Circle(p, d, 0.075f), pixel) * 0.9f);
             const float er = S::Segment(p, {-0.58f, 0.12f}, {-0.42f, 0.36f}, 0.045f);
@@ -80,10 +78,9 @@ std::shared_ptr<const engine::Sprite> CellPicture(int size, bool grey) {
             // Gloss.
             const float gloss = S::Circle(p, {-0.38f, 0.46f}, 0.16f);
             c = Over(c, Color(1, 1, 1, 0.45f), Cover(gloss, pixel * 6) * Cover(outer, pixel));
-            const std::size_t i =
-                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
-                 static_cast<std::size_t>(x)) *
-                4;
+            const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                                   static_cast<std::size_t>(x)) *
+                                  4;
             t->rgba[i + 0] = static_cast<std::uint8_t>(std::lround(c.r * 255));
             t->rgba[i + 1] = static_cast<std::uint8_t>(std::lround(c.g * 255));
             t->rgba[i + 2] = static_cast<std::uint8_t>(std::lround(c.b * 255));
@@ -125,7 +122,8 @@ float Hourglass(Vector2 p) {
 
 float Bag(Vector2 p) {
     const float body = S::Box(p, {0, -0.2f}, {0.62f, 0.56f}, 0.14f);
-    const float handle = S::Cut(S::Ring(p, {0, 0.36f}, 0.3f, 0.07f), S::Box(p, {0, 0.1f}, {0.5f, 0.26f}, 0));
+    const float handle =
+        S::Cut(S::Ring(p, {0, 0.36f}, 0.3f, 0.07f), S::Box(p, {0, 0.1f}, {0.5f, 0.26f}, 0));
     return S::Union(body, handle);
 }
 
@@ -181,7 +179,9 @@ IdleArt IdleArt::Draw() {
     a.glow = GameArt::ShadowSprite(256, 256, 128, 70);
     a.ring = Shape("ring", [](Vector2 p) { return S::Ring(p, {0, 0}, 0.9f, 0.07f); });
     a.cellIcon = Shape("cell-icon", SmallCell);
-    a.cellIconDim = Shape("cell-icon-dim", [](Vector2 p) { return S::Ring(p, {0, 0}, 0.68f, 0.13f); });
+    a.cellIconDim = Shape("cell-icon-dim", [](Vector2 p) {
+        return S::Ring(p, {0, 0}, 0.68f, 0.13f);
+    });
     a.drop = Shape("drop", Drop);
     a.dropDim = Shape("drop-dim", [](Vector2 p) {
         return S::Cut(Drop(p), S::Circle(p, {0, -0.22f}, 0.3f));

@@ -13,8 +13,8 @@ struct IdleArt {
     // The big cell, its grey resting form and the soft glow behind it.
     std::shared_ptr<const engine::Sprite> cell, cellDim, glow, ring;
     // Small white icons.
-    std::shared_ptr<const engine::Sprite> cellIcon, cellIconDim, drop, dropDim, hourglass, bag, gem, evolve, flag,
-        bolt, moon, capacity, spark, gear;
+    std::shared_ptr<const engine::Sprite> cellIcon, cellIconDim, drop, dropDim, hourglass, bag, gem,
+        evolve, flag, bolt, moon, capacity, spark, gear;
 
     static IdleArt Draw();
 };

@@ -85,36 +85,39 @@ void BuildWallet(Transform& r, GameplayView& view, const IdleArt& art) {
     UiKit::Shadow(wallet.transform(), kCentre, {620, 190}, {}, 95, 14);
     UiKit::Box(wallet.transform(), "Face", kCentre, {620, 190}, {}, Brand::ink.WithAlpha(0.55f), 95)
         .raycastTarget = false;
-    Image& disc = UiKit::Box(wallet.transform(), "Disc", {0, 0.5f}, {150, 150}, {95, 0}, kCellGreen, 75);
+    Image& disc =
+        UiKit::Box(wallet.transform(), "Disc", {0, 0.5f}, {150, 150}, {95, 0}, kCellGreen, 75);
     disc.raycastTarget = false;
     Picture(disc.transform(), "Icon", art.cellIcon, kCentre, {104, 104}, {});
-    view.totalUserCellsText = RefOf(UiKit::Label(wallet.transform(), "0", kCentre, {420, 100},
-                                                 {70, 26}, Brand::title, Brand::white,
-                                                 TextAnchor::MiddleCenter, true));
-    view.totalUserCellsPerSecondsText = RefOf(UiKit::Label(
-        wallet.transform(), "0/sec", kCentre, {420, 56}, {70, -50}, Brand::caption, kMint,
-        TextAnchor::MiddleCenter, true));
+    view.totalUserCellsText =
+        RefOf(UiKit::Label(wallet.transform(), "0", kCentre, {420, 100}, {70, 26}, Brand::title,
+                           Brand::white, TextAnchor::MiddleCenter, true));
+    view.totalUserCellsPerSecondsText =
+        RefOf(UiKit::Label(wallet.transform(), "0/sec", kCentre, {420, 56}, {70, -50},
+                           Brand::caption, kMint, TextAnchor::MiddleCenter, true));
 }
 
 // The nutrition bar under the wallet: always full under "∞".
 void BuildNutrition(Transform& r, GameplayView& view, const IdleArt& art) {
     GameObject& bar = UiKit::Node(r, "Nutrition", kTop, {700, 84}, {0, -310});
-    UiKit::Box(bar.transform(), "Track", kCentre, {600, 44}, {20, 0}, Brand::ink.WithAlpha(0.5f), 22)
+    UiKit::Box(bar.transform(), "Track", kCentre, {600, 44}, {20, 0}, Brand::ink.WithAlpha(0.5f),
+               22)
         .raycastTarget = false;
     Image& fill = UiKit::Box(bar.transform(), "Fill", kCentre, {588, 32}, {20, 0}, Brand::sun, 16);
     fill.raycastTarget = false;
     fill.fillMethod = engine::FillMethod::Horizontal;
     fill.SetFillAmount(0);
     view.fillNutritionImageBar = RefOf(fill);
-    Image& drop = UiKit::Box(bar.transform(), "Drop", {0, 0.5f}, {84, 84}, {42, 0}, Brand::coral, 42);
+    Image& drop =
+        UiKit::Box(bar.transform(), "Drop", {0, 0.5f}, {84, 84}, {42, 0}, Brand::coral, 42);
     drop.raycastTarget = false;
     Picture(drop.transform(), "Icon", art.drop, kCentre, {54, 54}, {});
-    view.totalUserNutrtionText = RefOf(UiKit::Label(bar.transform(), "", kCentre, {200, 60},
-                                                    {20, 0}, Brand::body, Brand::ink,
-                                                    TextAnchor::MiddleCenter, true));
-    view.fillNutritionPerSecondText = RefOf(UiKit::Label(bar.transform(), "", {1, 0.5f},
-                                                         {200, 50}, {60, -50}, Brand::caption,
-                                                         Brand::sun, TextAnchor::MiddleCenter, true));
+    view.totalUserNutrtionText =
+        RefOf(UiKit::Label(bar.transform(), "", kCentre, {200, 60}, {20, 0}, Brand::body,
+                           Brand::ink, TextAnchor::MiddleCenter, true));
+    view.fillNutritionPerSecondText =
+        RefOf(UiKit::Label(bar.transform(), "", {1, 0.5f}, {200, 50}, {60, -50}, Brand::caption,
+                           Brand::sun, TextAnchor::MiddleCenter, true));
 }
 
 // The big cell: the grow button with its glow, progress ring, level badge and grow pill.
@@ -146,9 +149,9 @@ void BuildGrow(Transform& r, GameplayView& view, const IdleArt& art) {
     badge.raycastTarget = false;
     UiKit::Label(badge.transform(), "LEVEL", kCentre, {140, 40}, {0, 34}, Brand::caption * 0.62f,
                  Brand::white, TextAnchor::MiddleCenter, true);
-    view.clickCounterText = RefOf(UiKit::Label(badge.transform(), "0", kCentre, {140, 80}, {0, -12},
-                                               Brand::heading, Brand::white,
-                                               TextAnchor::MiddleCenter, true));
+    view.clickCounterText =
+        RefOf(UiKit::Label(badge.transform(), "0", kCentre, {140, 80}, {0, -12}, Brand::heading,
+                           Brand::white, TextAnchor::MiddleCenter, true));
 
     // Where the grow texts start.
     Text& fly = UiKit::Label(g, "", kTop, {400, 60}, {0, -30}, Brand::caption, Color::clear());
@@ -161,22 +164,24 @@ void BuildGrow(Transform& r, GameplayView& view, const IdleArt& art) {
     tabFace.raycastTarget = false;
     Image& cellIcon = Picture(tab.transform(), "CellIcon", art.cellIcon, {0, 0.5f}, {74, 74},
                               {62, 0}, Brand::ink);
-    Image& dropIcon = Picture(tab.transform(), "DropIcon", art.drop, {0, 0.5f}, {62, 62}, {128, 0},
-                              Brand::coral);
+    Image& dropIcon =
+        Picture(tab.transform(), "DropIcon", art.drop, {0, 0.5f}, {62, 62}, {128, 0}, Brand::coral);
     UiKit::Label(tab.transform(), "GROW", kCentre, {200, 70}, {40, 16}, Brand::button, Brand::ink,
                  TextAnchor::MiddleCenter, true);
     view.growAmountText = RefOf(UiKit::Label(tab.transform(), "", kCentre, {200, 44}, {40, -32},
                                              Brand::caption * 0.8f, Brand::ink.WithAlpha(0.7f),
                                              TextAnchor::MiddleCenter, true));
-    Image& dim = UiKit::Box(tab.transform(), "Busy", kCentre, {460, 120}, {}, Brand::ink.WithAlpha(0.25f), 60);
+    Image& dim = UiKit::Box(tab.transform(), "Busy", kCentre, {460, 120}, {},
+                            Brand::ink.WithAlpha(0.25f), 60);
     dim.raycastTarget = false;
     dim.gameObject().SetActive(false);
     // What the next grow adds, on a tag at the cell's lower left.
-    Image& earnTag = UiKit::Box(g, "Earning", {0, 0}, {230, 84}, {70, 60}, Brand::ink.WithAlpha(0.6f), 42);
+    Image& earnTag =
+        UiKit::Box(g, "Earning", {0, 0}, {230, 84}, {70, 60}, Brand::ink.WithAlpha(0.6f), 42);
     earnTag.raycastTarget = false;
-    view.cellEarningAmountText = RefOf(UiKit::Label(earnTag.transform(), "", kCentre, {220, 70},
-                                                    {}, Brand::caption, kMint,
-                                                    TextAnchor::MiddleCenter, true));
+    view.cellEarningAmountText =
+        RefOf(UiKit::Label(earnTag.transform(), "", kCentre, {220, 70}, {}, Brand::caption, kMint,
+                           TextAnchor::MiddleCenter, true));
     // A second progress picture that is only on while a rewarded offer runs; never here.
     Image& offer = UiKit::Box(tab.transform(), "Offer", kCentre, {10, 10}, {}, Color::clear());
     offer.raycastTarget = false;
@@ -213,14 +218,15 @@ void BuildCellGeneration(Transform& r, GameplayView& view, const IdleArt& art) {
     GameObject& group = UiKit::Node(r, "CellGeneration", kCentre, {520, 170}, {0, -190});
     Button& button = UiKit::Pill(group.transform(), "Harvest", "HARVEST", kTop, {420, 110},
                                  {0, -55}, Brand::teal, art.spark);
-    view.cellGenerationText = RefOf(UiKit::Label(group.transform(), "", kBottom, {500, 50},
-                                                 {0, 22}, Brand::caption * 0.9f, Brand::white,
-                                                 TextAnchor::MiddleCenter, true));
+    view.cellGenerationText =
+        RefOf(UiKit::Label(group.transform(), "", kBottom, {500, 50}, {0, 22},
+                           Brand::caption * 0.9f, Brand::white, TextAnchor::MiddleCenter, true));
     for (std::size_t i = 0; i < button.transform().childCount(); ++i)
         if (GameObject& child = button.transform().GetChild(i).gameObject(); child.name == "Icon")
             view.cellGenerationImage = Ref<Image>(*child.GetComponent<Image>());
     view.cellGenerationButton = RefOf(button);
-    view.cellGenerationParticles = UiBurst::Template("HarvestBurst", art.cellIcon, kMint, 8, 40, 150);
+    view.cellGenerationParticles =
+        UiBurst::Template("HarvestBurst", art.cellIcon, kMint, 8, 40, 150);
 }
 
 struct UpgradeCard {
@@ -256,8 +262,8 @@ UpgradeCard BuildCard(Transform& r, const char* name, const char* title, const S
     auto& button = pill.AddComponent<Button>();
     button.targetGraphic = engine::Ref<engine::Graphic>(face);
     GameObject& price = UiKit::Node(pill.transform(), "Price", kCentre, {440, 100});
-    Image& cellImage = Picture(price.transform(), "CellIcon", art.cellIcon, kCentre, {58, 58},
-                               {-100, 0});
+    Image& cellImage =
+        Picture(price.transform(), "CellIcon", art.cellIcon, kCentre, {58, 58}, {-100, 0});
     c.cellImage = RefOf(cellImage);
     c.cost = RefOf(UiKit::Label(price.transform(), "", kCentre, {260, 80}, {40, 0}, Brand::body,
                                 Brand::white, TextAnchor::MiddleCenter, true));
@@ -314,14 +320,14 @@ void BuildUpgrades(Transform& r, GameplayView& view, const IdleArt& art) {
 
 void BuildSideButtons(Transform& r, GameplayView& view, const IdleArt& art,
                       const Ref<IdleHub>& port) {
-    view.settingButton = RefOf(SideButton(r, "Settings", "", art.gear, {0, 1}, {110, -150},
-                                          Brand::card.WithAlpha(0.25f)));
+    view.settingButton = RefOf(
+        SideButton(r, "Settings", "", art.gear, {0, 1}, {110, -150}, Brand::card.WithAlpha(0.25f)));
     view.timeTravelButton = RefOf(SideButton(r, "TimeTravel", "TIME TRAVEL", art.hourglass,
                                              {0, 0.5f}, {110, 470}, Brand::grape));
     view.storeButton =
         RefOf(SideButton(r, "Store", "STORE", art.bag, {0, 0.5f}, {110, 220}, Brand::coral));
-    view.evolutionButton = RefOf(
-        SideButton(r, "Evolution", "EVOLVE", art.evolve, {1, 0.5f}, {-110, 470}, kCellGreen));
+    view.evolutionButton =
+        RefOf(SideButton(r, "Evolution", "EVOLVE", art.evolve, {1, 0.5f}, {-110, 470}, kCellGreen));
     view.missionButton =
         RefOf(SideButton(r, "Mission", "MISSIONS", art.flag, {1, 0.5f}, {-110, 220}, Brand::sun));
 
@@ -339,10 +345,11 @@ void BuildSideButtons(Transform& r, GameplayView& view, const IdleArt& art,
 
 void BuildFacts(Transform& r, GameplayView& view) {
     GameObject& facts = UiKit::Node(r, "Facts", kBottom, {1000, 90}, {0, 75});
-    UiKit::Box(facts.transform(), "Face", kCentre, {1000, 90}, {}, kGlass, 45).raycastTarget = false;
-    view.factsTextView = RefOf(UiKit::Label(facts.transform(), "", kCentre, {940, 84}, {},
-                                            Brand::caption * 0.8f, Brand::white,
-                                            TextAnchor::MiddleCenter));
+    UiKit::Box(facts.transform(), "Face", kCentre, {1000, 90}, {}, kGlass, 45).raycastTarget =
+        false;
+    view.factsTextView =
+        RefOf(UiKit::Label(facts.transform(), "", kCentre, {940, 84}, {}, Brand::caption * 0.8f,
+                           Brand::white, TextAnchor::MiddleCenter));
     facts.SetActive(false);
 }
 
@@ -371,7 +378,8 @@ void IdleScreens::BuildGameplay(Transform& manager, const Ref<IdleHub>& port) {
         const float size = 70.0f + 40.0f * static_cast<float>(i % 3);
         Image& bubble = Picture(r, "Bubble", art.cellIconDim, kCentre, {size, size}, at,
                                 Brand::white.WithAlpha(0.12f));
-        Tween::MoveLocalY(bubble.transform(), 40.0f + 10.0f * static_cast<float>(i), 2.5f + 0.4f * static_cast<float>(i))
+        Tween::MoveLocalY(bubble.transform(), 40.0f + 10.0f * static_cast<float>(i),
+                          2.5f + 0.4f * static_cast<float>(i))
             .SetLoops(-1, engine::LoopType::PingPong)
             .SetEase(engine::Ease::InOutQuad);
         ++i;

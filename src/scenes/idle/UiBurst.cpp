@@ -32,8 +32,8 @@ void UiBurst::Start() {
     const std::size_t n = transform().childCount();
     for (std::size_t i = 0; i < n; ++i) {
         engine::Transform& piece = transform().GetChild(i);
-        const float a = engine::Mathf::PI * 2 * (static_cast<float>(i) + 0.25f) /
-                        static_cast<float>(n);
+        const float a =
+            engine::Mathf::PI * 2 * (static_cast<float>(i) + 0.25f) / static_cast<float>(n);
         const float r = reach * (0.75f + 0.25f * static_cast<float>(i % 3) / 2);
         engine::Tween::MoveLocal(piece, {std::cos(a) * r, std::sin(a) * r, 0}, seconds)
             .SetEase(engine::Ease::OutQuad);

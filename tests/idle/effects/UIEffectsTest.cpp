@@ -12,7 +12,8 @@ namespace {
 
 class UIEffectsTest : public testing_support::UiFixture {
 protected:
-    UIEffectsTest() : effects(scenes::IdleScreens::BuildEffects(canvas->gameObject().transform())) {}
+    UIEffectsTest()
+        : effects(scenes::IdleScreens::BuildEffects(canvas->gameObject().transform())) {}
     int Streaks(engine::GameObject& panel) const {
         int n = 0;
         for (std::size_t i = 0; i < panel.transform().childCount(); ++i)
@@ -80,7 +81,8 @@ TEST_F(UIEffectsTest, AShineTakesAwayOnlyTheMaskItAddedAndOnlyWhenTheLastStreakE
 
 TEST_F(UIEffectsTest, TheTitaniumFadeReportsAfterPointEightSecondsWhateverTheDelay) {
     int done = 0;
-    effects.DoImageEffectForTitanium({0, 0}, {300, 300}, [&] { ++done; }, 2);
+    effects.DoImageEffectForTitanium(
+        {0, 0}, {300, 300}, [&] { ++done; }, 2);
     Frames(47);
     EXPECT_EQ(done, 0);
     Frames(3);

@@ -6,15 +6,17 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "idle/screens/UserGemsTextAutoUpdate.h"
 #include "idle/screens/IdleScreenFixture.h"
+#include "idle/screens/UserGemsTextAutoUpdate.h"
 #include "toolkit/BaseBehaviour.h"
 
 namespace {
 
 class GameplayViewTest : public testing_support::IdleScreenFixture {
 protected:
-    int Loops() const { return static_cast<int>(view->gameObject().GetComponents<BaseBehaviour>().size()); }
+    int Loops() const {
+        return static_cast<int>(view->gameObject().GetComponents<BaseBehaviour>().size());
+    }
     std::string Text(const engine::Ref<engine::Text>& label) const { return label->text; }
 };
 
@@ -90,8 +92,8 @@ TEST_F(GameplayViewTest, TheEarningOfTheNextGrowShowsDecimalsOnlyBelowOne) {
     };
     // From an earning of 0 the next grow adds price / 5.
     for (const Case& c : {Case{12, "+2/sec"}, Case{1.15f, "+0.23/sec"}, Case{1, "+0.2/sec"}}) {
-        *cells = CellValidation(BaseValidation::EditorValues{.costCell = c.costCell,
-                                                             .earningCell = 0});
+        *cells =
+            CellValidation(BaseValidation::EditorValues{.costCell = c.costCell, .earningCell = 0});
         cells->LoadData();
         view->CellEarningDisplayOnGrow();
         EXPECT_EQ(Text(view->cellEarningAmountText), c.text) << c.costCell;
@@ -113,8 +115,7 @@ TEST_F(GameplayViewTest, AnUpgradeNeedsItsPriceAndTakesExactlyIt) {
          [&] { return cells->cellUpgradeLevelNumber; },
          [&] { view->OnCellUpgradeButtonClicked(); }},
         {"max limit", [&] { return nutrition->costMaxLimit.RealValue(); },
-         [&] { return nutrition->levelNumberMaxLimit; },
-         [&] { view->OnMaxLimitButtonClicked(); }},
+         [&] { return nutrition->levelNumberMaxLimit; }, [&] { view->OnMaxLimitButtonClicked(); }},
     };
     Display();
     Frames(2);
@@ -141,7 +142,8 @@ TEST_F(GameplayViewTest, AnUpgradeNeedsItsPriceAndTakesExactlyIt) {
         EXPECT_EQ(log.Count("No Cells"), 1) << c.name;
     }
     IdleCurrency next = cells->TotalCellUpgrade();
-    EXPECT_EQ(Text(view->cellGenerationText), std::string("+").append(next.ToShortStringRound(true)).append(" Cells"));
+    EXPECT_EQ(Text(view->cellGenerationText),
+              std::string("+").append(next.ToShortStringRound(true)).append(" Cells"));
 }
 
 TEST_F(GameplayViewTest, HarvestingAddsTheTablesYieldAndFloatsIt) {

@@ -34,8 +34,8 @@ protected:
         engine::GameObject& hub = Make("Hub");
         port = &hub.AddComponent<IdleHub>();
         port->hooks.state = [this] {
-            return IdleHub::State{&record,          &wallet,     &perSecond, &perSecondText,
-                                  &facts,           cells.get(), nutrition.get()};
+            return IdleHub::State{&record, &wallet,     &perSecond,     &perSecondText,
+                                  &facts,  cells.get(), nutrition.get()};
         };
         port->hooks.calculateCellGenerationPerSecond = [this] {
             perSecond = IdleCurrency() + cells->cellEarning;
