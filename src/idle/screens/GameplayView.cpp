@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "idle/economy/CellValidation.h"
+#include "idle/economy/NutritionValidation.h"
 #include "idle/effects/UIEffects.h"
 #include "screens/ButtonPop.h"
 #include "screens/PopupView.h"

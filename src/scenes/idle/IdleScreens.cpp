@@ -153,8 +153,9 @@ void BuildGrow(Transform& r, GameplayView& view, const IdleArt& art) {
         RefOf(UiKit::Label(badge.transform(), "0", kCentre, {140, 80}, {0, -12}, Brand::heading,
                            Brand::white, TextAnchor::MiddleCenter, true));
 
-    // Where the grow texts start.
-    Text& fly = UiKit::Label(g, "", kTop, {400, 60}, {0, -30}, Brand::caption, Color::clear());
+    // Where the grow texts start: at the cell's crown, so the white text rises over the dark
+    // sky rather than the pale cell.
+    Text& fly = UiKit::Label(g, "", kTop, {400, 60}, {0, -10}, Brand::caption, Color::clear());
     view.dummyFlyPositionText = RefOf(fly);
 
     // The grow pill under the cell: the two grow icons, the word and the next grow's price.
@@ -261,6 +262,8 @@ UpgradeCard BuildCard(Transform& r, const char* name, const char* title, const S
     Image& face = UiKit::Box(pill.transform(), "Face", kCentre, {440, 100}, {}, color, 50);
     auto& button = pill.AddComponent<Button>();
     button.targetGraphic = engine::Ref<engine::Graphic>(face);
+    // A maxed upgrade keeps its colour, only a shade calmer: it is done, not broken.
+    button.disabledColor = Color(0.86f, 0.86f, 0.9f, 1);
     GameObject& price = UiKit::Node(pill.transform(), "Price", kCentre, {440, 100});
     Image& cellImage =
         Picture(price.transform(), "CellIcon", art.cellIcon, kCentre, {58, 58}, {-100, 0});
