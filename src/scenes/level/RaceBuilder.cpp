@@ -157,6 +157,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.moveSpeed = kWalkSpeed;
     auto& animation = player.AddComponent<AnimationScript>();
     animation.playerAnimator = you.animator;
+    animation.body = player.GetComponent<engine::Rigidbody>();
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
     controller.colorSprayParticles = BuildSpray(you);
@@ -186,6 +187,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
+        animation.body = rival.GetComponent<engine::Rigidbody>();
         auto& ai = rival.AddComponent<AIController>();
         ai.gameManager = hub;
         ai.index = r;
