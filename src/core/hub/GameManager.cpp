@@ -22,7 +22,7 @@
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "services/store/StoreScript.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace {
 
