@@ -1,6 +1,7 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question and "Coming soon" — at a phone's 540x960 and 1080x1920 and
-// in a landscape window, through the GL renderer, into PNG files for a person to look at:
+// the settings, the exit question and "Coming soon" — and the toolkit scene's fade half way in
+// and its banner half way through a pass, at a phone's 540x960 and 1080x1920 and in a
+// landscape window, through the GL renderer, into PNG files for a person to look at:
 // `splotchly_screens_gallery [output-folder]`.
 #include <cmath>
 #include <cstdio>
@@ -31,6 +32,8 @@ struct Shot {
     int frames;
     // The input script (see Placed); empty for none.
     const char* script;
+    // The scene it starts in (the loader by default).
+    int scene = 0;
 };
 
 // The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
@@ -70,6 +73,10 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
+        // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
+        // way 15 frames later. The banner's one-second pass is half way at frame 30.
+        {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
+        {"toolkit-banner-mid-pass", 30, "", 3},
     };
     struct Size {
         int width, height;
@@ -103,7 +110,7 @@ int main(int argc, char** argv) {
                 renderer.SetUiPass(
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
-                engine.scenes().LoadScene(0);
+                engine.scenes().LoadScene(shot.scene);
                 engine.RunFrames(shot.frames - 1);
                 bool written = false;
                 const std::string name = std::string("screen-") + shot.name + "-" +

@@ -13,16 +13,18 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
+#include "idle/screens/IdleHub.h"
 #include "race/LevelController.h"
+#include "race/ParticleColorUpdate.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "services/store/StoreScript.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace {
 
@@ -38,6 +40,41 @@ void GameManager::Awake() {
     if (!Instance) Instance = engine::Ref<GameManager>(*this);
     RegisterMethod("DisableGamePlayScreen", [this] { DisableGamePlayScreen(); });
     FillScreenPort();
+    FillIdlePort();
+}
+
+void GameManager::FillIdlePort() {
+    auto* port = gameObject().GetComponent<IdleHub>();
+    if (port == nullptr) return;
+    const engine::Ref<GameManager> self(*this);
+    port->hooks.state = [self]() -> IdleHub::State {
+        if (!self) return {};
+        IdleHub::State state{.gameData = &self->defaultGameData(),
+                             .offlineSeconds = self->offlineSeconds};
+        // The idle values exist once start-up has read them; before that nothing is shown
+        // or spent.
+        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
+            state.totalUserCells = &database->totalUserCells;
+            state.cellPerSecond = &database->cellPerSecond;
+            state.cellPerSecondInText = &database->cellPerSecondInText;
+            state.factsList = &database->factsList;
+            state.cellValidation = database->cellValidation.get();
+            state.nutritionValidation = database->nutritionValidation.get();
+        }
+        return state;
+    };
+    port->hooks.calculateCellGenerationPerSecond = [self] {
+        if (self) self->CalCulateCellGenerationPerSecond();
+    };
+    port->hooks.startAnimateText = [self](engine::Text& label, std::string text) {
+        if (self) self->StartAnimateText(label, std::move(text));
+    };
+    port->hooks.comingSoonPopup = [self] {
+        if (self) self->ComingSoonPopup();
+    };
+    port->hooks.saveData = [self] {
+        if (self && self->isGameInitialized) self->SaveData();
+    };
 }
 
 void GameManager::FillScreenPort() {
@@ -106,11 +143,8 @@ void GameManager::DefaultHome(bool isEnable) {
 }
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
-    if (!collectBucketParticles.valid()) return;
-    engine::GameObject& burst = scene().Instantiate(
-        collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
-    if (auto* particles = burst.GetComponent<engine::ParticleSystem>())
-        particles->startColor = color;
+    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z},
+                                  color);
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {

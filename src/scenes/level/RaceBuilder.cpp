@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
@@ -52,6 +53,13 @@ using engine::Vector3;
 using L = TownLayout;
 
 constexpr float kWalkSpeed = 4.5f;
+// The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
+constexpr Vector3 kNozzleTip{0, -0.38f, 0};
+constexpr float kCameraSideways = 0.06f;
+// A phone held upright has rows to spare once the width fits: looking down more steeply
+// spends them on the block instead of the park in front of it. A landscape window is short
+// and keeps the flatter view that shows the houses' fronts.
+constexpr float kCameraPitch = 58, kLandscapePitch = 56;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -85,19 +93,34 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     return stick;
 }
 
-// A runner's body, container and labels; its controller comes on top.
-RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name,
-                        ContainerUpdate& container) {
+// How a runner of that index looks.
+RunnerStyle LookOf(int runner, const std::string& name) {
     RunnerStyle style;
-    style.body.bodyColor = body;
+    style.body.bodyColor = kOveralls[runner];
     style.body.paintColor = Color::white();
     style.paintLevel = 0;
     style.name = name;
+    return style;
+}
+
+// A runner's body, container, spray and labels; its controller comes on top.
+RunnerParts BuildRunner(GameObject& root, const RunnerStyle& style, ContainerUpdate& container) {
     RunnerParts parts = RunnerBuilder().Build(root, style);
     container.containerColor = parts.body.paintLevel;
     root.AddComponent<engine::CapsuleCollider>(
         engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
     return parts;
+}
+
+// The jet out of the gun's nozzle, pointing the way the gun's barrel points.
+engine::ParticleSystem* BuildSpray(const RunnerParts& parts) {
+    engine::Transform* gun = parts.body.gun ? parts.body.gun->transform().parent() : nullptr;
+    if (gun == nullptr) return nullptr;
+    GameObject& nozzle = gun->gameObject().scene().CreateGameObject("SprayNozzle", gun);
+    nozzle.layer = gun->gameObject().layer;
+    nozzle.transform().SetLocalPosition(kNozzleTip);
+    nozzle.transform().SetLocalEulerAngles({90, 0, 0});
+    return &ParticleTemplates::Spray(nozzle);
 }
 
 }  // namespace
@@ -123,8 +146,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& player = s.CreateGameObject("Player");
     player.transform().SetPosition(L::kPlayerStart);
     auto& playerContainer = player.AddComponent<ContainerUpdate>();
-    const RunnerParts you =
-        BuildRunner(player, kOveralls[2], hub.defaultGameData().playerName, playerContainer);
+    const RunnerStyle yourLook = LookOf(2, hub.defaultGameData().playerName);
+    const RunnerParts you = BuildRunner(player, yourLook, playerContainer);
     player.AddComponent<engine::Rigidbody>(
         engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
                                             engine::RigidbodyConstraints::FreezePositionY});
@@ -139,9 +162,11 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.moveSpeed = kWalkSpeed;
     auto& animation = player.AddComponent<AnimationScript>();
     animation.playerAnimator = you.animator;
+    animation.body = player.GetComponent<engine::Rigidbody>();
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
-    controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
+    controller.colorSprayParticles = BuildSpray(you);
+    controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
 
     // The rivals' names come from the name list, one line per rival for the whole run.
     s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
@@ -151,7 +176,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
         rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        const RunnerParts parts = BuildRunner(rival, kOveralls[r], "", container);
+        // The name list fills the label at every level's set-up.
+        const RunnerStyle look = LookOf(r, "AI_" + std::to_string(r));
+        const RunnerParts parts = BuildRunner(rival, look, container);
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
         auto& wander = rival.AddComponent<engine::WanderBehaviour>();
@@ -165,6 +192,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
+        animation.body = rival.GetComponent<engine::Rigidbody>();
         auto& ai = rival.AddComponent<AIController>();
         ai.gameManager = hub;
         ai.index = r;
@@ -178,15 +206,19 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.wander = wander;
         ai.arrive = arrive;
         ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
-        ai.ragdoll_character = RunnerRagdoll::Template("RivalRagdoll");
+        ai.colorSprayParticles = BuildSpray(parts);
+        ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
-    // The camera follows a point that tracks the painter, a third as far sideways and half as
-    // far in depth.
+    // The camera follows a point that tracks the painter half as far in depth and only a
+    // little sideways: every sideways metre the camera makes is a metre more it must show on
+    // the far side to keep the last house in view, and on a phone held upright the width is
+    // what sets how close the camera comes (and so how big the painters are).
     GameObject& anchorObject = s.CreateGameObject("CameraTarget");
     auto& anchor = anchorObject.AddComponent<FollowAnchor>();
     anchor.runner = player.transform();
+    anchor.sideways = kCameraSideways;
     anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
     anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
     GameObject& camera = town.camera->gameObject();
@@ -200,6 +232,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.sideways = anchor.sideways;
     framing.depthwise = anchor.depthwise;
     framing.depthCentre = anchor.depthCentre;
+    framing.pitch = kCameraPitch;
+    framing.landscapePitch = kLandscapePitch;
     // The tallest and widest shape bounds every house of a level.
     const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
                     wide = HouseBuilder::Size(HouseShape::Bungalow);
