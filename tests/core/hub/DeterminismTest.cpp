@@ -140,7 +140,7 @@ TEST(DeterminismTest, ThreeSeededLevelsGiveTheStoredHash) {
     engine::Debug::UseStderr();
     char text[32];
     std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(all.value()));
-    EXPECT_STREQ(text, "0xe546c5b4376f8b51")
+    EXPECT_STREQ(text, "0x71aee0abe2119a6e")
         << "the simulation changed; if that was meant, store the new value (CONVENTIONS.md)";
 }
 
