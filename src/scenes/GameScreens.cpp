@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/ResultScreens.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelOverlay.h"
@@ -286,6 +287,8 @@ void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameM
     GameObject& manager = UiKit::Stretch(canvas, "UIManager");
     manager.AddComponent<UIScreenManager::UIManager>();
     BuildMainScreen(manager.transform(), art, port);
+    // Under the settings and the popup: "Coming soon" shows over a result card.
+    ResultScreens::Build(manager.transform(), art, port);
     BuildSettings(manager.transform(), art, port);
     const Ref<PopupView> popup = BuildPopup(manager.transform(), art, port);
     // The store links show their no-network message in the popup.

@@ -36,7 +36,7 @@ float Star(Vector2 p, Vector2 c, float outer, float inner) {
     float d = Polygon(p, {v[1], v[3], v[5], v[7], v[9]});
     for (int i = 0; i < 10; i += 2) {
         const auto at = [&](int k) { return v[static_cast<std::size_t>((k + 10) % 10)]; };
-        d = Union(d, Polygon(p, {at(i - 1), at(i + 1), at(i)}));
+        d = Union(d, Polygon(p, {at(i + 1), at(i - 1), at(i)}));
     }
     return d;
 }
