@@ -40,8 +40,9 @@ Ref<T> RefOf(T& t) {
 
 // The screen's always-active holder, its hidden root with the transition, the dim layer and
 // the card (content goes under the card, placed from its top edge).
-// `lift` raises the card above the middle of the screen.
-GameObject& Card(Transform& manager, const std::string& name, float height, float lift,
+// `lift` raises the card above the middle of the screen; `crown` is how far its badge or
+// stars rise above its top edge.
+GameObject& Card(Transform& manager, const std::string& name, float height, float lift, float crown,
                  GameObject*& holder, GameObject*& root) {
     holder = &UiKit::Stretch(manager, name + "View");
     root = &UiKit::Stretch(holder->transform(), name);
@@ -50,8 +51,8 @@ GameObject& Card(Transform& manager, const std::string& name, float height, floa
     UiKit::Backdrop(root->transform());
     GameObject& card =
         UiKit::Card(root->transform(), name + "Card", kCentre, {900, height}, {0, lift});
-    // Whole on a landscape screen too: the card, the badge above it and a margin.
-    card.AddComponent<FitInside>().size = {980, height + 2 * (std::abs(lift) + 120)};
+    // Whole on a landscape screen too: the card, its crown and a margin, about its centre.
+    card.AddComponent<FitInside>().size = {980, 2 * (height / 2 + crown + std::abs(lift)) + 80};
     return card;
 }
 
@@ -85,7 +86,7 @@ Text& LevelLabel(Transform& card, float y) {
 
 void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
     GameObject *holder = nullptr, *root = nullptr;
-    Transform& c = Card(manager, "LevelComplete", 1240, 0, holder, root).transform();
+    Transform& c = Card(manager, "LevelComplete", 1240, 0, 160, holder, root).transform();
     auto& view = holder->AddComponent<LevelCompleteView>();
     view.contextGameObject = RefOf(*root);
     view.gameManager = port;
@@ -100,10 +101,10 @@ void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
                  Brand::coralDark.WithAlpha(0.35f));
 
     // The house's progress, full.
-    UiKit::Box(c, "ProgressTrack", kTop, {640, 40}, {0, -400}, Brand::mist, 20).raycastTarget =
-        false;
-    Image& progress = UiKit::Box(c, "Progress", kTop, {640, 40}, {0, -400}, Brand::teal, 20);
+    Image& progress = UiKit::Box(c, "Progress", kTop, {640, 60}, {0, -400}, Brand::teal, 30);
     progress.raycastTarget = false;
+    UiKit::Label(progress.transform(), "HOUSE PAINTED 100%", kCentre, {600, 60}, {},
+                 Brand::caption * 0.85f, Brand::white, TextAnchor::MiddleCenter, true);
     view.levelCompleteProgressImage = RefOf(progress);
 
     // The bonus on offer: a multiplier badge and the bonus it would give.
@@ -132,7 +133,7 @@ void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
 
 void BuildFailed(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
     GameObject *holder = nullptr, *root = nullptr;
-    Transform& c = Card(manager, "LevelFailed", 1050, 35, holder, root).transform();
+    Transform& c = Card(manager, "LevelFailed", 1050, 35, 135, holder, root).transform();
     auto& view = holder->AddComponent<LevelFailedView>();
     view.contextGameObject = RefOf(*root);
     view.gameManager = port;

@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
-        {"level-complete", 290, "120 click 0.5 0 0 240\n", 220, PlayerWins},
-        {"level-failed", 290, "120 click 0.5 0 0 240\n", 220, RivalWins},
+        {"level-complete", 640, "120 click 0.5 0 0 240\n", 580, PlayerWins},
+        {"level-failed", 640, "120 click 0.5 0 0 240\n", 580, RivalWins},
     };
     struct Size {
         int width, height;

@@ -18,6 +18,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
@@ -45,6 +46,7 @@ constexpr const char* kOk = "270 385";
 constexpr const char* kYes = "175 385";
 constexpr const char* kNo = "365 385";
 constexpr const char* kTapToStart = "270 120";
+constexpr const char* kNameField = "270 675";
 constexpr const char* kNextLevel = "270 307";
 constexpr const char* kPlayAgain = "270 310";
 // The main screen takes input from about frame 85; scripts start well after.
@@ -227,6 +229,22 @@ TEST_F(GameRunTest, TapToStartBuildsALevelAndHidesTheMainScreen) {
     EXPECT_FALSE(GameManager::Instance->defaultHomeForView->activeSelf());
     EXPECT_TRUE(GameManager::Instance->gameplayScreen->activeSelf());
     EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+}
+
+// Back while the name is being typed only ends the typing; the next Back asks to exit.
+TEST_F(GameRunTest, BackWhileTypingTheNameEndsTheTypingAndAsksNothing) {
+    GameRun run(std::to_string(kReady) + " click " + kNameField + "\n" +
+                std::to_string(kReady + 5) + " text Ann\n" + std::to_string(kReady + 10) +
+                " key Back\n" + std::to_string(kReady + 20) + " key Back\n");
+    run.Frames(kReady + 8);
+    auto* main = UIManager::GetScreen<MainScreenView>();
+    ASSERT_TRUE(main->inputFiledNameText->isFocused());
+    run.Frames(7);
+    EXPECT_FALSE(main->inputFiledNameText->isFocused());
+    EXPECT_EQ(log.Count("Return from the game"), 0);
+    EXPECT_FALSE(UIManager::GetScreen<PopupView>()->IsScreenActive());
+    run.Frames(10);
+    EXPECT_EQ(log.Count("Return from the game"), 1);
 }
 
 // Puts a runner one paint tick from its finished roof, then runs the tick, as the race does
