@@ -1,7 +1,8 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question, "Coming soon" and both result cards over a level — at a phone's
-// 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a
-// person to look at: `splotchly_screens_gallery [output-folder [shot-name-part]]`.
+// the settings, the exit question, "Coming soon" and both result cards over a level — and the
+// toolkit scene's fade half way in and its banner half way through a pass, at a phone's 540x960
+// and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a person
+// to look at: `splotchly_screens_gallery [output-folder [shot-name-part]]`.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -38,6 +39,8 @@ struct Shot {
     int frames;
     // The input script (see Placed); empty for none.
     const char* script;
+    // The scene it starts in (the loader by default).
+    int scene = 0;
     // Run once `at` frames in (0: never).
     int at = 0;
     std::function<void()> action = {};
@@ -106,8 +109,12 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
-        {"level-complete", 640, "120 click 0.5 0 0 240\n", 580, PlayerWins},
-        {"level-failed", 640, "120 click 0.5 0 0 240\n", 580, RivalWins},
+        {"level-complete", 640, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
+        {"level-failed", 640, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
+        // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
+        // way 15 frames later. The banner's one-second pass is half way at frame 30.
+        {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
+        {"toolkit-banner-mid-pass", 30, "", 3},
     };
     struct Size {
         int width, height;
@@ -142,7 +149,7 @@ int main(int argc, char** argv) {
                 renderer.SetUiPass(
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
-                engine.scenes().LoadScene(0);
+                engine.scenes().LoadScene(shot.scene);
                 if (shot.action) {
                     engine.RunFrames(shot.at);
                     shot.action();

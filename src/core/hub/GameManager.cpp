@@ -25,7 +25,7 @@
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
 #include "services/store/StoreScript.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace {
 
