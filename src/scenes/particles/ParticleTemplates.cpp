@@ -95,14 +95,14 @@ engine::ParticleSystem& ParticleTemplates::Spray(GameObject& nozzle) {
     auto& spray = nozzle.AddComponent<ParticleSystem>();
     spray.looping = true;
     spray.duration = 1;
-    spray.rateOverTime = 55;
-    spray.shapeAngle = 9;
-    spray.startSpeed = 5.5f;
-    spray.startLifetime = 0.3f;
-    spray.startSize = 0.09f;
-    spray.endSizeFactor = 2.6f;
-    spray.gravityModifier = 0.4f;
-    spray.maxParticles = 60;
+    spray.rateOverTime = 150;
+    spray.shapeAngle = 14;
+    spray.startSpeed = 3.5f;
+    spray.startLifetime = 0.35f;
+    spray.startSize = 0.11f;
+    spray.endSizeFactor = 3.0f;
+    spray.gravityModifier = 0.3f;
+    spray.maxParticles = 80;
     spray.randomSeed = 1401;
     return spray;
 }
