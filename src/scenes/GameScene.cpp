@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
+#include "idle/screens/IdleHub.h"
 #include "scenes/GameScreens.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
@@ -57,6 +58,7 @@ struct Parts {
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
+    GameOptions options;
 };
 
 GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = Vector3::one(),
@@ -112,6 +114,7 @@ void BuildWorld(Scene& s, Parts& p) {
 
     GameObject& hubObject = s.CreateGameObject("GameManager");
     auto& port = hubObject.AddComponent<ScreenHub>();
+    hubObject.AddComponent<IdleHub>();
     auto& database = hubObject.AddComponent<GameDatabase>();
     database.m_factsData = engine::Resources::LoadText("facts");
     database.cellValidation = std::make_shared<CellValidation>();
@@ -125,7 +128,7 @@ void BuildWorld(Scene& s, Parts& p) {
     RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;
-    hubObject.AddComponent<GameStartFromHere>();
+    hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
 
@@ -144,8 +147,9 @@ void BuildScreens(Scene& s, Parts& p) {
 
 }  // namespace
 
-std::vector<engine::SceneBuildStep> GameSceneSteps() {
+std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     auto parts = std::make_shared<Parts>();
+    parts->options = options;
     // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
     return {
         {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},

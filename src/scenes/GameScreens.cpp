@@ -10,6 +10,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
+#include "idle/screens/IdleHub.h"
+#include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelOverlay.h"
@@ -286,8 +289,17 @@ void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameM
     GameObject& manager = UiKit::Stretch(canvas, "UIManager");
     manager.AddComponent<UIScreenManager::UIManager>();
     BuildMainScreen(manager.transform(), art, port);
+    // The idle screen sits under the settings and the popup, which it opens.
+    Ref<IdleHub> idlePort;
+    if (hub)
+        if (auto* found = hub->gameObject().GetComponent<IdleHub>()) idlePort = RefOf(*found);
+    IdleScreens::BuildGameplay(manager.transform(), idlePort);
     BuildSettings(manager.transform(), art, port);
     const Ref<PopupView> popup = BuildPopup(manager.transform(), art, port);
+    // The idle effects float above every screen.
+    UIEffects& effects = IdleScreens::BuildEffects(canvas);
+    if (idlePort) idlePort->uiEffects = RefOf(effects);
+    if (hub) hub->uiEffects = RefOf(effects);
     // The store links show their no-network message in the popup.
     if (hub && hub->storeScript)
         hub->storeScript->popupScreen = [popup](const std::string& title,

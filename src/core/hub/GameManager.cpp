@@ -17,6 +17,8 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
+#include "idle/screens/IdleHub.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
 #include "screens/PopupView.h"
@@ -38,6 +40,41 @@ void GameManager::Awake() {
     if (!Instance) Instance = engine::Ref<GameManager>(*this);
     RegisterMethod("DisableGamePlayScreen", [this] { DisableGamePlayScreen(); });
     FillScreenPort();
+    FillIdlePort();
+}
+
+void GameManager::FillIdlePort() {
+    auto* port = gameObject().GetComponent<IdleHub>();
+    if (port == nullptr) return;
+    const engine::Ref<GameManager> self(*this);
+    port->hooks.state = [self]() -> IdleHub::State {
+        if (!self) return {};
+        IdleHub::State state{.gameData = &self->defaultGameData(),
+                             .offlineSeconds = self->offlineSeconds};
+        // The idle values exist once start-up has read them; before that nothing is shown
+        // or spent.
+        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
+            state.totalUserCells = &database->totalUserCells;
+            state.cellPerSecond = &database->cellPerSecond;
+            state.cellPerSecondInText = &database->cellPerSecondInText;
+            state.factsList = &database->factsList;
+            state.cellValidation = database->cellValidation.get();
+            state.nutritionValidation = database->nutritionValidation.get();
+        }
+        return state;
+    };
+    port->hooks.calculateCellGenerationPerSecond = [self] {
+        if (self) self->CalCulateCellGenerationPerSecond();
+    };
+    port->hooks.startAnimateText = [self](engine::Text& label, std::string text) {
+        if (self) self->StartAnimateText(label, std::move(text));
+    };
+    port->hooks.comingSoonPopup = [self] {
+        if (self) self->ComingSoonPopup();
+    };
+    port->hooks.saveData = [self] {
+        if (self && self->isGameInitialized) self->SaveData();
+    };
 }
 
 void GameManager::FillScreenPort() {
