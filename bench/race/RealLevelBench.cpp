@@ -125,15 +125,27 @@ void BM_RealLevelHeadless(benchmark::State& state) {
     Game game(state, 540, 960, false);
     if (!game.ready()) return;
     double seconds = 0;
+    // A steady frame creates, moves and destroys no object: no bucket picked up, no paint
+    // splash, no knock-down. Those events make objects by design; the frames between them
+    // must not allocate.
     std::uint64_t allocations = 0, framesWithAllocations = 0, frames = 0;
+    std::uint64_t steadyFrames = 0, steadyAllocations = 0, steadyFramesAllocating = 0;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
         for (int i = 0; i < 60; ++i) {
+            engine::Scene& scene = game.engine().activeScene();
+            const std::size_t objects = scene.objects().size();
+            const std::uint64_t version = scene.structureVersion();
             const std::uint64_t before = bench::AllocationCount();
             game.engine().Frame();
             const std::uint64_t made = bench::AllocationCount() - before;
             allocations += made;
             framesWithAllocations += made > 0;
+            if (scene.objects().size() == objects && scene.structureVersion() == version) {
+                ++steadyFrames;
+                steadyAllocations += made;
+                steadyFramesAllocating += made > 0;
+            }
         }
         frames += 60;
         const double spent = ThreadSeconds() - t0;
@@ -141,9 +153,14 @@ void BM_RealLevelHeadless(benchmark::State& state) {
         seconds += spent;
     }
     const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    const double steady = static_cast<double>(std::max<std::uint64_t>(steadyFrames, 1));
     state.counters["x_real_time"] = seconds > 0 ? (n / 60.0) / seconds : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
     state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations) / n;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames) / n;
+    state.counters["steady_allocs/frame"] = static_cast<double>(steadyAllocations) / steady;
+    state.counters["steady_frames_allocating"] =
+        static_cast<double>(steadyFramesAllocating) / steady;
     state.counters["level_s"] = n / 60.0;
 }
 
