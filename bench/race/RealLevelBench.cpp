@@ -79,6 +79,13 @@ public:
         std::string error;
         auto script = engine::InputScript::Parse(LevelScript(1'000'000), "level", error);
         if (script) input.SetScript(std::move(*script));
+        engine_.screen().width = width;
+        engine_.screen().height = height;
+        scenes::RegisterScenes(engine_.scenes());
+        engine_.scenes().LoadScene(0);
+        // Start-up, the tap, and twenty seconds of the level; a renderer joins only then, so
+        // that reaching the busy moment costs no drawing.
+        engine_.RunFrames(120 + 20 * 60);
         if (rendered) {
             auto context = engine::desktop::GlContext::Create(
                 {.width = width, .height = height, .offscreen = true}, error);
@@ -92,13 +99,8 @@ public:
             renderer_->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) {
                 engine::UiRenderer::Draw(scene, painter);
             });
+            engine_.RunFrames(30);  // uploads done
         }
-        engine_.screen().width = width;
-        engine_.screen().height = height;
-        scenes::RegisterScenes(engine_.scenes());
-        engine_.scenes().LoadScene(0);
-        // Start-up, the tap, and twenty seconds of the level.
-        engine_.RunFrames(120 + 20 * 60);
         ready_ = true;
     }
     ~Game() {
@@ -282,6 +284,7 @@ BENCHMARK(BM_RealLevelHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealLevelRenderedFrame)
     ->Args({540, 960})
     ->Args({1280, 720})
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
