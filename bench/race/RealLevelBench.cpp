@@ -127,11 +127,12 @@ void BM_RealLevelHeadless(benchmark::State& state) {
     Game game(state, 540, 960, false);
     if (!game.ready()) return;
     double seconds = 0;
-    // A steady frame creates, moves and destroys no object: no bucket picked up, no paint
-    // splash, no knock-down. Those events make objects by design; the frames between them
-    // must not allocate.
+    // A steady frame, like the one before it, creates, re-parents and destroys no object: no
+    // bucket picked up, no paint splash, no knock-down. Those events make objects by design;
+    // the frames between them must not allocate.
     std::uint64_t allocations = 0, framesWithAllocations = 0, frames = 0;
     std::uint64_t steadyFrames = 0, steadyAllocations = 0, steadyFramesAllocating = 0;
+    bool changedBefore = true;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
         for (int i = 0; i < 60; ++i) {
@@ -143,7 +144,13 @@ void BM_RealLevelHeadless(benchmark::State& state) {
             const std::uint64_t made = bench::AllocationCount() - before;
             allocations += made;
             framesWithAllocations += made > 0;
-            if (scene.objects().size() == objects && scene.structureVersion() == version) {
+            const bool changed =
+                scene.objects().size() != objects || scene.structureVersion() != version;
+            // Physics rebuilds its lists at its first query after a change, which may fall
+            // in the next frame.
+            const bool steady = !changed && !changedBefore;
+            changedBefore = changed;
+            if (steady) {
                 ++steadyFrames;
                 steadyAllocations += made;
                 steadyFramesAllocating += made > 0;
