@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
-        {"level-complete", 640, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
-        {"level-failed", 640, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
+        {"level-complete", 680, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
+        {"level-failed", 680, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
         // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
