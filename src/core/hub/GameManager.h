@@ -101,6 +101,12 @@ public:
     // writes back only what was read.
     void LoadIdleData();
     bool ShouldINeedToDisplayOfflineCellGeneration();
+    // Offers the offline-earnings screen when enough time passed since the last save (and no
+    // advert was just shown), then clears the advert flags after 2 s.
+    engine::Routine WaitForDisplayOfflineScreen();
+    // Starts WaitForDisplayOfflineScreen, once per run: a second start would offer the same
+    // time away again.
+    void OfferOfflineScreen();
     void WaitForInteractData() {}
 
     // --- Helpers ----------------------------------------------------------------------------
@@ -144,9 +150,11 @@ private:
                                engine::Ref<engine::GameObject> current);
     engine::Routine ShowText(engine::Ref<engine::Text> label, std::string mainText);
     void FillScreenPort();
+    void FillIdlePort();
     // The player record when no database is set (a scene without one).
     GameData spareGameData_;
     // The level's object, kept also while the template has no LevelController.
     engine::Ref<engine::GameObject> currentLevel_;
     bool idleLoaded_ = false;
+    bool offlineOffered_ = false;
 };

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/data/GameData.h"
+#include "core/data/WallClock.h"
+#include "engine/object/Component.h"
+#include "engine/object/Prefab.h"
+#include "engine/object/Ref.h"
+#include "idle/numbers/IdleCurrency.h"
+
+class CellValidation;
+class NutritionValidation;
+class TimeTravelView;
+class TimeTraveledView;
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+// The idle screens' port to the game hub. The hub sits in a folder above the idle layer (it
+// owns the saved data and may include every game folder), so the idle screens never reach it
+// directly: the scene puts this component on the hub's object and hands it to each idle
+// screen, and the hub fills the hooks when it wakes. Each hook holds only a weak reference to
+// the hub, so without a hub every reading is empty and every action does nothing.
+class IdleHub : public engine::Component {
+public:
+    // The hub's idle values. The pointers are valid for the current call only; null without a
+    // hub.
+    struct State {
+        GameData* gameData = nullptr;
+        IdleCurrency* totalUserCells = nullptr;
+        IdleCurrency* cellPerSecond = nullptr;
+        std::string* cellPerSecondInText = nullptr;
+        const std::vector<std::string>* factsList = nullptr;
+        // The tables as loaded at start-up and changed since: never reload them from storage.
+        CellValidation* cellValidation = nullptr;
+        NutritionValidation* nutritionValidation = nullptr;
+        // Seconds between the last save and this start.
+        double offlineSeconds = 0;
+    };
+
+    // Filled by the hub when it wakes.
+    struct Hooks {
+        std::function<State()> state;
+        // Sets cellPerSecond to the cell table's current earning.
+        std::function<void()> calculateCellGenerationPerSecond;
+        std::function<void(engine::Text&, std::string)> startAnimateText;
+        std::function<void()> comingSoonPopup;
+        // Writes every saved value and has the store write itself (once start-up finished).
+        std::function<void()> saveData;
+        // Opens the time-travel shop, or answers the one already open.
+        std::function<void()> openTimeTravel;
+        // The last-save time (the local time now when none was saved).
+        std::function<LocalDateTime()> gameOfflineTime;
+        // Makes the local time now the last-save time.
+        std::function<void()> setGameOfflineTime;
+    };
+    Hooks hooks;
+
+    // --- Time travel (filled by the scene) --------------------------------------------------
+    // The shop and its result view, made from these templates under these parents.
+    engine::Prefab timeTravelTemplate;
+    engine::Prefab timeTravelledTemplate;
+    engine::Ref<engine::GameObject> timeTravelParent;
+    engine::Ref<engine::GameObject> timeTravelledParent;
+    // The open shop and result view, if any.
+    engine::Ref<TimeTravelView> timeTravelScript;
+    engine::Ref<TimeTraveledView> timeTravelledScript;
+    // Played when a travel's result is confirmed; optional.
+    engine::Ref<engine::ParticleSystem> timeTravelParticles;
+
+    // --- Null-safe readings and actions -----------------------------------------------------
+    State state() const { return hooks.state ? hooks.state() : State{}; }
+    GameData* gameData() const { return state().gameData; }
+    IdleCurrency* totalUserCells() const { return state().totalUserCells; }
+    IdleCurrency* cellPerSecond() const { return state().cellPerSecond; }
+    CellValidation* cellValidation() const { return state().cellValidation; }
+    NutritionValidation* nutritionValidation() const { return state().nutritionValidation; }
+    void CalCulateCellGenerationPerSecond() const { Call(hooks.calculateCellGenerationPerSecond); }
+    void StartAnimateText(engine::Text& text, std::string mainText) const {
+        if (hooks.startAnimateText) hooks.startAnimateText(text, std::move(mainText));
+    }
+    void ComingSoonPopup() const { Call(hooks.comingSoonPopup); }
+    void SaveData() const { Call(hooks.saveData); }
+    void OpenTimeTravel() const { Call(hooks.openTimeTravel); }
+    LocalDateTime GetGameOfflineTime() const {
+        return hooks.gameOfflineTime ? hooks.gameOfflineTime() : WallClock::LocalNow();
+    }
+    void SetGameOfflineTime() const { Call(hooks.setGameOfflineTime); }
+
+private:
+    static void Call(const std::function<void()>& hook) {
+        if (hook) hook();
+    }
+};
