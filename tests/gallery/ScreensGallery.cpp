@@ -1,17 +1,24 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question and "Coming soon" — at a phone's 540x960 and 1080x1920 and
-// in a landscape window, through the GL renderer, into PNG files for a person to look at:
-// `splotchly_screens_gallery [output-folder]`.
+// the settings, the exit question, "Coming soon", the offline offer and the time-travel cards — at
+// a phone's 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG
+// files for a person to look at: `splotchly_screens_gallery [output-folder]`.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/data/Constants.h"
 #include "core/data/DataManager.h"
+#include "core/data/DateText.h"
+#include "core/data/WallClock.h"
+#include "core/hub/GameDatabase.h"
+#include "core/hub/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/desktop/GlContext.h"
 #include "engine/render/PngWriter.h"
@@ -19,6 +26,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
+#include "idle/screens/IdleHub.h"
+#include "idle/screens/TimeTravelView.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace engine;
@@ -31,7 +40,40 @@ struct Shot {
     int frames;
     // The input script (see Placed); empty for none.
     const char* script;
+    // Run once at frame `actAt` (nothing when null): puts the game into the state shown.
+    void (*act)(Engine&) = nullptr;
+    int actAt = 0;
 };
+
+// The idle layer's cards over the main screen, with a player who has earned a little.
+IdleHub* IdlePlayer() {
+    GameManager* hub = GameManager::Instance.Get();
+    if (hub == nullptr || !hub->gameDatabase) return nullptr;
+    GameDatabase& database = *hub->gameDatabase;
+    database.cellValidation->cellEarning = IdleCurrency(1250);
+    hub->CalCulateCellGenerationPerSecond();
+    database.totalUserCells = IdleCurrency(48000);
+    database.gameData.userGems = 120;
+    return hub->gameObject().GetComponent<IdleHub>();
+}
+
+void ShowOffline(Engine&) {
+    if (IdlePlayer() == nullptr) return;
+    DataManager::SetString(
+        GameDatabase::OFFLINE_GAME_TIME,
+        DateText::FormatLocal(WallClock::LocalNow() - std::chrono::seconds(5437)));
+    GameManager::Instance->OfferOfflineScreen();
+}
+
+void ShowShop(Engine&) {
+    if (IdleHub* port = IdlePlayer()) TimeTravelView::Open(*port);
+}
+
+void ShowTravel(Engine&) {
+    IdleHub* port = IdlePlayer();
+    TimeTravelView* shop = port != nullptr ? TimeTravelView::Open(*port) : nullptr;
+    if (shop != nullptr) shop->OnTimeTravelButtonClicked(1);
+}
 
 // The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
 // canvas units of the 1080x1920 layout) turned into a click at the pixel it names.
@@ -70,6 +112,12 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
+        {"offline", 200, "", ShowOffline, 120},
+        {"offline-collect", 300, "", ShowOffline, 120},
+        {"time-travel", 160, "", ShowShop, 120},
+        {"time-travel-used", 160, "", ShowShop, 120},
+        {"time-travel-loading", 180, "", ShowTravel, 120},
+        {"time-travelled", 300, "", ShowTravel, 120},
     };
     struct Size {
         int width, height;
@@ -104,7 +152,17 @@ int main(int argc, char** argv) {
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
                 engine.scenes().LoadScene(0);
-                engine.RunFrames(shot.frames - 1);
+                if (std::string(shot.name) == "time-travel-used")
+                    DataManager::SetString(
+                        Constants::FREE_TIMETRAVEL_TIME,
+                        DateText::FormatUniversal(WallClock::UtcNow() + std::chrono::hours(20)));
+                if (shot.act != nullptr) {
+                    engine.RunFrames(shot.actAt);
+                    shot.act(engine);
+                    engine.RunFrames(shot.frames - 1 - shot.actAt);
+                } else {
+                    engine.RunFrames(shot.frames - 1);
+                }
                 bool written = false;
                 const std::string name = std::string("screen-") + shot.name + "-" +
                                          std::to_string(size.width) + "x" +

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/OfflineEnergyView.h"
@@ -39,6 +40,7 @@ void OfflineScreen::Build(Transform& manager, const ScreenArt& art, const Ref<Id
     UiKit::Backdrop(r);
 
     GameObject& card = UiKit::Card(r, "OfflineCard", kCentre, {920, 1220}, {0, -20});
+    card.AddComponent<engine::ScaleToFit>();
     Transform& c = card.transform();
     // A badge over the card's top edge.
     TravelArt::Badge(c, art.cells, Brand::teal, {0, 40});
@@ -52,35 +54,27 @@ void OfflineScreen::Build(Transform& manager, const ScreenArt& art, const Ref<Id
         UiKit::Label(timePill.transform(), "0m 0s", kCentre, {440, 96}, {}, Brand::heading,
                      Brand::grape, TextAnchor::MiddleCenter, true));
 
-    UiKit::Label(c, "Your cells kept growing", kTop, {840, 60}, {0, -480}, Brand::caption,
+    UiKit::Label(c, "Your cells kept growing", kTop, {840, 60}, {0, -470}, Brand::caption,
                  Brand::inkSoft, TextAnchor::MiddleCenter, true);
-    GameObject& amount = UiKit::Node(c, "Amount", kTop, {840, 170}, {0, -600});
-    TravelArt::Glow(amount.transform(), {0, 0}, 380, Brand::sun);
-    auto& icon =
-        UiKit::Box(amount.transform(), "CellsIcon", kCentre, {120, 120}, {-210, 0}, Brand::teal);
-    icon.sprite = art.cells;
-    icon.raycastTarget = false;
-    view.finalCellsUserCanGetTextView = Ref<engine::Text>(
-        UiKit::Title(amount.transform(), "0", kCentre, {420, 170}, {70, 0}, Brand::display * 0.9f,
-                     Brand::coral, Brand::coralDark.WithAlpha(0.35f)));
+    view.finalCellsUserCanGetTextView = Ref<engine::Text>(TravelArt::Amount(c, art.cells, 500));
 
     // The two bigger offers side by side, each with what it costs under it.
-    engine::Button& video = UiKit::Pill(c, "WatchAd", "Get 2x", kCentre, {390, 140}, {-210, -150},
+    engine::Button& video = UiKit::Pill(c, "WatchAd", "Get 2x", kCentre, {390, 140}, {-210, -215},
                                         Brand::teal, art.video, true);
     view.watchAdAndGetMoreCellsView = Ref<engine::Button>(video);
     view.adButtonTextView1 = Ref<engine::Text>(TravelArt::LabelOf(video));
-    UiKit::Label(c, "Watch a video", kCentre, {390, 56}, {-210, -255}, Brand::caption * 0.85f,
+    UiKit::Label(c, "Watch a video", kCentre, {390, 56}, {-210, -320}, Brand::caption * 0.85f,
                  Brand::inkSoft, TextAnchor::MiddleCenter, true);
-    engine::Button& gems = UiKit::Pill(c, "SpendGems", "Get 3x", kCentre, {390, 140}, {210, -150},
+    engine::Button& gems = UiKit::Pill(c, "SpendGems", "Get 3x", kCentre, {390, 140}, {210, -215},
                                        Brand::grape, art.gems, true);
     view.spendDiamondAdAndGetMoreCellsView = Ref<engine::Button>(gems);
     view.diamondButtonTextView1 = Ref<engine::Text>(TravelArt::LabelOf(gems));
     view.diamondCountTextView =
-        Ref<engine::Text>(TravelArt::PriceTag(c, art.gems, "10", {210, -255}));
+        Ref<engine::Text>(TravelArt::PriceTag(c, art.gems, "10", {210, -320}));
 
     // Collecting the base amount: shown after a short wait.
     engine::Button& close =
-        UiKit::Pill(c, "Collect", "COLLECT", kBottom, {520, 130}, {0, 110}, Brand::inkSoft);
+        UiKit::Pill(c, "Collect", "COLLECT", kBottom, {520, 130}, {0, 90}, Brand::inkSoft);
     view.closePopupButtonView = Ref<engine::Button>(close);
     close.gameObject().SetActive(false);
     root.SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/Text.h"
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/TimeTravelStoreUI.h"
@@ -43,7 +44,7 @@ void StretchRoot(GameObject& root) {
 
 // A wide rounded button: an icon, a bold amount and a tag on the right ("FREE", "WATCH").
 // Answers the amount's label.
-engine::Text& WideOffer(Transform& parent, const char* name, Color color,
+engine::Text& WideOffer(Transform& parent, const char* name, Color color, Color tagColor,
                         const std::shared_ptr<const engine::Sprite>& icon, const char* tag,
                         Vector2 position, engine::Button*& button) {
     const Vector2 size{780, 170};
@@ -63,7 +64,7 @@ engine::Text& WideOffer(Transform& parent, const char* name, Color color,
     auto& chip =
         UiKit::Box(object.transform(), "Tag", kRight, {210, 104}, {-125, 0}, Brand::white, 52);
     chip.raycastTarget = false;
-    UiKit::Label(chip.transform(), tag, kCentre, {200, 100}, {}, Brand::caption, color,
+    UiKit::Label(chip.transform(), tag, kCentre, {200, 100}, {}, Brand::caption, tagColor,
                  TextAnchor::MiddleCenter, true);
     return amount;
 }
@@ -78,7 +79,7 @@ ButtonInfo OfferRow(Transform& card, const ScreenArt& art, int index, float y) {
     auto& clock = UiKit::Box(r, "Clock", kLeft, {92, 92}, {80, 0}, Brand::grape);
     clock.sprite = TravelArt::Stopwatch(128);
     clock.raycastTarget = false;
-    info.Text = Ref<engine::Text>(UiKit::Label(r, "", kLeft, {380, 80}, {345, 34}, Brand::heading,
+    info.Text = Ref<engine::Text>(UiKit::Label(r, "", kLeft, {420, 80}, {365, 34}, Brand::body,
                                                Brand::ink, TextAnchor::MiddleLeft, true));
     auto& cells = UiKit::Box(r, "Cells", kLeft, {52, 52}, {172, -40}, Brand::teal);
     cells.sprite = art.cells;
@@ -102,7 +103,8 @@ void BuildShop(GameObject& root, const ScreenArt& art) {
     Transform& t = root.transform();
     UiKit::Backdrop(t);
 
-    GameObject& card = UiKit::Card(t, "TimeTravelCard", kCentre, {920, 1460}, {0, -30});
+    GameObject& card = UiKit::Card(t, "TimeTravelCard", kCentre, {920, 1340}, {0, -10});
+    card.AddComponent<engine::ScaleToFit>();
     Transform& c = card.transform();
     TravelArt::Badge(c, TravelArt::Stopwatch(), Brand::grape, {0, 40});
     UiKit::Title(c, "TIME TRAVEL", kTop, {820, 110}, {0, -200}, Brand::title, Brand::ink,
@@ -114,12 +116,13 @@ void BuildShop(GameObject& root, const ScreenArt& art) {
 
     // The free use and, while it waits, the video offer in its place.
     engine::Button* free = nullptr;
-    view.freeButtonpriceText = Ref<engine::Text>(
-        WideOffer(c, "FreeTravel", Brand::sun, TravelArt::Stopwatch(), "FREE", {0, -440}, free));
+    view.freeButtonpriceText =
+        Ref<engine::Text>(WideOffer(c, "FreeTravel", Brand::sun, Brand::coral,
+                                    TravelArt::Stopwatch(), "FREE", {0, -440}, free));
     view.freeButtonView = Ref<engine::Button>(*free);
     engine::Button* large = nullptr;
-    store.largeButton.priceText = Ref<engine::Text>(
-        WideOffer(c, "VideoTravel", Brand::teal, art.video, "WATCH", {0, -440}, large));
+    store.largeButton.priceText = Ref<engine::Text>(WideOffer(
+        c, "VideoTravel", Brand::teal, Brand::tealDark, art.video, "WATCH", {0, -440}, large));
     store.largeButton.button = Ref<engine::Button>(*large);
 
     UiKit::Label(c, "OR SPEND GEMS", kTop, {820, 56}, {0, -585}, Brand::caption * 0.85f,
@@ -138,6 +141,7 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
     // While travelling: a dial that empties.
     GameObject& loading = UiKit::Stretch(t, "Loading");
     GameObject& dialCard = UiKit::Card(loading.transform(), "LoadingCard", kCentre, {760, 800});
+    dialCard.AddComponent<engine::ScaleToFit>();
     Transform& d = dialCard.transform();
     UiKit::Title(d, "TRAVELLING...", kTop, {700, 110}, {0, -120}, Brand::title, Brand::grape,
                  Brand::mist);
@@ -156,7 +160,8 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
 
     // The result.
     GameObject& result = UiKit::Stretch(t, "Result");
-    GameObject& card = UiKit::Card(result.transform(), "ResultCard", kCentre, {880, 1040});
+    GameObject& card = UiKit::Card(result.transform(), "ResultCard", kCentre, {880, 960});
+    card.AddComponent<engine::ScaleToFit>();
     Transform& c = card.transform();
     TravelArt::Badge(c, TravelArt::Stopwatch(), Brand::teal, {0, 40});
     UiKit::Title(c, "YOU TRAVELLED", kTop, {800, 110}, {0, -200}, Brand::title, Brand::ink,
@@ -168,15 +173,7 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
                                        Brand::grape, TextAnchor::MiddleCenter, true));
     UiKit::Label(c, "and your cells grew by", kTop, {800, 60}, {0, -430}, Brand::caption,
                  Brand::inkSoft, TextAnchor::MiddleCenter, true);
-    GameObject& amount = UiKit::Node(c, "Amount", kTop, {800, 170}, {0, -560});
-    TravelArt::Glow(amount.transform(), {}, 380, Brand::sun);
-    auto& icon =
-        UiKit::Box(amount.transform(), "CellsIcon", kCentre, {120, 120}, {-210, 0}, Brand::teal);
-    icon.sprite = art.cells;
-    icon.raycastTarget = false;
-    view.cellText = Ref<engine::Text>(UiKit::Title(amount.transform(), "0", kCentre, {420, 170},
-                                                   {70, 0}, Brand::display * 0.9f, Brand::coral,
-                                                   Brand::coralDark.WithAlpha(0.35f)));
+    view.cellText = Ref<engine::Text>(TravelArt::Amount(c, art.cells, 480));
     view.okButtonView = Ref<engine::Button>(
         UiKit::Pill(c, "Ok", "GREAT!", kBottom, {480, 140}, {0, 120}, Brand::teal));
     view.timeTravelPopup = Ref<GameObject>(result);

@@ -7,7 +7,6 @@
 #include "engine/ui/Sdf.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/Brand.h"
-#include "scenes/ui/GameArt.h"
 #include "scenes/ui/UiKit.h"
 
 namespace scenes {
@@ -44,14 +43,19 @@ void TravelArt::Badge(engine::Transform& card, std::shared_ptr<const engine::Spr
     picture.raycastTarget = false;
 }
 
-void TravelArt::Glow(engine::Transform& parent, Vector2 position, float diameter,
-                     engine::Color color) {
-    auto& glow = UiKit::Box(parent, "Glow", {0.5f, 0.5f}, {diameter, diameter * 0.62f}, position,
-                            color.WithAlpha(0.30f));
-    glow.sprite =
-        GameArt::ShadowSprite(static_cast<int>(diameter / 4),
-                              static_cast<int>(diameter * 0.62f / 4), diameter / 8, diameter / 10);
-    glow.raycastTarget = false;
+engine::Text& TravelArt::Amount(engine::Transform& card,
+                                std::shared_ptr<const engine::Sprite> cellsIcon, float top) {
+    constexpr Vector2 kSize{720, 180};
+    auto& strip = UiKit::Box(card, "Amount", {0.5f, 1}, kSize, {0, -top - kSize.y / 2},
+                             Brand::sun.WithAlpha(0.18f), kSize.y / 2);
+    strip.raycastTarget = false;
+    auto& icon =
+        UiKit::Box(strip.transform(), "CellsIcon", {0, 0.5f}, {124, 124}, {110, 0}, Brand::teal);
+    icon.sprite = std::move(cellsIcon);
+    icon.raycastTarget = false;
+    return UiKit::Label(strip.transform(), "0", {0.5f, 0.5f}, {520, kSize.y}, {60, 0},
+                        Brand::display * 0.72f, Brand::coral, engine::TextAnchor::MiddleCenter,
+                        true);
 }
 
 engine::Text& TravelArt::LabelOf(engine::Button& pill) {

@@ -23,9 +23,10 @@ public:
     // A round coloured badge with an icon, centred on the top edge of `card` plus `offset`.
     static void Badge(engine::Transform& card, std::shared_ptr<const engine::Sprite> icon,
                       engine::Color color, engine::Vector2 offset);
-    // A soft round glow of `diameter` behind what follows it.
-    static void Glow(engine::Transform& parent, engine::Vector2 position, float diameter,
-                     engine::Color color);
+    // The big amount of a reward card: a soft sunny strip with the cells icon and the amount
+    // (answered), its top edge `top` below the top of `card`.
+    static engine::Text& Amount(engine::Transform& card,
+                                std::shared_ptr<const engine::Sprite> cellsIcon, float top);
     // The label of a pill button.
     static engine::Text& LabelOf(engine::Button& pill);
     // A small price row: the icon, then the amount (answered), centred at `position`.
