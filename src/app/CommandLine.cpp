@@ -69,7 +69,10 @@ std::string_view UsageText() {
            "$XDG_CONFIG_HOME/splotchly/settings.conf)\n"
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n"
-           "  --size WxH           window (or headless screen) size in points (default 540x960)\n";
+           "  --size WxH           window (or headless screen) size in points (default 540x960)\n"
+           "  --scene NAME         open the scene NAME instead of the loader: loader, game,\n"
+           "                       preview (the town on its own) or toolkit (the touch and\n"
+           "                       effect helpers, each logging what it sees)\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -144,6 +147,16 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
                 result.error = "--size needs WIDTHxHEIGHT, each 64 to 8192 (for example 1080x1920)";
             else
                 o.width = w, o.height = h;
+        } else if (arg == "--scene") {
+            if (!value(v)) break;
+            // Only a plain name reaches the program (and its messages).
+            const bool plain = !v.empty() && v.size() <= 32 &&
+                               v.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") ==
+                                   std::string_view::npos;
+            if (!plain)
+                result.error = "--scene needs a scene name such as toolkit (see --help)";
+            else
+                o.scene = std::string(v);
         } else {
             result.error = "unknown option " + Quoted(arg) + " (see --help)";
         }

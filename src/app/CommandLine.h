@@ -31,6 +31,8 @@ struct Options {
     std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
     std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
+    // The scene to open instead of the loader (a name the scene registry knows).
+    std::string scene;
     // Window (or headless screen) size in points; 0 for the default (540x960, or the
     // window size the settings keep).
     int width = 0;

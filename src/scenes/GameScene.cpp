@@ -35,7 +35,7 @@
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
 #include "screens/ScreenHub.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace scenes {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class SceneManager;
 }
@@ -8,5 +10,10 @@ namespace scenes {
 
 // Registers every scene of the program with its build index.
 void RegisterScenes(engine::SceneManager& manager);
+// The build index of a scene by its command-line name ("loader", "game", "preview",
+// "toolkit"), or -1.
+int SceneIndex(std::string_view name);
+// The command-line names, comma-separated, for messages.
+std::string_view SceneNames();
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question, "Coming soon", the offline offer and the time-travel cards — at
-// a phone's 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG
-// files for a person to look at: `splotchly_screens_gallery [output-folder]`.
+// the settings, the exit question, "Coming soon", the offline offer and the time-travel cards —
+// and the toolkit scene's fade half way in and its banner half way through a pass, at a phone's
+// 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a
+// person to look at: `splotchly_screens_gallery [output-folder]`.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +41,8 @@ struct Shot {
     int frames;
     // The input script (see Placed); empty for none.
     const char* script;
+    // The scene it starts in (the loader by default).
+    int scene = 0;
     // Run once at frame `actAt` (nothing when null): puts the game into the state shown.
     void (*act)(Engine&) = nullptr;
     int actAt = 0;
@@ -112,12 +115,16 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
-        {"offline", 200, "", ShowOffline, 120},
-        {"offline-collect", 300, "", ShowOffline, 120},
-        {"time-travel", 160, "", ShowShop, 120},
-        {"time-travel-used", 160, "", ShowShop, 120},
-        {"time-travel-loading", 180, "", ShowTravel, 120},
-        {"time-travelled", 300, "", ShowTravel, 120},
+        // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
+        // way 15 frames later. The banner's one-second pass is half way at frame 30.
+        {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
+        {"toolkit-banner-mid-pass", 30, "", 3},
+        {"offline", 200, "", 0, ShowOffline, 120},
+        {"offline-collect", 300, "", 0, ShowOffline, 120},
+        {"time-travel", 160, "", 0, ShowShop, 120},
+        {"time-travel-used", 160, "", 0, ShowShop, 120},
+        {"time-travel-loading", 180, "", 0, ShowTravel, 120},
+        {"time-travelled", 300, "", 0, ShowTravel, 120},
     };
     struct Size {
         int width, height;
@@ -151,7 +158,7 @@ int main(int argc, char** argv) {
                 renderer.SetUiPass(
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
-                engine.scenes().LoadScene(0);
+                engine.scenes().LoadScene(shot.scene);
                 if (std::string(shot.name) == "time-travel-used")
                     DataManager::SetString(
                         Constants::FREE_TIMETRAVEL_TIME,

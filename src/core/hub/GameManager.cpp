@@ -14,7 +14,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
@@ -23,11 +22,12 @@
 #include "idle/screens/OfflineEnergyView.h"
 #include "idle/screens/TimeTravelView.h"
 #include "race/LevelController.h"
+#include "race/ParticleColorUpdate.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
 #include "services/store/StoreScript.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 void GameManager::Awake() {
     if (!Instance) Instance = engine::Ref<GameManager>(*this);
@@ -147,11 +147,8 @@ void GameManager::DefaultHome(bool isEnable) {
 }
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
-    if (!collectBucketParticles.valid()) return;
-    engine::GameObject& burst = scene().Instantiate(
-        collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
-    if (auto* particles = burst.GetComponent<engine::ParticleSystem>())
-        particles->startColor = color;
+    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z},
+                                  color);
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {

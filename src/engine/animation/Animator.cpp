@@ -54,6 +54,13 @@ void Animator::Play(std::string_view stateName) {
     fade_ = crossFadeSeconds > 0 && previous_ >= 0 ? 0 : 1;
 }
 
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    Play(stateName);
+    const int i = FindState(stateName);
+    if (i < 0) return;
+    time_ = normalizedTime * states_[static_cast<std::size_t>(i)].length;
+}
+
 const std::string& Animator::currentStateName() const {
     return current_ >= 0 ? states_[static_cast<std::size_t>(current_)].name : kNoState;
 }

@@ -31,6 +31,9 @@ public:
     // Switches to a state from its start; asking for the state already playing changes
     // nothing. An unknown name is logged and ignored.
     void Play(std::string_view stateName);
+    // Plays a state from a point of its cycle (0 its start, 1 its end), restarting it when
+    // it is the one playing.
+    void Play(std::string_view stateName, float normalizedTime);
     // Name of the current state (empty before any state exists).
     const std::string& currentStateName() const;
     // True when the current state has that name.

@@ -45,6 +45,19 @@ TEST_F(AnimatorTest, PlaysNamedStatesAndReportsNormalisedTime) {
     EXPECT_EQ(animator->normalizedTime(), 1) << "one-shot states hold at their end";
 }
 
+TEST_F(AnimatorTest, PlayingFromANormalisedTimeRestartsEvenTheStatePlaying) {
+    animator->Play("WinAnimation");
+    Frames(120);
+    ASSERT_EQ(animator->normalizedTime(), 1);
+    animator->Play("WinAnimation", 0);
+    EXPECT_EQ(animator->normalizedTime(), 0);
+    Frames(30);
+    EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-3f);
+    animator->Play("RunAnimation", 0.25f);
+    EXPECT_TRUE(animator->IsName("RunAnimation"));
+    EXPECT_NEAR(animator->normalizedTime(), 0.25f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
     engine::LogCapture log;
     animator->Play("RunAnimation");
