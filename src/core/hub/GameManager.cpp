@@ -68,16 +68,17 @@ void GameManager::FillIdlePort() {
     const engine::Ref<GameManager> self(*this);
     port->hooks.state = [self]() -> IdleHub::State {
         if (!self) return {};
-        IdleHub::State state;
-        state.gameData = &self->defaultGameData();
-        state.offlineSeconds = self->offlineSeconds;
-        if (GameDatabase* d = self->gameDatabase.Get()) {
-            state.totalUserCells = &d->totalUserCells;
-            state.cellPerSecond = &d->cellPerSecond;
-            state.cellPerSecondInText = &d->cellPerSecondInText;
-            state.factsList = &d->factsList;
-            state.cellValidation = d->cellValidation.get();
-            state.nutritionValidation = d->nutritionValidation.get();
+        IdleHub::State state{.gameData = &self->defaultGameData(),
+                             .offlineSeconds = self->offlineSeconds};
+        // The idle values exist once start-up has read them; before that nothing is shown
+        // or spent.
+        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
+            state.totalUserCells = &database->totalUserCells;
+            state.cellPerSecond = &database->cellPerSecond;
+            state.cellPerSecondInText = &database->cellPerSecondInText;
+            state.factsList = &database->factsList;
+            state.cellValidation = database->cellValidation.get();
+            state.nutritionValidation = database->nutritionValidation.get();
         }
         return state;
     };

@@ -16,7 +16,7 @@ void ScaleToFit::Apply() {
     const Vector2 size = rect->sizeDelta();
     if (!space || size.x <= 0 || size.y <= 0) return;
     const float room = std::min((space->rect.width - 2 * margin) / size.x,
-                                (space->rect.height - 2 * margin) / size.y);
+                                (space->rect.height - 2 * margin) / (size.y + 2 * overhang));
     const float scale = std::clamp(room, 0.1f, 1.0f);
     rect->SetLocalScale({scale, scale, 1});
 }

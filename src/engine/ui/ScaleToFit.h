@@ -12,6 +12,9 @@ class ScaleToFit : public Component {
 public:
     // Free space kept on each side, in the parent's layout units.
     float margin = 24;
+    // How far something of the element (a badge) reaches past its top edge, in its own units;
+    // the element is centred, so the same room is kept below.
+    float overhang = 0;
 
     // Sets the element's scale for its parent's rectangle now.
     void Apply();

@@ -40,7 +40,7 @@ void OfflineScreen::Build(Transform& manager, const ScreenArt& art, const Ref<Id
     UiKit::Backdrop(r);
 
     GameObject& card = UiKit::Card(r, "OfflineCard", kCentre, {920, 1220}, {0, -20});
-    card.AddComponent<engine::ScaleToFit>();
+    card.AddComponent<engine::ScaleToFit>().overhang = TravelArt::kBadgeOverhang;
     Transform& c = card.transform();
     // A badge over the card's top edge.
     TravelArt::Badge(c, art.cells, Brand::teal, {0, 40});

@@ -104,7 +104,7 @@ void BuildShop(GameObject& root, const ScreenArt& art) {
     UiKit::Backdrop(t);
 
     GameObject& card = UiKit::Card(t, "TimeTravelCard", kCentre, {920, 1340}, {0, -10});
-    card.AddComponent<engine::ScaleToFit>();
+    card.AddComponent<engine::ScaleToFit>().overhang = TravelArt::kBadgeOverhang;
     Transform& c = card.transform();
     TravelArt::Badge(c, TravelArt::Stopwatch(), Brand::grape, {0, 40});
     UiKit::Title(c, "TIME TRAVEL", kTop, {820, 110}, {0, -200}, Brand::title, Brand::ink,
@@ -161,7 +161,7 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
     // The result.
     GameObject& result = UiKit::Stretch(t, "Result");
     GameObject& card = UiKit::Card(result.transform(), "ResultCard", kCentre, {880, 960});
-    card.AddComponent<engine::ScaleToFit>();
+    card.AddComponent<engine::ScaleToFit>().overhang = TravelArt::kBadgeOverhang;
     Transform& c = card.transform();
     TravelArt::Badge(c, TravelArt::Stopwatch(), Brand::teal, {0, 40});
     UiKit::Title(c, "YOU TRAVELLED", kTop, {800, 110}, {0, -200}, Brand::title, Brand::ink,

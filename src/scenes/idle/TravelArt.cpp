@@ -69,7 +69,7 @@ engine::Text& TravelArt::PriceTag(engine::Transform& parent,
                                   std::shared_ptr<const engine::Sprite> icon,
                                   std::string_view amount, Vector2 position, engine::Color color) {
     engine::GameObject& row = UiKit::Node(parent, "Price", {0.5f, 0.5f}, {220, 60}, position);
-    auto& picture = UiKit::Box(row.transform(), "Icon", {0.5f, 0.5f}, {50, 50}, {-40, 0}, color);
+    auto& picture = UiKit::Box(row.transform(), "Icon", {0.5f, 0.5f}, {50, 50}, {-50, 0}, color);
     picture.sprite = std::move(icon);
     picture.raycastTarget = false;
     return UiKit::Label(row.transform(), amount, {0.5f, 0.5f}, {120, 60}, {30, 0},

@@ -20,6 +20,8 @@ class TravelArt {
 public:
     // A stopwatch icon (white on transparent, tinted by the image colour).
     static std::shared_ptr<const engine::Sprite> Stopwatch(int size = 160);
+    // How far a badge placed at {0, 40} reaches above its card.
+    static constexpr float kBadgeOverhang = 40 + 105 + 12;
     // A round coloured badge with an icon, centred on the top edge of `card` plus `offset`.
     static void Badge(engine::Transform& card, std::shared_ptr<const engine::Sprite> icon,
                       engine::Color color, engine::Vector2 offset);

@@ -35,6 +35,13 @@ TEST_F(ScaleToFitTest, ACardShrinksToFitAShortWindowAndNeverGrows) {
     EXPECT_FLOAT_EQ(ScaleOf({920, 1340}),
                     std::min((room.width - 48) / 920, (room.height - 48) / 1340));
     EXPECT_LT(ScaleOf({920, 1340}), 1);
+    // A badge over the top edge takes its room too.
+    GameObject& card = Make("Badged", &canvas.transform());
+    card.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {200, 900});
+    card.AddComponent<ScaleToFit>().overhang = 100;
+    Frames(1);
+    EXPECT_FLOAT_EQ(card.transform().localScale().x, std::min(1.0f, (room.height - 48) / 1100));
+    EXPECT_LT(card.transform().localScale().x, 1);
 }
 
 }  // namespace
