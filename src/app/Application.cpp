@@ -204,7 +204,7 @@ int RunApplication(const Options& options) {
         return 1;
     }
 
-    scenes::RegisterScenes(engine.scenes());
+    scenes::RegisterScenes(engine.scenes(), {.idle = options.idle});
     engine.scenes().LoadScene(firstScene);
 
     const long long frames = screenshot && options.frames == 0 ? 1 : options.frames;

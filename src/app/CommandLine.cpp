@@ -54,6 +54,7 @@ std::string_view UsageText() {
            "  --version            show the version and exit\n"
            "  --headless           no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N           stop after N frames\n"
+           "  --idle               show the idle gameplay screen once the game has started\n"
 
            "  --seed S             seed of the random source (default: the clock)\n"
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
@@ -93,6 +94,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--idle") {
+            o.idle = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {

@@ -15,6 +15,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // Show the idle gameplay screen after start-up.
+    bool idle = false;
     // Stop after this many frames; 0, the default, runs until quit (the option takes 1 or more).
     long long frames = 0;
     std::optional<std::uint64_t> seed;

@@ -61,6 +61,7 @@ struct Parts {
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
     engine::Ref<IdleHub> idlePort;
+    GameOptions options;
 };
 
 GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = Vector3::one(),
@@ -130,7 +131,7 @@ void BuildWorld(Scene& s, Parts& p) {
     RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;
-    hubObject.AddComponent<GameStartFromHere>();
+    hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
     p.idlePort = engine::Ref<IdleHub>(idlePort);
@@ -157,8 +158,9 @@ void BuildScreens(Scene& s, Parts& p) {
 
 }  // namespace
 
-std::vector<engine::SceneBuildStep> GameSceneSteps() {
+std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     auto parts = std::make_shared<Parts>();
+    parts->options = options;
     // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
     return {
         {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},

@@ -17,9 +17,9 @@ constexpr std::array<std::pair<std::string_view, int>, 4> kNames{
 
 }  // namespace
 
-void RegisterScenes(engine::SceneManager& manager) {
+void RegisterScenes(engine::SceneManager& manager, const GameOptions& options) {
     manager.AddScene(0, "Loader", BuildLoaderScene);
-    manager.AddStagedScene(1, "Game", GameSceneSteps);
+    manager.AddStagedScene(1, "Game", [options] { return GameSceneSteps(options); });
     // The walking preview of the town block, kept for looking at the art on its own.
     manager.AddScene(2, "Preview", BuildPreviewScene);
     // One of each touch and effect helper, logging what they see, for people and scripts.

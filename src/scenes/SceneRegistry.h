@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "scenes/GameOptions.h"
+
 namespace engine {
 class SceneManager;
 }
@@ -9,7 +11,7 @@ class SceneManager;
 namespace scenes {
 
 // Registers every scene of the program with its build index.
-void RegisterScenes(engine::SceneManager& manager);
+void RegisterScenes(engine::SceneManager& manager, const GameOptions& options = {});
 // The build index of a scene by its command-line name ("loader", "game", "preview",
 // "toolkit"), or -1.
 int SceneIndex(std::string_view name);

@@ -24,7 +24,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
                           "--input",    "in.txt",     "--screenshot",
                           "s.png",      "--now",      "2026-12-24T15:30:00Z",
                           "--network",  "off",        "--services-log",
-                          "req.jsonl",  "--scene",    "toolkit"});
+                          "req.jsonl",  "--scene",    "toolkit",
+                          "--idle"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -37,6 +38,8 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.network, false);
     EXPECT_EQ(r.options.servicesLogPath, "req.jsonl");
     EXPECT_EQ(r.options.scene, "toolkit");
+    EXPECT_TRUE(r.options.idle);
+    EXPECT_FALSE(Parse({}).options.idle);
     EXPECT_EQ(Parse({"--network", "on"}).options.network, true);
     EXPECT_FALSE(Parse({}).options.network.has_value());
 }

@@ -1,12 +1,14 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question, "Coming soon", the offline offer and the time-travel cards —
-// and the toolkit scene's fade half way in and its banner half way through a pass, at a phone's
-// 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a
-// person to look at: `splotchly_screens_gallery [output-folder]`.
+// the settings, the exit question, "Coming soon", both result cards over a level, the offline
+// offer and the time-travel cards — and the
+// toolkit scene's fade half way in and its banner half way through a pass, at a phone's 540x960
+// and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a person
+// to look at: `splotchly_screens_gallery [output-folder [shot-name-part]]`.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,7 +21,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
 #include "engine/platform/desktop/GlContext.h"
 #include "engine/render/PngWriter.h"
@@ -29,6 +30,12 @@
 #include "engine/ui/UiRenderer.h"
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/TimeTravelView.h"
+#include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/HouseManager.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
+#include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace engine;
@@ -43,10 +50,36 @@ struct Shot {
     const char* script;
     // The scene it starts in (the loader by default).
     int scene = 0;
-    // Run once at frame `actAt` (nothing when null): puts the game into the state shown.
-    void (*act)(Engine&) = nullptr;
-    int actAt = 0;
+    // Run once `at` frames in (0: never).
+    int at = 0;
+    std::function<void()> action = {};
 };
+
+// A runner paints its whole house, the roof with its last tick, as the race does when the
+// runner stands at its house with paint: the level is won by that runner.
+template <class Runner>
+void PaintWholeHouse(Runner& runner, const ColorSet& colors) {
+    HouseManager& house = *runner.houseManager;
+    house.WallColorUpdate(colors.wallColor, true);
+    house.DoorColorUpdate(colors.doorColor, true);
+    house.houseElement = HouseElements::Roof;
+    house.tempval_roof = 0.99f;
+    runner.currentColor = colors.roofColor;
+    runner.isCollideHouse = true;
+    runner.containerUpdate->AddContainer();
+    runner.DoPaintOnHouse();
+}
+
+void PlayerWins() {
+    PlayerController& player = *PlayerController::instance;
+    PaintWholeHouse(player, player.gameManager->currentLevelController->colorSets[2]);
+}
+
+void RivalWins() {
+    PlayerController& player = *PlayerController::instance;
+    PaintWholeHouse(*player.aiController_0,
+                    player.gameManager->currentLevelController->colorSets[0]);
+}
 
 // The idle layer's cards over the main screen, with a player who has earned a little.
 IdleHub* IdlePlayer() {
@@ -60,7 +93,7 @@ IdleHub* IdlePlayer() {
     return hub->gameObject().GetComponent<IdleHub>();
 }
 
-void ShowOffline(Engine&) {
+void ShowOffline() {
     if (IdlePlayer() == nullptr) return;
     DataManager::SetString(
         GameDatabase::OFFLINE_GAME_TIME,
@@ -68,11 +101,18 @@ void ShowOffline(Engine&) {
     GameManager::Instance->OfferOfflineScreen();
 }
 
-void ShowShop(Engine&) {
+void ShowShop() {
     if (IdleHub* port = IdlePlayer()) TimeTravelView::Open(*port);
 }
 
-void ShowTravel(Engine&) {
+// The shop after the free use was taken: the video offer in its place.
+void ShowUsedShop() {
+    DataManager::SetString(Constants::FREE_TIMETRAVEL_TIME,
+                           DateText::FormatUniversal(WallClock::UtcNow() + std::chrono::hours(20)));
+    ShowShop();
+}
+
+void ShowTravel() {
     IdleHub* port = IdlePlayer();
     TimeTravelView* shop = port != nullptr ? TimeTravelView::Open(*port) : nullptr;
     if (shop != nullptr) shop->OnTimeTravelButtonClicked(1);
@@ -115,16 +155,18 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
+        {"level-complete", 640, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
+        {"level-failed", 640, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
+        {"offline", 200, "", 0, 120, ShowOffline},
+        {"offline-collect", 300, "", 0, 120, ShowOffline},
+        {"time-travel", 160, "", 0, 120, ShowShop},
+        {"time-travel-used", 160, "", 0, 120, ShowUsedShop},
+        {"time-travel-loading", 180, "", 0, 120, ShowTravel},
+        {"time-travelled", 300, "", 0, 120, ShowTravel},
         // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
         {"toolkit-banner-mid-pass", 30, "", 3},
-        {"offline", 200, "", 0, ShowOffline, 120},
-        {"offline-collect", 300, "", 0, ShowOffline, 120},
-        {"time-travel", 160, "", 0, ShowShop, 120},
-        {"time-travel-used", 160, "", 0, ShowShop, 120},
-        {"time-travel-loading", 180, "", 0, ShowTravel, 120},
-        {"time-travelled", 300, "", 0, ShowTravel, 120},
     };
     struct Size {
         int width, height;
@@ -139,6 +181,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const Shot& shot : shots) {
+            if (argc > 2 && std::string(shot.name).find(argv[2]) == std::string::npos) continue;
             // A fresh player every time, in a folder of its own.
             const std::filesystem::path data = out / ".data";
             std::filesystem::remove_all(data, ec);
@@ -159,14 +202,10 @@ int main(int argc, char** argv) {
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes());
                 engine.scenes().LoadScene(shot.scene);
-                if (std::string(shot.name) == "time-travel-used")
-                    DataManager::SetString(
-                        Constants::FREE_TIMETRAVEL_TIME,
-                        DateText::FormatUniversal(WallClock::UtcNow() + std::chrono::hours(20)));
-                if (shot.act != nullptr) {
-                    engine.RunFrames(shot.actAt);
-                    shot.act(engine);
-                    engine.RunFrames(shot.frames - 1 - shot.actAt);
+                if (shot.action) {
+                    engine.RunFrames(shot.at);
+                    shot.action();
+                    engine.RunFrames(shot.frames - 1 - shot.at);
                 } else {
                     engine.RunFrames(shot.frames - 1);
                 }

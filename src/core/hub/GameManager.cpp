@@ -18,11 +18,14 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/OfflineEnergyView.h"
 #include "idle/screens/TimeTravelView.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LevelFailedView.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
@@ -167,16 +170,16 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
     if (current) current->SetActive(true);
 }
 
-// Until the result screens exist, a decided level goes straight on: a win to the next level
-// (saved), a loss to the same level again, as their continue buttons do.
+// The level stays in place, frozen, behind the result card; its buttons lead on.
 void GameManager::DisplayLevelComplete() {
-    GameData& record = defaultGameData();
-    record.currentLevelNumber = std::max(1, record.currentLevelNumber) + 1;
-    SaveData();
-    InstantiateLevel();
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelCompleteView>());
 }
 
-void GameManager::DisplayLevelFailed() { InstantiateLevel(); }
+void GameManager::DisplayLevelFailed() {
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelFailedView>());
+}
 
 GameData& GameManager::defaultGameData() {
     return gameDatabase ? gameDatabase->gameData : spareGameData_;

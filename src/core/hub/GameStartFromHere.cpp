@@ -10,6 +10,7 @@
 #include "core/hub/GameDatabase.h"
 #include "core/hub/GameManager.h"
 #include "engine/log/Debug.h"
+#include "idle/screens/GameplayView.h"
 #include "screens/MainScreenView.h"
 #include "screens/SettingView.h"
 #include "screens/manager/EventSystemUtility.h"
@@ -50,6 +51,11 @@ engine::Routine GameStartFromHere::StartRoutine() {
         settings->SoundInit();
         settings->MusicInit();
         settings->HapticInit();
+    }
+    if (displayIdleScreen) {
+        UIScreenManager::UIManagerExtension::Display(UIManager::GetScreen<GameplayView>());
+        // Back on the idle screen after a while away: what it made meanwhile is offered.
+        if (GameManager::Instance) GameManager::Instance->OfferOfflineScreen();
     }
 }
 

@@ -9,12 +9,13 @@
 #include "engine/object/Component.h"
 #include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
+#include "idle/economy/CellValidation.h"
+#include "idle/economy/NutritionValidation.h"
 #include "idle/numbers/IdleCurrency.h"
 
-class CellValidation;
-class NutritionValidation;
 class TimeTravelView;
 class TimeTraveledView;
+class UIEffects;
 
 namespace engine {
 class GameObject;
@@ -61,6 +62,9 @@ public:
         std::function<void()> setGameOfflineTime;
     };
     Hooks hooks;
+
+    // The effects every idle screen plays (filled by the scene; the hub holds the same one).
+    engine::Ref<UIEffects> uiEffects;
 
     // --- Time travel (filled by the scene) --------------------------------------------------
     // The shop and its result view, made from these templates under these parents.

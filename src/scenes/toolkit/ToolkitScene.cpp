@@ -221,7 +221,8 @@ public:
         Say("burst spawned at frame " + std::to_string(FrameOf(*this)));
 
         GameObject& puff = s.CreateGameObject("Puff", &transform());
-        puff.transform().SetLocalPosition({-1.1f, 0.2f, 0});
+        // The ring swells around the burst, a little behind it.
+        puff.transform().SetLocalPosition({0, 0.3f, 0.2f});
         auto& sprite = puff.AddComponent<engine::SpriteRenderer>();
         sprite.size = {1.1f, 1.1f};
         auto& sheetPlayer = puff.AddComponent<DestroyParticleOnAnimationComplete>();
@@ -427,7 +428,7 @@ void BuildInterface(Scene& s, const WorldParts& world) {
     newsRect->SetPivot({0, 0.5f});
     auto& banner = strip.gameObject().AddComponent<UITextAsDisplayAsBanner>();
     banner.targetTextRT = Ref<engine::RectTransform>(*newsRect);
-    banner.range = {960 / 2 + 10, -(960 / 2 + textWidth + 10)};
+    banner.Recalculate(kBannerText);
     banner.onTextAnimationCompleted.AddListener([ref = Ref<UITextAsDisplayAsBanner>(banner)] {
         if (ref) Say("banner pass done at frame " + std::to_string(FrameOf(*ref)));
     });
