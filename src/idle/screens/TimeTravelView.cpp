@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
@@ -35,11 +36,17 @@ void Show(const engine::Ref<engine::Button>& button, bool on) {
     if (button) button->gameObject().SetActive(on);
 }
 
+// "+" and an amount of seconds, then " SECS".
+std::string Secs(std::string_view amount) {
+    std::string text = "+";
+    text += amount;
+    text += Constants::SECONDS_TEXT;
+    return text;
+}
+
 std::string Span(int seconds) {
-    return "+" +
-           MyCurrency::CurrencyConvertor::FormatNumberCurrency(
-               MyCurrency::Decimal(std::int64_t{seconds})) +
-           Constants::SECONDS_TEXT;
+    return Secs(MyCurrency::CurrencyConvertor::FormatNumberCurrency(
+        MyCurrency::Decimal(std::int64_t{seconds})));
 }
 
 constexpr int kFreeSeconds = static_cast<int>(Constants::TIME_TRAVEL_VALUE_FOR_FREE);
@@ -89,7 +96,7 @@ void TimeTravelView::InitScreen() {
     ButtonPop::Bind(freeButtonView.Get(), *this,
                     [this] { OnTutorialFreeTimeTravelButtonClicked(); });
 
-    const std::string freeText = "+" + std::to_string(kFreeSeconds) + Constants::SECONDS_TEXT;
+    const std::string freeText = Secs(std::to_string(kFreeSeconds));
     if (large != nullptr) SetText(large->priceText, freeText);
     SetText(freeButtonpriceText, freeText);
 
