@@ -9,8 +9,8 @@
 #include "core/data/GameData.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Rect.h"
-#include "engine/object/Scene.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
@@ -117,8 +117,8 @@ TEST_F(ResultScreensTest, BothCardsAndTheirCrownsStayOnALandscapeScreen) {
     Show(failed, 1);
     Frames(30);  // the crowns' pop
     const engine::Rect screen{0, 0, 1280, 720};
-    for (const char* name : {"LevelCompleteCard", "StarMiddle", "StarLeft", "LevelFailedCard",
-                             "Crown"}) {
+    for (const char* name :
+         {"LevelCompleteCard", "StarMiddle", "StarLeft", "LevelFailedCard", "Crown"}) {
         const engine::GameObject* object = scene().Find(name);
         ASSERT_NE(object, nullptr) << name;
         const engine::Rect r = engine::UiTree::SpaceOf(*object)->ScreenBounds();
