@@ -23,6 +23,8 @@
 #include "engine/ui/EventSystem.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
+#include "race/LevelSeries.h"
+#include "race/bot/AutoplayBot.h"
 #include "scenes/GameScreens.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
@@ -49,6 +51,8 @@ using engine::Vector3;
 constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
 constexpr Color kHomeDoor = Brand::teal;
 constexpr Color kHomeRoof = Brand::coral;
+// What the bot taps between levels: tap to start, then the result screens' way on.
+constexpr const char* kBotTapButtons[] = {"TapToStart"};
 
 // What the steps make and later steps use.
 struct Parts {
@@ -93,7 +97,30 @@ void WarmFont(Scene& scene) {
         renderer->painter().MeasureText(glyphs, size * scene.engine().screen().height / 1920.0f);
 }
 
-void BuildWorld(Scene& s, Parts& p) {
+// The bot at the player's controls and the run of levels, when asked for.
+void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GamePlayOptions& play) {
+    if (play.autoplay) {
+        auto& bot = s.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+        bot.tuning = play.tuning;
+        bot.seed = play.botSeed;
+        bot.hub = engine::Ref<LevelHub>(*p.hub);
+        bot.player = race.player;
+        bot.tapButtons = {std::begin(kBotTapButtons), std::end(kBotTapButtons)};
+        bot.walkArea = WalkGrid::Def{.minX = TownLayout::kFenceWest,
+                                     .maxX = TownLayout::kFenceEast,
+                                     .minZ = TownLayout::kAreaMin.z - 0.5f,
+                                     .maxZ = TownLayout::kFenceSouth};
+    }
+    if (play.levels > 0) {
+        auto& series = s.CreateGameObject("LevelSeries").AddComponent<LevelSeries>();
+        series.hub = engine::Ref<LevelHub>(*p.hub);
+        series.levels = play.levels;
+        series.report = play.report;
+        series.finished = play.finished;
+    }
+}
+
+void BuildWorld(Scene& s, Parts& p, const GamePlayOptions& play) {
     // The house on the player's lot behind the main screen, until the first level builds
     // the real ones.
     GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
@@ -133,6 +160,7 @@ void BuildWorld(Scene& s, Parts& p) {
     // once a level gives the player control.
     const RaceParts race = RaceBuilder::Build(s, hub);
     if (race.joystick) race.joystick->SetActive(false);
+    BuildPlay(s, p, race, play);
 }
 
 void BuildScreens(Scene& s, Parts& p) {
@@ -144,7 +172,7 @@ void BuildScreens(Scene& s, Parts& p) {
 
 }  // namespace
 
-std::vector<engine::SceneBuildStep> GameSceneSteps() {
+std::vector<engine::SceneBuildStep> GameSceneSteps(GamePlayOptions play) {
     auto parts = std::make_shared<Parts>();
     // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
     return {
@@ -153,7 +181,7 @@ std::vector<engine::SceneBuildStep> GameSceneSteps() {
         {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
         {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
-        {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},
+        {"world", 0.5f, [parts, play](Scene& s) { BuildWorld(s, *parts, play); }},
         {"screens", 1, [parts](Scene& s) { BuildScreens(s, *parts); }},
     };
 }

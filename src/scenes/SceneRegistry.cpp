@@ -7,9 +7,9 @@
 
 namespace scenes {
 
-void RegisterScenes(engine::SceneManager& manager) {
+void RegisterScenes(engine::SceneManager& manager, GamePlayOptions play) {
     manager.AddScene(0, "Loader", BuildLoaderScene);
-    manager.AddStagedScene(1, "Game", GameSceneSteps);
+    manager.AddStagedScene(1, "Game", [play] { return GameSceneSteps(play); });
     // The walking preview of the town block, kept for looking at the art on its own.
     manager.AddScene(2, "Preview", BuildPreviewScene);
 }
