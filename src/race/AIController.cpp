@@ -101,12 +101,7 @@ void AIController::WinAnimation() {
 }
 
 void AIController::ColorDrippingParticles(engine::Vector3 position) {
-    if (!colorDrppingParticles.valid()) return;
-    engine::GameObject& splash = scene().Instantiate(colorDrppingParticles);
-    splash.transform().SetPosition(position);
-    if (auto* tint = splash.GetComponent<ParticleColorUpdate>())
-        tint->SetParticleColor(currentColor);
-    if (auto* particles = splash.GetComponent<engine::ParticleSystem>()) particles->Play();
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
 }
 
 void AIController::UpdateAIColor(engine::Color color) {
@@ -119,20 +114,7 @@ void AIController::UpdateAISprayContainerColor(engine::Color color) {
 }
 
 void AIController::UpdateHouseManagerNotification(engine::Color color) {
-    if (!houseManager) return;
-    switch (houseManager->houseElement) {
-        case HouseElements::Wall:
-            houseManager->WallNotification(color);
-            break;
-        case HouseElements::Roof:
-            houseManager->RoofNotification(color);
-            break;
-        case HouseElements::Door:
-            houseManager->DoorNotification(color);
-            break;
-        case HouseElements::None:
-            break;
-    }
+    if (houseManager) houseManager->CurrentPartNotification(color);
 }
 
 // --- Painting --------------------------------------------------------------------------------
@@ -289,10 +271,10 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
         InvokeCancleDoPaint();
         return;
     }
-    if (other->CompareTag("Vehicles")) KnockedOver();
+    if (other->CompareTag("Vehicles")) KnockedOver(collision);
 }
 
-void AIController::KnockedOver() {
+void AIController::KnockedOver(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
     if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
         level->CountKnockdown();
@@ -307,7 +289,7 @@ void AIController::KnockedOver() {
     if (containerUpdate) containerUpdate->ResetContainer();
     const engine::Vector3 at = p + engine::Vector3(0, 1, 0);
     ColorDrippingParticles(at);
-    if (ragdoll != nullptr) ragdoll->transform().SetPosition(at);
+    if (ragdoll != nullptr) RagdollManager::Throw(*ragdoll, at, transform().rotation(), collision);
     InvokeCancleDoPaint();
     gameObject().SetActive(false);
     if (gameManager && ragdoll != nullptr) gameManager->ResetPlayer(*ragdoll, gameObject());

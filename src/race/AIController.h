@@ -102,6 +102,6 @@ protected:
 private:
     bool IsOwnHouse(const engine::GameObject& other) const;
     void ScheduleHeadHome();
-    void KnockedOver();
+    void KnockedOver(const engine::Collision& collision);
     void Win();
 };

@@ -109,6 +109,22 @@ void HouseManager::WallNotification(engine::Color color) {
     if (notification) SetNotification(notification.Get(), tempval_wall, color);
 }
 
+void HouseManager::CurrentPartNotification(engine::Color color) {
+    switch (houseElement) {
+        case HouseElements::Wall:
+            WallNotification(color);
+            break;
+        case HouseElements::Roof:
+            RoofNotification(color);
+            break;
+        case HouseElements::Door:
+            DoorNotification(color);
+            break;
+        case HouseElements::None:
+            break;
+    }
+}
+
 std::string HouseManager::PercentText(float progressVal) {
     const double x = static_cast<double>(std::clamp(progressVal, 0.0f, 1.0f)) * 100.0;
     // Nearest integer, halves to even (12.5 -> 12, 37.5 -> 38).

@@ -79,6 +79,9 @@ public:
     void DoorNotification(engine::Color color);
     void RoofNotification(engine::Color color);
     void WallNotification(engine::Color color);
+    // The marker update of the part being painted now (nothing for None): what both kinds of
+    // runner show when their paint colour or their part changes.
+    void CurrentPartNotification(engine::Color color);
     // Writes the percentage of progressVal (clamped to 0..1, halves to even) in `color`.
     void SetNotification(engine::Transform* parent, float progressVal, engine::Color color);
     // Starts the marker's bobbing.

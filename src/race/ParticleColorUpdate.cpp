@@ -1,5 +1,9 @@
 #include "race/ParticleColorUpdate.h"
 
+#include "engine/object/GameObject.h"
+#include "engine/object/Prefab.h"
+#include "engine/object/Scene.h"
+#include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
 void ParticleColorUpdate::SetParticleColor(engine::Color color) {
@@ -10,4 +14,15 @@ void ParticleColorUpdate::SetParticleColor(engine::Color color) {
 void ParticleColorUpdate::UpdateParticleColor(engine::ParticleSystem* particleSystem,
                                               engine::Color color) {
     if (particleSystem != nullptr) particleSystem->startColor = color;
+}
+
+engine::GameObject* ParticleColorUpdate::PlayCopy(engine::Scene& scene,
+                                                  const engine::Prefab& effect,
+                                                  engine::Vector3 position, engine::Color color) {
+    if (!effect.valid()) return nullptr;
+    engine::GameObject& copy = scene.Instantiate(effect);
+    copy.transform().SetPosition(position);
+    if (auto* tint = copy.GetComponent<ParticleColorUpdate>()) tint->SetParticleColor(color);
+    if (auto* particles = copy.GetComponent<engine::ParticleSystem>()) particles->Play();
+    return &copy;
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace engine {
+class GameObject;
 class ParticleSystem;
-}
+class Prefab;
+class Scene;
+}  // namespace engine
 
 // Tints up to four particle systems of an effect template (each may be absent).
 class ParticleColorUpdate : public engine::Component {
@@ -16,4 +20,10 @@ public:
     // Every present system starts its particles in `color`.
     void SetParticleColor(engine::Color color);
     static void UpdateParticleColor(engine::ParticleSystem* particleSystem, engine::Color color);
+
+    // Makes a copy of an effect template at `position`, tints it through its
+    // ParticleColorUpdate and plays it. The tint comes before the first particle, so an
+    // effect template must not play on waking. Null when the template is empty.
+    static engine::GameObject* PlayCopy(engine::Scene& scene, const engine::Prefab& effect,
+                                        engine::Vector3 position, engine::Color color);
 };

@@ -239,12 +239,7 @@ void PlayerController::Win() {
 }
 
 void PlayerController::ColorDrippingParticles(engine::Vector3 position) {
-    if (!colorDrppingParticles.valid()) return;
-    engine::GameObject& splash = scene().Instantiate(colorDrppingParticles);
-    splash.transform().SetPosition(position);
-    if (auto* tint = splash.GetComponent<ParticleColorUpdate>())
-        tint->SetParticleColor(currentColor);
-    if (auto* particles = splash.GetComponent<engine::ParticleSystem>()) particles->Play();
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
 }
 
 // --- Contacts --------------------------------------------------------------------------------
@@ -262,10 +257,10 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
         }
         return;
     }
-    if (other->CompareTag("Vehicles")) HitByVehicle();
+    if (other->CompareTag("Vehicles")) HitByVehicle(collision);
 }
 
-void PlayerController::HitByVehicle() {
+void PlayerController::HitByVehicle(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
     if (LevelController* level = CurrentLevel()) level->CountKnockdown();
     // Knocked away from the house, the runner must run into it again before it paints.
@@ -285,7 +280,7 @@ void PlayerController::HitByVehicle() {
     if (TouchUp()) StopPlayerMovement_PaintWall();
     const engine::Vector3 at{p.x, p.y + 1, p.z};
     ColorDrippingParticles(at);
-    if (ragdoll != nullptr) ragdoll->transform().SetPosition(at);
+    if (ragdoll != nullptr) RagdollManager::Throw(*ragdoll, at, transform().rotation(), collision);
     if (myBody) myBody->SetVelocity(engine::Vector3::zero());
     direction = engine::Vector3::zero();
     gameObject().SetActive(false);
@@ -345,19 +340,7 @@ void PlayerController::UpdatePlayerSprayContainerColor(engine::Color color) {
 
 void PlayerController::UpdateHouseManagerNotification(engine::Color color) {
     if (!houseManager) return;
-    switch (houseManager->houseElement) {
-        case HouseElements::Wall:
-            houseManager->WallNotification(color);
-            break;
-        case HouseElements::Roof:
-            houseManager->RoofNotification(color);
-            break;
-        case HouseElements::Door:
-            houseManager->DoorNotification(color);
-            break;
-        case HouseElements::None:
-            break;
-    }
+    houseManager->CurrentPartNotification(color);
     if (houseManager->notification) houseManager->notification->gameObject().SetActive(true);
 }
 

@@ -119,6 +119,6 @@ private:
     bool TouchDown() const;
     bool TouchHeld() const;
     bool TouchUp() const;
-    void HitByVehicle();
+    void HitByVehicle(const engine::Collision& collision);
     void Win();
 };

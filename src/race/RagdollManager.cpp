@@ -1,5 +1,13 @@
 #include "race/RagdollManager.h"
 
+#include <algorithm>
+
+#include "engine/math/Quaternion.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Ragdoll.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -19,4 +27,40 @@ void RagdollManager::UpdateSprayContainerColor(engine::Color color) {
 
 void RagdollManager::UpdateRagdollColor(engine::Color color) {
     if (playerMaterial) playerMaterial->SetColor("_Color", color);
+}
+
+void RagdollManager::KnockAway(engine::Vector3 carVelocity, engine::Vector3 carPosition) {
+    if (!ragdoll) return;
+    const engine::Vector3 along{carVelocity.x, 0, carVelocity.z};
+    const engine::Vector3 hips = transform().position();
+    // Away from the car's centre line; straight ahead of it, to the car's left.
+    engine::Vector3 side;
+    if (along.sqrMagnitude() > 1e-6f) {
+        const engine::Vector3 forward = along.normalized();
+        const engine::Vector3 left{-forward.z, 0, forward.x};
+        const engine::Vector3 fromCar = hips - carPosition;
+        side = engine::Vector3::Dot(fromCar, left) < 0 ? left * -1.0f : left;
+    }
+    for (const auto& bone : ragdoll->bones()) {
+        if (!bone) continue;
+        // The transforms, not the bodies: a body just placed takes its transform's pose only
+        // at the next physics step.
+        const float above = bone->transform().position().y - hips.y;
+        const float share = carry + topple * std::max(0.0f, above);
+        bone->AddForce(along * share + side * aside + engine::Vector3(0, lift, 0),
+                       engine::ForceMode::VelocityChange);
+    }
+}
+
+void RagdollManager::Throw(engine::GameObject& body, engine::Vector3 at, engine::Quaternion facing,
+                           const engine::Collision& hit) {
+    body.transform().SetPosition(at);
+    body.transform().SetRotation(facing);
+    auto* manager = body.GetComponent<RagdollManager>();
+    if (manager == nullptr) return;
+    // The car's own velocity where it has a body; else what the contact saw of it.
+    const engine::Rigidbody* car = hit.rigidbody();
+    const engine::Transform* carTransform = hit.transform();
+    manager->KnockAway(car != nullptr ? car->velocity() : hit.relativeVelocity(),
+                       carTransform != nullptr ? carTransform->position() : hit.point());
 }

@@ -4,12 +4,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/EventSystem.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
+#include "race/ParticleColorUpdate.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
 #include "scenes/particles/ParticleTemplates.h"
@@ -51,9 +51,7 @@ public:
     void DisplayLevelComplete() override { InstantiateLevel(); }
     void DisplayLevelFailed() override { InstantiateLevel(); }
     void InstantiateParticle(Vector3 pos, Color color) override {
-        GameObject& copy =
-            scene().Instantiate(burst, pos + Vector3(0, 0.63f, 0), engine::Quaternion::identity());
-        if (auto* ps = copy.GetComponent<engine::ParticleSystem>()) ps->startColor = color;
+        ParticleColorUpdate::PlayCopy(scene(), burst, pos + Vector3(0, 0.63f, 0), color);
     }
     // Tears down the level in play and starts a new one.
     void InstantiateLevel() {

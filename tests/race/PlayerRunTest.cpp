@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
@@ -79,6 +80,28 @@ TEST(PlayerRunTest, RunningIntoTheHousePaintsOneStepPerLevelOfPaint) {
     EXPECT_GT(run.house().tempval_wall, HouseManager::kEmpty + step);
     EXPECT_LT(run.house().tempval_wall, HouseManager::kEmpty + 3 * step);
     EXPECT_GE(log.Count("No Container Left"), 1);
+}
+
+// Against the house with paint, the gun's jet comes out in the paint colour and flies at the
+// house (toward -z, ahead of the runner, not down at its feet); dry, it stops.
+TEST(PlayerRunTest, TheSprayShootsThePaintColourAtTheHouseWhilePaintLasts) {
+    PlayerRun run("2 key-down W\n");
+    run.Fill(30);
+    run.engine.RunFrames(90);
+    ASSERT_TRUE(run.player().isCollideHouse);
+    const engine::ParticleSystem& spray = *run.player().colorSprayParticles;
+    EXPECT_TRUE(spray.isPlaying());
+    ASSERT_GT(spray.particleCount(), 5);
+    Vector3 heading;
+    for (const engine::Particle& p : spray.particles()) {
+        EXPECT_EQ(p.color, run.player().currentColor);
+        heading += p.velocity;
+    }
+    heading = heading.normalized();
+    EXPECT_LT(heading.z, -0.8f);
+    run.player().containerUpdate->ResetContainer();
+    run.engine.RunFrames(60);
+    EXPECT_FALSE(spray.isPlaying());
 }
 
 // Finishing the roof wins: "Game Complete" once, the input hidden, the result 0.7 s later

@@ -13,12 +13,12 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "race/LevelController.h"
+#include "race/ParticleColorUpdate.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "services/store/StoreScript.h"
@@ -106,11 +106,8 @@ void GameManager::DefaultHome(bool isEnable) {
 }
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
-    if (!collectBucketParticles.valid()) return;
-    engine::GameObject& burst = scene().Instantiate(
-        collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z}, engine::Quaternion::identity());
-    if (auto* particles = burst.GetComponent<engine::ParticleSystem>())
-        particles->startColor = color;
+    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z},
+                                  color);
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {

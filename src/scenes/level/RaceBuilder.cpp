@@ -13,6 +13,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
@@ -52,6 +53,8 @@ using engine::Vector3;
 using L = TownLayout;
 
 constexpr float kWalkSpeed = 4.5f;
+// The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
+constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -85,19 +88,34 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     return stick;
 }
 
-// A runner's body, container and labels; its controller comes on top.
-RunnerParts BuildRunner(GameObject& root, Color body, const std::string& name,
-                        ContainerUpdate& container) {
+// How a runner of that index looks.
+RunnerStyle LookOf(int runner, const std::string& name) {
     RunnerStyle style;
-    style.body.bodyColor = body;
+    style.body.bodyColor = kOveralls[runner];
     style.body.paintColor = Color::white();
     style.paintLevel = 0;
     style.name = name;
+    return style;
+}
+
+// A runner's body, container, spray and labels; its controller comes on top.
+RunnerParts BuildRunner(GameObject& root, const RunnerStyle& style, ContainerUpdate& container) {
     RunnerParts parts = RunnerBuilder().Build(root, style);
     container.containerColor = parts.body.paintLevel;
     root.AddComponent<engine::CapsuleCollider>(
         engine::CapsuleColliderDef{.radius = 0.4f, .height = 1.8f, .center = {0, 0.9f, 0}});
     return parts;
+}
+
+// The jet out of the gun's nozzle, pointing the way the gun's barrel points.
+engine::ParticleSystem* BuildSpray(const RunnerParts& parts) {
+    engine::Transform* gun = parts.body.gun ? parts.body.gun->transform().parent() : nullptr;
+    if (gun == nullptr) return nullptr;
+    GameObject& nozzle = gun->gameObject().scene().CreateGameObject("SprayNozzle", gun);
+    nozzle.layer = gun->gameObject().layer;
+    nozzle.transform().SetLocalPosition(kNozzleTip);
+    nozzle.transform().SetLocalEulerAngles({90, 0, 0});
+    return &ParticleTemplates::Spray(nozzle);
 }
 
 }  // namespace
@@ -123,8 +141,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& player = s.CreateGameObject("Player");
     player.transform().SetPosition(L::kPlayerStart);
     auto& playerContainer = player.AddComponent<ContainerUpdate>();
-    const RunnerParts you =
-        BuildRunner(player, kOveralls[2], hub.defaultGameData().playerName, playerContainer);
+    const RunnerStyle yourLook = LookOf(2, hub.defaultGameData().playerName);
+    const RunnerParts you = BuildRunner(player, yourLook, playerContainer);
     player.AddComponent<engine::Rigidbody>(
         engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation |
                                             engine::RigidbodyConstraints::FreezePositionY});
@@ -141,7 +159,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     animation.playerAnimator = you.animator;
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
-    controller.ragdoll_character = RunnerRagdoll::Template("PlayerRagdoll");
+    controller.colorSprayParticles = BuildSpray(you);
+    controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
 
     // The rivals' names come from the name list, one line per rival for the whole run.
     s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
@@ -151,7 +170,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
         rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        const RunnerParts parts = BuildRunner(rival, kOveralls[r], "", container);
+        // The name list fills the label at every level's set-up.
+        const RunnerStyle look = LookOf(r, "AI_" + std::to_string(r));
+        const RunnerParts parts = BuildRunner(rival, look, container);
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
         auto& wander = rival.AddComponent<engine::WanderBehaviour>();
@@ -178,7 +199,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.wander = wander;
         ai.arrive = arrive;
         ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
-        ai.ragdoll_character = RunnerRagdoll::Template("RivalRagdoll");
+        ai.colorSprayParticles = BuildSpray(parts);
+        ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 

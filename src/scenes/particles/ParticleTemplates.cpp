@@ -1,41 +1,110 @@
 #include "scenes/particles/ParticleTemplates.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/render/ParticleSystem.h"
+#include "race/ParticleColorUpdate.h"
 #include "toolkit/ParticleAutoDestroy.h"
 
 namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::ParticleShape;
+using engine::ParticleSystem;
+
+// A second system under an effect's root, for a layer of the same effect.
+ParticleSystem& Layer(GameObject& root, const char* name, engine::Vector3 euler) {
+    GameObject& go = root.scene().CreateGameObject(name, &root.transform());
+    go.layer = root.layer;
+    go.transform().SetLocalEulerAngles(euler);
+    return go.AddComponent<ParticleSystem>();
+}
+
+// Copies are tinted before they play (ParticleColorUpdate::PlayCopy), so none plays on
+// waking, and each removes itself once its particles are gone.
+void Finish(GameObject& root, ParticleSystem& main, ParticleSystem& second) {
+    main.playOnAwake = false;
+    second.playOnAwake = false;
+    auto& tint = root.AddComponent<ParticleColorUpdate>();
+    tint.particle_0 = main;
+    tint.particle_1 = second;
+    root.AddComponent<ParticleAutoDestroy>();
+}
+
+}  // namespace
 
 engine::Prefab ParticleTemplates::BucketBurst() {
-    return engine::Prefab("BucketBurst", [](engine::GameObject& root) {
-        auto& ps = root.AddComponent<engine::ParticleSystem>();
-        ps.playOnAwake = true;
-        ps.duration = 0.6f;
-        ps.bursts = {{0, 26}};
-        ps.shape = engine::ParticleShape::Sphere;
-        ps.shapeRadius = 0.25f;
-        ps.startSpeed = 3.2f;
-        ps.startLifetime = 0.6f;
-        ps.startSize = 0.2f;
-        ps.gravityModifier = 1.1f;
-        root.AddComponent<ParticleAutoDestroy>();
+    return engine::Prefab("BucketBurst", [](GameObject& root) {
+        // Drops thrown up and out of the pail...
+        auto& drops = root.AddComponent<ParticleSystem>();
+        drops.duration = 0.6f;
+        drops.bursts = {{0, 22}};
+        drops.shape = ParticleShape::Sphere;
+        drops.shapeRadius = 0.2f;
+        drops.startSpeed = 3.0f;
+        drops.startLifetime = 0.6f;
+        drops.startSize = 0.18f;
+        drops.gravityModifier = 1.1f;
+        drops.randomSeed = 1201;
+        // ...over a quick soft pop of big blobs that swell and fade where it stood.
+        ParticleSystem& pop = Layer(root, "Pop", {-90, 0, 0});
+        pop.duration = 0.3f;
+        pop.bursts = {{0, 8}};
+        pop.shapeAngle = 60;
+        pop.startSpeed = 0.9f;
+        pop.startLifetime = 0.32f;
+        pop.startSize = 0.42f;
+        pop.endSizeFactor = 1.6f;
+        pop.randomSeed = 1202;
+        Finish(root, drops, pop);
     });
 }
 
 engine::Prefab ParticleTemplates::PaintSplash() {
-    return engine::Prefab("PaintSplash", [](engine::GameObject& root) {
-        root.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone points up
-        auto& ps = root.AddComponent<engine::ParticleSystem>();
-        ps.playOnAwake = true;
-        ps.duration = 0.8f;
-        ps.bursts = {{0, 40}};
-        ps.shapeAngle = 70;
-        ps.startSpeed = 4.5f;
-        ps.startLifetime = 0.9f;
-        ps.startSize = 0.24f;
-        ps.gravityModifier = 1.4f;
-        root.AddComponent<ParticleAutoDestroy>();
+    return engine::Prefab("PaintSplash", [](GameObject& root) {
+        root.transform().SetLocalEulerAngles({-90, 0, 0});  // the cones point up
+        // A fountain of paint from the body...
+        auto& fountain = root.AddComponent<ParticleSystem>();
+        fountain.duration = 0.8f;
+        fountain.bursts = {{0, 34}};
+        fountain.shapeAngle = 55;
+        fountain.startSpeed = 4.5f;
+        fountain.startLifetime = 0.9f;
+        fountain.startSize = 0.24f;
+        fountain.gravityModifier = 1.4f;
+        fountain.randomSeed = 1301;
+        // ...and a low ring of splats thrown along the ground.
+        ParticleSystem& ring = Layer(root, "Ring", {0, 0, 0});
+        ring.duration = 0.5f;
+        ring.bursts = {{0, 18}};
+        ring.shapeAngle = 85;
+        ring.shapeRadius = 0.2f;
+        ring.startSpeed = 2.6f;
+        ring.startLifetime = 0.55f;
+        ring.startSize = 0.3f;
+        ring.gravityModifier = 0.6f;
+        ring.randomSeed = 1302;
+        Finish(root, fountain, ring);
     });
+}
+
+engine::ParticleSystem& ParticleTemplates::Spray(GameObject& nozzle) {
+    // A narrow jet out of the nozzle that widens into mist; the runner gives it the paint's
+    // colour each time it starts spraying.
+    auto& spray = nozzle.AddComponent<ParticleSystem>();
+    spray.looping = true;
+    spray.duration = 1;
+    spray.rateOverTime = 55;
+    spray.shapeAngle = 9;
+    spray.startSpeed = 5.5f;
+    spray.startLifetime = 0.3f;
+    spray.startSize = 0.09f;
+    spray.endSizeFactor = 2.6f;
+    spray.gravityModifier = 0.4f;
+    spray.maxParticles = 60;
+    spray.randomSeed = 1401;
+    return spray;
 }
 
 }  // namespace scenes

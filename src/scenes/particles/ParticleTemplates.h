@@ -2,16 +2,25 @@
 
 #include "engine/object/Prefab.h"
 
+namespace engine {
+class GameObject;
+class ParticleSystem;
+}  // namespace engine
+
 namespace scenes {
 
-// The copies of particle effects the race makes: each plays once on its own and removes
-// itself when it has finished (ParticleAutoDestroy), so copies never pile up.
+// The race's particle effects. The burst and the splash are templates for copies: each copy
+// is tinted through its ParticleColorUpdate (every layer takes the runner's paint), plays
+// once and removes itself when it has finished (ParticleAutoDestroy), so copies never pile
+// up. The spray lives on a runner's gun.
 class ParticleTemplates {
 public:
-    // The burst where a bucket is picked up: a ring of paint drops thrown up and out.
+    // The burst where a bucket is picked up: paint drops thrown up and out over a soft pop.
     static engine::Prefab BucketBurst();
-    // The splash of paint where a runner is knocked over.
+    // The splash of paint where a runner is knocked over: a fountain and a ring on the ground.
     static engine::Prefab PaintSplash();
+    // Adds the spray to a gun's nozzle node, whose forward axis is the jet's direction.
+    static engine::ParticleSystem& Spray(engine::GameObject& nozzle);
 };
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/object/Prefab.h"
+#include "scenes/runner/CharacterBuilder.h"
 
 namespace engine {
 class GameObject;
@@ -25,10 +26,19 @@ struct RunnerRagdollDef {
 // legs, two arms). The root object becomes the pelvis, at the body's mid-height.
 class RunnerRagdoll {
 public:
+    // Bone names.
+    static constexpr const char* kChest = "Chest";
+    static constexpr const char* kHead = "Head";
+    static constexpr const char* kRightArm = "RightArm";
+
     // Fills `root` with the bones and returns its Ragdoll component.
     static engine::Ragdoll& Build(engine::GameObject& root, const RunnerRagdollDef& def = {});
-    // A template that builds one (for Scene::Instantiate).
+    // A template of the bones alone (for Scene::Instantiate).
     static engine::Prefab Template(std::string name, RunnerRagdollDef def = {});
+    // A template of the body a runner of that look leaves: the bones dressed as the painter
+    // (overalls, head, hands and shoes, the spray gun in the right hand, the empty container
+    // on the back) with a RagdollManager that knows the overalls and the gun.
+    static engine::Prefab Dressed(std::string name, CharacterStyle look, RunnerRagdollDef def = {});
 };
 
 }  // namespace scenes
