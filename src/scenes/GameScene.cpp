@@ -52,7 +52,7 @@ constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
 constexpr Color kHomeDoor = Brand::teal;
 constexpr Color kHomeRoof = Brand::coral;
 // What the bot taps between levels: tap to start, then the result screens' way on.
-constexpr const char* kBotTapButtons[] = {"TapToStart"};
+constexpr const char* kBotTapButtons[] = {"TapToStart", "NextLevel", "NoThanks"};
 
 // What the steps make and later steps use.
 struct Parts {
