@@ -41,7 +41,7 @@ void BM_AutoplayLevels(benchmark::State& state) {
         engine.AddModule(std::make_unique<engine::Input>(engine))
             .SetSteering(scenes::SteeringTable::Default());
         engine.AddModule(std::make_unique<BotInput>());
-        scenes::GamePlayOptions play;
+        scenes::GameOptions play;
         play.autoplay = true;
         play.botSeed = 7;
         play.levels = 1'000'000;

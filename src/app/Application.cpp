@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/DesktopSettings.h"
 #include "app/Screenshots.h"
@@ -109,6 +110,12 @@ int RunApplication(const Options& options) {
             return 1;
         }
     }
+    const int firstScene = options.scene.empty() ? 0 : scenes::SceneIndex(options.scene);
+    if (firstScene < 0) {
+        std::fprintf(stderr, "splotchly: there is no scene '%s' (the scenes are %s)\n",
+                     options.scene.c_str(), std::string(scenes::SceneNames()).c_str());
+        return 2;
+    }
     // The application owns the one preference store and binds the game to it. Made before the
     // engine, it closes after it, so what the game writes while quitting is saved.
     const auto preferences =
@@ -202,7 +209,8 @@ int RunApplication(const Options& options) {
 
     // A run of levels prints its lines on standard output, apart from the log.
     bool seriesDone = false;
-    scenes::GamePlayOptions play;
+    scenes::GameOptions play;
+    play.idle = options.idle;
     play.autoplay = options.autoplay;
     play.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
     play.levels = options.levels;
@@ -218,7 +226,7 @@ int RunApplication(const Options& options) {
         };
     }
     scenes::RegisterScenes(engine.scenes(), play);
-    engine.scenes().LoadScene(0);
+    engine.scenes().LoadScene(firstScene);
 
     const long long frames = screenshot && options.frames == 0 ? 1 : options.frames;
     bool shotWritten = false;

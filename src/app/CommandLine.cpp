@@ -55,6 +55,7 @@ std::string_view UsageText() {
            "  --version            show the version and exit\n"
            "  --headless           no window and no audio device; fixed 1/60 s frames\n"
            "  --frames N           stop after N frames\n"
+           "  --idle               show the idle gameplay screen once the game has started\n"
 
            "  --seed S             seed of the random source (default: the clock)\n"
            "  --log FILE|-         write the log to FILE, or to standard output with -\n"
@@ -71,6 +72,9 @@ std::string_view UsageText() {
            "  --now TIME           start the calendar clock at the UTC time TIME\n"
            "                       (2026-12-24T15:30:00Z); it then runs with the frames\n"
            "  --size WxH           window (or headless screen) size in points (default 540x960)\n"
+           "  --scene NAME         open the scene NAME instead of the loader: loader, game,\n"
+           "                       preview (the town on its own) or toolkit (the touch and\n"
+           "                       effect helpers, each logging what it sees)\n"
            "  --autoplay           a bot plays: taps to start, collects, paints, dodges cars\n"
            "  --levels N           play N levels, print a line for each and a summary on\n"
            "                       standard output, then exit (with --headless: exact runs)\n";
@@ -94,6 +98,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             o.help = true;
         } else if (arg == "--version") {
             o.version = true;
+        } else if (arg == "--idle") {
+            o.idle = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--frames") {
@@ -155,6 +161,16 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
                 result.error = "--size needs WIDTHxHEIGHT, each 64 to 8192 (for example 1080x1920)";
             else
                 o.width = w, o.height = h;
+        } else if (arg == "--scene") {
+            if (!value(v)) break;
+            // Only a plain name reaches the program (and its messages).
+            const bool plain = !v.empty() && v.size() <= 32 &&
+                               v.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") ==
+                                   std::string_view::npos;
+            if (!plain)
+                result.error = "--scene needs a scene name such as toolkit (see --help)";
+            else
+                o.scene = std::string(v);
         } else {
             result.error = "unknown option " + Quoted(arg) + " (see --help)";
         }

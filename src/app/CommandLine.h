@@ -15,6 +15,8 @@ struct Options {
     bool help = false;
     bool version = false;
     bool headless = false;
+    // Show the idle gameplay screen after start-up.
+    bool idle = false;
     // Stop after this many frames; 0, the default, runs until quit (the option takes 1 or more).
     long long frames = 0;
     std::optional<std::uint64_t> seed;
@@ -31,6 +33,8 @@ struct Options {
     std::string configPath;
     // "Now" for the calendar clock (UTC); it advances with the frame clock from there.
     std::optional<engine::CalendarClock::TimePoint> now = std::nullopt;
+    // The scene to open instead of the loader (a name the scene registry knows).
+    std::string scene;
     // Window (or headless screen) size in points; 0 for the default (540x960, or the
     // window size the settings keep).
     int width = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/data/Constants.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -152,7 +153,11 @@ void PlayerController::PaintAnimation() {
         colorSprayParticles->startColor = currentColor;
         if (!colorSprayParticles->isPlaying()) colorSprayParticles->Play();
     }
-    SoundController::PlaySound(SoundController::SpraySound);
+    // This runs every frame against the house: playing the hiss again would restart it
+    // from its first sample each frame, a buzz instead of a spray.
+    if (const engine::AudioSource* hiss = SoundController::SpraySound.Get();
+        hiss == nullptr || !hiss->isPlaying())
+        SoundController::PlaySound(SoundController::SpraySound);
     HapticTouchManager::LightHapticTouch();
 }
 

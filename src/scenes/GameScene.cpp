@@ -23,6 +23,7 @@
 #include "engine/ui/EventSystem.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
+#include "idle/screens/IdleHub.h"
 #include "race/LevelSeries.h"
 #include "race/bot/AutoplayBot.h"
 #include "scenes/GameScreens.h"
@@ -34,7 +35,7 @@
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
 #include "screens/ScreenHub.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace scenes {
 namespace {
@@ -61,6 +62,7 @@ struct Parts {
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
+    GameOptions options;
 };
 
 GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = Vector3::one(),
@@ -98,7 +100,7 @@ void WarmFont(Scene& scene) {
 }
 
 // The bot at the player's controls and the run of levels, when asked for.
-void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GamePlayOptions& play) {
+void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GameOptions& play) {
     if (play.autoplay) {
         auto& bot = s.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
         bot.tuning = play.tuning;
@@ -120,7 +122,7 @@ void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GamePlayOp
     }
 }
 
-void BuildWorld(Scene& s, Parts& p, const GamePlayOptions& play) {
+void BuildWorld(Scene& s, Parts& p) {
     // The house on the player's lot behind the main screen, until the first level builds
     // the real ones.
     GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
@@ -139,6 +141,7 @@ void BuildWorld(Scene& s, Parts& p, const GamePlayOptions& play) {
 
     GameObject& hubObject = s.CreateGameObject("GameManager");
     auto& port = hubObject.AddComponent<ScreenHub>();
+    hubObject.AddComponent<IdleHub>();
     auto& database = hubObject.AddComponent<GameDatabase>();
     database.m_factsData = engine::Resources::LoadText("facts");
     database.cellValidation = std::make_shared<CellValidation>();
@@ -152,7 +155,7 @@ void BuildWorld(Scene& s, Parts& p, const GamePlayOptions& play) {
     RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;
-    hubObject.AddComponent<GameStartFromHere>();
+    hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
 
@@ -160,7 +163,7 @@ void BuildWorld(Scene& s, Parts& p, const GamePlayOptions& play) {
     // once a level gives the player control.
     const RaceParts race = RaceBuilder::Build(s, hub);
     if (race.joystick) race.joystick->SetActive(false);
-    BuildPlay(s, p, race, play);
+    BuildPlay(s, p, race, p.options);
 }
 
 void BuildScreens(Scene& s, Parts& p) {
@@ -172,8 +175,9 @@ void BuildScreens(Scene& s, Parts& p) {
 
 }  // namespace
 
-std::vector<engine::SceneBuildStep> GameSceneSteps(GamePlayOptions play) {
+std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     auto parts = std::make_shared<Parts>();
+    parts->options = options;
     // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
     return {
         {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
@@ -181,7 +185,7 @@ std::vector<engine::SceneBuildStep> GameSceneSteps(GamePlayOptions play) {
         {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
         {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
-        {"world", 0.5f, [parts, play](Scene& s) { BuildWorld(s, *parts, play); }},
+        {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},
         {"screens", 1, [parts](Scene& s) { BuildScreens(s, *parts); }},
     };
 }

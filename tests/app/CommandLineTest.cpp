@@ -18,10 +18,14 @@ namespace {
 ParseResult Parse(std::vector<const char*> args) { return ParseCommandLine(args); }
 
 TEST(CommandLineTest, ParsesEveryOption) {
-    const auto r =
-        Parse({"--headless", "--frames", "600", "--seed", "42", "--log", "-", "--data-dir",
-               "/tmp/x", "--input", "in.txt", "--screenshot", "s.png", "--now",
-               "2026-12-24T15:30:00Z", "--network", "off", "--services-log", "req.jsonl"});
+    const auto r = Parse({"--headless", "--frames",   "600",
+                          "--seed",     "42",         "--log",
+                          "-",          "--data-dir", "/tmp/x",
+                          "--input",    "in.txt",     "--screenshot",
+                          "s.png",      "--now",      "2026-12-24T15:30:00Z",
+                          "--network",  "off",        "--services-log",
+                          "req.jsonl",  "--scene",    "toolkit",
+                          "--idle"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 600);
@@ -33,6 +37,9 @@ TEST(CommandLineTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.now, engine::CalendarClock::ParseIso8601("2026-12-24T15:30:00Z"));
     EXPECT_EQ(r.options.network, false);
     EXPECT_EQ(r.options.servicesLogPath, "req.jsonl");
+    EXPECT_EQ(r.options.scene, "toolkit");
+    EXPECT_TRUE(r.options.idle);
+    EXPECT_FALSE(Parse({}).options.idle);
     EXPECT_EQ(Parse({"--network", "on"}).options.network, true);
     EXPECT_FALSE(Parse({}).options.network.has_value());
 }
@@ -48,6 +55,8 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--now"},          {"--now", "yesterday"},     {"--now", "2026-12-24T15:30:00"},
         {"--now", "2026-02-30T00:00:00Z"},
         {"--network", "yes"}, {"--network"}, {"--services-log"},
+        {"--scene"},        {"--scene", ""},            {"--scene", "Toolkit"},
+        {"--scene", "../game"},
         {"--levels"},       {"--levels", "0"},          {"--levels", "-3"},
         {"--levels", "2x"}, {"--levels", "1000001"}};
     // clang-format on
@@ -170,6 +179,26 @@ TEST(CommandLineTest, NowStartsTheCalendarClockOrFailsInOneLine) {
     EXPECT_NE(good.find("rc=0"), std::string::npos) << good;
     const std::string bad = test::RunCommand(run + "2026-12-24T25:00:00Z 2>&1; echo rc=$?");
     EXPECT_EQ(bad, "splotchly: --now needs a UTC time such as 2026-12-24T15:30:00Z\nrc=2\n");
+}
+
+TEST(CommandLineTest, ASceneOpensByNameAndAnUnknownNameStopsTheStartInOneLine) {
+    test::TempDirectory data;
+    std::FILE* f = std::fopen((data / "taps.txt").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("10 click 270 760\n19 click 270 760\n", f);
+    std::fclose(f);
+    const std::string run = std::string(SPLOTCHLY_BINARY) + " --headless --frames 40 --log - " +
+                            "--data-dir " + data.Path().string() + " --scene ";
+    const std::string toolkit = test::RunCommand(
+        run + "toolkit --input " + (data / "taps.txt").string() + " 2>&1; echo rc=$?");
+    EXPECT_NE(toolkit.find("[info] toolkit: double tap (camera: none)\n"), std::string::npos)
+        << toolkit;
+    EXPECT_NE(toolkit.find("rc=0"), std::string::npos) << toolkit;
+    EXPECT_EQ(toolkit.find("[error]"), std::string::npos) << toolkit;
+    const std::string unknown = test::RunCommand(run + "town 2>&1; echo rc=$?");
+    EXPECT_EQ(unknown,
+              "splotchly: there is no scene 'town' (the scenes are loader, game, preview, "
+              "toolkit)\nrc=2\n");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/desktop/GlContext.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
@@ -31,12 +33,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "race/CarMovement.h"
+#include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
+#include "race/ParticleColorUpdate.h"
+#include "race/PlayerController.h"
+#include "race/RagdollManager.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/icons/GameIcons.h"
 #include "scenes/palette/TeamPalette.h"
+#include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
+#include "scenes/runner/RunnerRagdoll.h"
 
 using namespace engine;
 
@@ -330,6 +339,98 @@ void WidgetsUi(Scene&, UiPainter& p) {
 // The town scene as a player sees it at level start.
 void Town(Scene& s) { scenes::BuildPreviewScene(s); }
 
+// The town scene with the painter standing in the first street's lane: the first car knocks
+// it over a little under two seconds in (other cars are kept off that lane).
+void TownKnockDown(Scene& s) {
+    scenes::BuildPreviewScene(s);
+    PlayerController& player = *PlayerController::instance;
+    player.transform().SetPosition({-3, 0.1f, 1.4f});
+}
+
+// Stands the painter against its house with five levels of paint a few frames after the level
+// has started, and sprays as a held finger would.
+class StagePainting : public Component {
+protected:
+    void Update() override {
+        if (++frames_ != 5) return;
+        PlayerController& player = *PlayerController::instance;
+        player.gameObject().GetComponent<Rigidbody>()->SetPosition(
+            PlayerController::kHouseContactPoint);
+        player.angle = 90;  // as after walking up: facing the house
+        for (int i = 0; i < 5; ++i) player.containerUpdate->AddContainer();
+        player.isCollideHouse = true;
+        player.StopPlayerMovement_PaintWall();
+        player.InvokeDoPaint();
+    }
+
+private:
+    int frames_ = 0;
+};
+
+// The town scene mid-race: the painter spraying its wall, its marker counting up.
+void TownPainting(Scene& s) {
+    scenes::BuildPreviewScene(s);
+    s.CreateGameObject("Stage").AddComponent<StagePainting>();
+}
+
+// Close up: a painter's body thrown by an 8 m/s car, in the player's overalls with orange
+// paint on its gun, a splash and a bucket burst beside it.
+void Tumble(Scene& s) {
+    CameraAndLight(s, {2.5f, 3.6f, -8.5f}, {20, 0, 0}, 62);
+    GameObject& ground = Obj(s, "Ground", {0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>(BoxColliderDef{.size = {40, 1, 40}});
+    ground.AddComponent<Rigidbody>(RigidbodyDef{.isKinematic = true, .useGravity = false});
+    Draw(s, "Lawn", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
+    const Color paint(0.98f, 0.55f, 0.12f);
+    scenes::CharacterStyle look;
+    look.bodyColor = Color(0.16f, 0.2f, 0.34f);
+    GameObject& body = s.Instantiate(scenes::RunnerRagdoll::Dressed("Body", look));
+    body.transform().SetPosition({-1.5f, 1.1f, 0});
+    body.transform().SetRotation(Quaternion::Euler(0, 200, 0));
+    auto* manager = body.GetComponent<RagdollManager>();
+    manager->Ragdoll_Color_Update(paint);
+    manager->KnockAway({8, 0, 0}, {-3, 0.7f, -0.5f});
+    ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::PaintSplash(), {-1.5f, 1.1f, 0},
+                                  paint);
+    ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::BucketBurst(), {3.2f, 0.63f, 1},
+                                  Color(0.2f, 0.45f, 0.95f));
+}
+
+// Close up: a painter spraying, the jet in its paint colour.
+void Spray(Scene& s) {
+    CameraAndLight(s, {2.6f, 2.2f, -3.2f}, {14, -40, 0}, 45);
+    Draw(s, "Lawn", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
+    Draw(s, "Wall", {0, 1.3f, 1.6f}, MeshFactory::Box({5, 2.6f, 0.3f}),
+         HousePart(Color(0.98f, 0.55f, 0.12f), 0.45f));
+    GameObject& root = Obj(s, "Painter", {0, 0, 0}, Vector3::one(), {0, 0, 0});
+    scenes::RunnerStyle style;
+    style.body.bodyColor = Color(0.16f, 0.2f, 0.34f);
+    style.body.paintColor = Color(0.98f, 0.55f, 0.12f);
+    style.paintLevel = 0.6f;
+    style.name = "You";
+    const scenes::RunnerParts parts = scenes::RunnerBuilder().Build(root, style);
+    parts.animator->Play(scenes::RunnerBuilder::kPaint);
+    GameObject& nozzle = s.CreateGameObject("SprayNozzle", parts.body.gun->transform().parent());
+    nozzle.transform().SetLocalPosition({0, -0.38f, 0});
+    nozzle.transform().SetLocalEulerAngles({90, 0, 0});
+    ParticleSystem& jet = scenes::ParticleTemplates::Spray(nozzle);
+    jet.startColor = style.body.paintColor;
+    jet.Play();
+}
+
+// The pickup burst in each team's paint a few frames in, and a knock-down splash.
+void Bursts(Scene& s) {
+    CameraAndLight(s, {0, 3.2f, -6.5f}, {24, 0, 0}, 50);
+    Draw(s, "Lawn", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
+    const auto sets = scenes::TeamPalette::ColorSets();
+    for (int i = 0; i < 3; ++i)
+        ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::BucketBurst(),
+                                      {static_cast<float>(i) * 2.4f - 3.6f, 0.63f, 0},
+                                      sets[static_cast<std::size_t>(i * 2)].wallColor);
+    ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::PaintSplash(), {3.6f, 1, 0},
+                                  sets[6].wallColor);
+}
+
 // The three house templates side by side, every part filled to `fill`, in three teams' paint.
 void Houses(Scene& s, float fill) {
     CameraAndLight(s, {0, 6.6f, 16}, {12, 180, 0}, 46);
@@ -438,6 +539,12 @@ int main(int argc, char** argv) {
         {"town-9x20", 540, 1200, 80, Town, nullptr},
         {"town-landscape", 1280, 720, 80, Town, nullptr},
         {"town-car", 540, 960, 150, Town, nullptr},
+        {"town-knockdown", 540, 960, 122, TownKnockDown, nullptr},
+        {"town-painting", 540, 960, 50, TownPainting, nullptr},
+        {"ragdoll-tumble", 800, 560, 22, Tumble, nullptr},
+        {"ragdoll-rest", 800, 560, 150, Tumble, nullptr},
+        {"spray", 800, 560, 40, Spray, nullptr},
+        {"bursts", 800, 560, 9, Bursts, nullptr},
         {"houses-0", 900, 600, 30, Houses0, nullptr},
         {"houses-50", 900, 600, 30, Houses50, nullptr},
         {"houses-100", 900, 600, 30, Houses100, nullptr},

@@ -33,7 +33,7 @@ public:
         engine_.AddModule(std::make_unique<engine::Input>(engine_))
             .SetSteering(scenes::SteeringTable::Default());
         engine_.AddModule(std::make_unique<BotInput>());
-        scenes::GamePlayOptions play;
+        scenes::GameOptions play;
         play.autoplay = true;
         play.botSeed = seed;
         play.levels = levels;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/data/Constants.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -19,6 +21,8 @@
 #include "race/PlayerController.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/input/SteeringTable.h"
+#include "scenes/services/DeviceServicesBuilder.h"
+#include "services/sound/SoundController.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -27,14 +31,17 @@ using engine::Vector3;
 
 // The town scene with its painter, driven by a scripted input as a player would drive it.
 struct PlayerRun {
-    explicit PlayerRun(const std::string& script) {
+    explicit PlayerRun(const std::string& script, bool withSound = false) {
         std::ofstream(dir / "input.txt") << script;
+        if (withSound) engine.AddModule(std::make_unique<engine::AudioMixer>());
         auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
         input.SetSteering(scenes::SteeringTable::Default());
         EXPECT_TRUE(input.LoadScript((dir / "input.txt").string()));
         engine.screen().width = 540;
         engine.screen().height = 960;
-        scenes::BuildPreviewScene(engine.scenes().CreateScene("Preview"));
+        engine::Scene& scene = engine.scenes().CreateScene("Preview");
+        if (withSound) scenes::BuildSoundController(scene);
+        scenes::BuildPreviewScene(scene);
         engine.RunFrames(1);
     }
     PlayerController& player() { return *PlayerController::instance; }
@@ -85,7 +92,7 @@ TEST(PlayerRunTest, RunningIntoTheHousePaintsOneStepPerLevelOfPaint) {
 // Against the house with paint, the gun's jet comes out in the paint colour and flies at the
 // house (toward -z, ahead of the runner, not down at its feet); dry, it stops.
 TEST(PlayerRunTest, TheSprayShootsThePaintColourAtTheHouseWhilePaintLasts) {
-    PlayerRun run("2 key-down W\n");
+    PlayerRun run("2 key-down W\n", /*withSound=*/true);
     run.Fill(30);
     run.engine.RunFrames(90);
     ASSERT_TRUE(run.player().isCollideHouse);
@@ -99,9 +106,14 @@ TEST(PlayerRunTest, TheSprayShootsThePaintColourAtTheHouseWhilePaintLasts) {
     }
     heading = heading.normalized();
     EXPECT_LT(heading.z, -0.8f);
+    // The hiss runs on while the spray does, not restarted by every frame's spraying.
+    const engine::AudioSource& hiss = *SoundController::SpraySound;
+    EXPECT_TRUE(hiss.isPlaying());
+    EXPECT_GT(hiss.time(), 0.5);
     run.player().containerUpdate->ResetContainer();
     run.engine.RunFrames(60);
     EXPECT_FALSE(spray.isPlaying());
+    EXPECT_FALSE(hiss.isPlaying());
 }
 
 // Finishing the roof wins: "Game Complete" once, the input hidden, the result 0.7 s later

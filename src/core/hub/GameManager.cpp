@@ -17,12 +17,17 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "idle/effects/UIEffects.h"
+#include "idle/screens/IdleHub.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LevelFailedView.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
+#include "screens/manager/UIManagerExtension.h"
 #include "services/store/StoreScript.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace {
 
@@ -38,6 +43,41 @@ void GameManager::Awake() {
     if (!Instance) Instance = engine::Ref<GameManager>(*this);
     RegisterMethod("DisableGamePlayScreen", [this] { DisableGamePlayScreen(); });
     FillScreenPort();
+    FillIdlePort();
+}
+
+void GameManager::FillIdlePort() {
+    auto* port = gameObject().GetComponent<IdleHub>();
+    if (port == nullptr) return;
+    const engine::Ref<GameManager> self(*this);
+    port->hooks.state = [self]() -> IdleHub::State {
+        if (!self) return {};
+        IdleHub::State state{.gameData = &self->defaultGameData(),
+                             .offlineSeconds = self->offlineSeconds};
+        // The idle values exist once start-up has read them; before that nothing is shown
+        // or spent.
+        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
+            state.totalUserCells = &database->totalUserCells;
+            state.cellPerSecond = &database->cellPerSecond;
+            state.cellPerSecondInText = &database->cellPerSecondInText;
+            state.factsList = &database->factsList;
+            state.cellValidation = database->cellValidation.get();
+            state.nutritionValidation = database->nutritionValidation.get();
+        }
+        return state;
+    };
+    port->hooks.calculateCellGenerationPerSecond = [self] {
+        if (self) self->CalCulateCellGenerationPerSecond();
+    };
+    port->hooks.startAnimateText = [self](engine::Text& label, std::string text) {
+        if (self) self->StartAnimateText(label, std::move(text));
+    };
+    port->hooks.comingSoonPopup = [self] {
+        if (self) self->ComingSoonPopup();
+    };
+    port->hooks.saveData = [self] {
+        if (self && self->isGameInitialized) self->SaveData();
+    };
 }
 
 void GameManager::FillScreenPort() {
@@ -125,16 +165,16 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
     if (current) current->SetActive(true);
 }
 
-// Until the result screens exist, a decided level goes straight on: a win to the next level
-// (saved), a loss to the same level again, as their continue buttons do.
+// The level stays in place, frozen, behind the result card; its buttons lead on.
 void GameManager::DisplayLevelComplete() {
-    GameData& record = defaultGameData();
-    record.currentLevelNumber = std::max(1, record.currentLevelNumber) + 1;
-    SaveData();
-    InstantiateLevel();
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelCompleteView>());
 }
 
-void GameManager::DisplayLevelFailed() { InstantiateLevel(); }
+void GameManager::DisplayLevelFailed() {
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelFailedView>());
+}
 
 GameData& GameManager::defaultGameData() {
     return gameDatabase ? gameDatabase->gameData : spareGameData_;

@@ -17,6 +17,7 @@
 
 class GameDatabase;
 class LevelController;
+class UIEffects;
 class ObjectRotation;
 class StoreScript;
 
@@ -62,6 +63,8 @@ public:
     // The store links, reached by the settings and result screens.
     engine::Ref<StoreScript> storeScript;
     engine::Ref<::ObjectRotation> objectRotation;
+    // The idle screens' effects.
+    engine::Ref<UIEffects> uiEffects;
 
     // --- Run state --------------------------------------------------------------------------
     // True from step 7 of the start routine; saving happens only then.
@@ -144,6 +147,7 @@ private:
                                engine::Ref<engine::GameObject> current);
     engine::Routine ShowText(engine::Ref<engine::Text> label, std::string mainText);
     void FillScreenPort();
+    void FillIdlePort();
     // The player record when no database is set (a scene without one).
     GameData spareGameData_;
     // The level's object, kept also while the template has no LevelController.

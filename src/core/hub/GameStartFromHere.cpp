@@ -10,6 +10,7 @@
 #include "core/hub/GameDatabase.h"
 #include "core/hub/GameManager.h"
 #include "engine/log/Debug.h"
+#include "idle/screens/GameplayView.h"
 #include "screens/MainScreenView.h"
 #include "screens/SettingView.h"
 #include "screens/manager/EventSystemUtility.h"
@@ -51,6 +52,8 @@ engine::Routine GameStartFromHere::StartRoutine() {
         settings->MusicInit();
         settings->HapticInit();
     }
+    if (displayIdleScreen)
+        UIScreenManager::UIManagerExtension::Display(UIManager::GetScreen<GameplayView>());
 }
 
 void GameStartFromHere::InitPlayerPrefs() {

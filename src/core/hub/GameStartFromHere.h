@@ -7,6 +7,9 @@
 // preference keys to showing the main screen and applying the stored switches.
 class GameStartFromHere : public engine::Component {
 public:
+    // Shows the idle gameplay screen once start-up has finished (the race never opens it).
+    bool displayIdleScreen = false;
+
     // Creates "Sound", "Music", "Haptic" and "Notification" as 0 and "Free_TimeTravel_Time"
     // as yesterday's universal time when they are missing; existing values stay.
     void InitPlayerPrefs();

@@ -47,11 +47,24 @@ void Animator::Play(std::string_view stateName) {
         return;
     }
     if (i == current_) return;
-    previous_ = current_;
-    previousTime_ = time_;
+    if (fade_ < 1 && previous_ != -1) {
+        // Mid-blend: the blend so far is frozen where it stands and the new one starts there.
+        for (Bone& b : bones_) b.from = b.shown;
+        previous_ = kFrozen;
+    } else {
+        previous_ = current_;
+        previousTime_ = time_;
+    }
     current_ = i;
     time_ = 0;
-    fade_ = crossFadeSeconds > 0 && previous_ >= 0 ? 0 : 1;
+    fade_ = crossFadeSeconds > 0 && previous_ != -1 ? 0 : 1;
+}
+
+void Animator::Play(std::string_view stateName, float normalizedTime) {
+    Play(stateName);
+    const int i = FindState(stateName);
+    if (i < 0) return;
+    time_ = normalizedTime * states_[static_cast<std::size_t>(i)].length;
 }
 
 const std::string& Animator::currentStateName() const {
@@ -104,16 +117,17 @@ void Animator::Update() {
         fade_ = std::min(1.0f, fade_ + (crossFadeSeconds > 0 ? dt / crossFadeSeconds : 1));
 
     Evaluate(current_, time_, scratchA_);
-    const bool blending = fade_ < 1 && previous_ >= 0;
-    if (blending) Evaluate(previous_, previousTime_, scratchB_);
+    const bool blending = fade_ < 1 && previous_ != -1;
+    if (blending && previous_ >= 0) Evaluate(previous_, previousTime_, scratchB_);
     for (Bone& b : bones_) {
         if (!b.transform) continue;
         BonePose p = scratchA_.Get(b.name, b.slotA);
         if (blending) {
-            const BonePose q = scratchB_.Get(b.name, b.slotB);
+            const BonePose q = previous_ == kFrozen ? b.from : scratchB_.Get(b.name, b.slotB);
             p.euler = Vector3::LerpUnclamped(q.euler, p.euler, fade_);
             p.offset = Vector3::LerpUnclamped(q.offset, p.offset, fade_);
         }
+        b.shown = p;
         b.transform->SetLocalPosition(b.restPosition + p.offset);
         b.transform->SetLocalRotation(b.restRotation * Quaternion::Euler(p.euler));
     }

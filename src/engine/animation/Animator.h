@@ -23,7 +23,9 @@ struct AnimatorState {
 
 // Plays named states by posing child transforms ("bones", found by name anywhere under
 // the object). Runs in Update on scaled time and needs no renderer, so the current state
-// and its time are the same headless. Switching states blends over `crossFadeSeconds`.
+// and its time are the same headless. Switching states blends over `crossFadeSeconds`
+// from the pose the bones show at that moment, so a switch in the middle of a blend carries
+// on from where the bones are instead of jumping.
 class Animator : public Component {
 public:
     // Adds (or replaces) a state; the first state added plays until another is asked for.
@@ -31,6 +33,9 @@ public:
     // Switches to a state from its start; asking for the state already playing changes
     // nothing. An unknown name is logged and ignored.
     void Play(std::string_view stateName);
+    // Plays a state from a point of its cycle (0 its start, 1 its end), restarting it when
+    // it is the one playing.
+    void Play(std::string_view stateName, float normalizedTime);
     // Name of the current state (empty before any state exists).
     const std::string& currentStateName() const;
     // True when the current state has that name.
@@ -54,7 +59,11 @@ private:
         Quaternion restRotation;
         std::size_t slotA = 0;  // where the bone was last found in each scratch pose
         std::size_t slotB = 0;
+        BonePose shown{};  // the offsets written last
+        BonePose from{};   // where a blend from a frozen pose starts
     };
+    // previous_ when blending from the bones' frozen `from` pose.
+    static constexpr int kFrozen = -2;
     int FindState(std::string_view name) const;
     void Evaluate(int state, float seconds, AnimatorPose& out) const;
     void BindBones();

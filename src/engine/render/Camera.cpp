@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 
@@ -38,6 +41,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world, float screenWidth, float scree
     const Vector3 v = viewMatrix().MultiplyPoint3x4(world);
     const Vector3 ndc = projectionMatrix(screenWidth / screenHeight).MultiplyPoint(v);
     return {(ndc.x * 0.5f + 0.5f) * screenWidth, (ndc.y * 0.5f + 0.5f) * screenHeight, -v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen, float screenWidth, float screenHeight) const {
+    // The point on the ray through the pixel whose depth along forward is screen.z.
+    const float aspect = screenHeight > 0 ? screenWidth / screenHeight : 1;
+    const float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    const float x = screenWidth > 0 ? 2 * screen.x / screenWidth - 1 : 0;
+    const float y = screenHeight > 0 ? 2 * screen.y / screenHeight - 1 : 0;
+    const Vector3 local{x * tanHalf * aspect * screen.z, y * tanHalf * screen.z, screen.z};
+    return transform().position() + transform().rotation() * local;
 }
 
 }  // namespace engine

@@ -36,6 +36,8 @@ public:
     Matrix4x4 projectionMatrix(float aspect) const;
     // A world point to screen pixels (origin bottom-left); z is the distance along forward.
     Vector3 WorldToScreenPoint(Vector3 world, float screenWidth, float screenHeight) const;
+    // Screen pixels (origin bottom-left) at distance z along forward to a world point.
+    Vector3 ScreenToWorldPoint(Vector3 screen, float screenWidth, float screenHeight) const;
 };
 
 }  // namespace engine

@@ -14,12 +14,8 @@ namespace scenes {
 namespace {
 
 // Why these: a phone held upright (9:16 to 9:20) is narrow, so it gets a taller view to keep
-// the houses' width in; a landscape window is short, so it looks down more steeply, which
-// spends its few rows on the block rather than on the ground beyond the houses.
+// the houses' width in.
 float FieldOfViewFor(float aspect) { return aspect < 1 ? 58.0f : 50.0f; }
-float PitchFor(float aspect, float portraitPitch) {
-    return aspect < 1 ? portraitPitch : portraitPitch + 4;
-}
 
 }  // namespace
 
@@ -66,7 +62,8 @@ void AspectFraming::Fit(float aspect) {
     fitted_ = aspect;
     engine::Camera& cam = *camera;
     cam.fieldOfView = FieldOfViewFor(aspect);
-    cam.transform().SetRotation(engine::Quaternion::Euler({PitchFor(aspect, pitch), 180, 0}));
+    cam.transform().SetRotation(
+        engine::Quaternion::Euler({aspect < 1 ? pitch : landscapePitch, 180, 0}));
     // The nearest distance that keeps everything in view, found by bisection, for each shift
     // of the camera along z (toward the houses puts the runner lower on the screen, leaving
     // more of it to the houses ahead); the shift that lets the camera come closest wins.

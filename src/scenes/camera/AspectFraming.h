@@ -25,9 +25,10 @@ public:
     engine::Vector3 areaMin{}, areaMax{};
     // What must stay in view (house corners, roof ridges).
     std::vector<engine::Vector3> keepInView;
-    // Downward tilt of the camera in degrees on a phone held upright (a landscape window
-    // looks down more steeply); the camera looks toward -z.
+    // Downward tilt of the camera in degrees on a phone held upright and in a landscape
+    // window; the camera looks toward -z.
     float pitch = 52;
+    float landscapePitch = 56;
     // Fraction of each screen edge kept free.
     float margin = 0.04f;
     // How far the followed point moves sideways for each metre the runner does (see

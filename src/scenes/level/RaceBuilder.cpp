@@ -55,6 +55,11 @@ using L = TownLayout;
 constexpr float kWalkSpeed = 4.5f;
 // The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
 constexpr Vector3 kNozzleTip{0, -0.38f, 0};
+constexpr float kCameraSideways = 0.06f;
+// A phone held upright has rows to spare once the width fits: looking down more steeply
+// spends them on the block instead of the park in front of it. A landscape window is short
+// and keeps the flatter view that shows the houses' fronts.
+constexpr float kCameraPitch = 58, kLandscapePitch = 56;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -157,6 +162,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.moveSpeed = kWalkSpeed;
     auto& animation = player.AddComponent<AnimationScript>();
     animation.playerAnimator = you.animator;
+    animation.body = player.GetComponent<engine::Rigidbody>();
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
     controller.colorSprayParticles = BuildSpray(you);
@@ -192,6 +198,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
+        animation.body = rival.GetComponent<engine::Rigidbody>();
         auto& ai = rival.AddComponent<AIController>();
         ai.gameManager = hub;
         ai.index = r;
@@ -210,11 +217,14 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
-    // The camera follows a point that tracks the painter, a third as far sideways and half as
-    // far in depth.
+    // The camera follows a point that tracks the painter half as far in depth and only a
+    // little sideways: every sideways metre the camera makes is a metre more it must show on
+    // the far side to keep the last house in view, and on a phone held upright the width is
+    // what sets how close the camera comes (and so how big the painters are).
     GameObject& anchorObject = s.CreateGameObject("CameraTarget");
     auto& anchor = anchorObject.AddComponent<FollowAnchor>();
     anchor.runner = player.transform();
+    anchor.sideways = kCameraSideways;
     anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
     anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
     GameObject& camera = town.camera->gameObject();
@@ -228,6 +238,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.sideways = anchor.sideways;
     framing.depthwise = anchor.depthwise;
     framing.depthCentre = anchor.depthCentre;
+    framing.pitch = kCameraPitch;
+    framing.landscapePitch = kLandscapePitch;
     // The tallest and widest shape bounds every house of a level.
     const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
                     wide = HouseBuilder::Size(HouseShape::Bungalow);

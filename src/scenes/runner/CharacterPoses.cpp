@@ -49,10 +49,13 @@ void CharacterPoses::Run(AnimatorPose& p, float phase) {
 void CharacterPoses::Paint(AnimatorPose& p, float phase) {
     Rest(p);
     const float w = Wave(phase);
-    p.Rotate(CharacterBuilder::kBody, {0, 8 * w, 0});
-    p.Rotate(CharacterBuilder::kArmR, {-85 + 4 * Wave(phase, 2), 0, 0});
+    // The gun arm sweeps the jet across the wall while the body sways with it and the knees
+    // give a little on every pass.
+    p.Rotate(CharacterBuilder::kBody, {4, 6 * w, 0});
+    p.Move(CharacterBuilder::kBody, {0, -0.025f * std::fabs(Wave(phase, 1)), 0});
+    p.Rotate(CharacterBuilder::kArmR, {-85 + 4 * Wave(phase, 2), 10 * w, 0});
     p.Rotate(CharacterBuilder::kArmL, {-60, 0, 25});
-    p.Rotate(CharacterBuilder::kHead, {6, 0, 0});
+    p.Rotate(CharacterBuilder::kHead, {6, 5 * w, 0});
 }
 
 void CharacterPoses::Win(AnimatorPose& p, float phase) {

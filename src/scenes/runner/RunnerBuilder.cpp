@@ -14,6 +14,7 @@ namespace {
 // Scene-editor values of the runner.
 constexpr float kNameHeight = 2.3f;
 constexpr float kNameSize = 0.5f;
+constexpr float kCrossFade = 0.18f;
 
 }  // namespace
 
@@ -24,10 +25,12 @@ RunnerParts RunnerBuilder::Build(engine::GameObject& root, const RunnerStyle& st
     auto& animator = root.AddComponent<engine::Animator>();
     animator.AddState({kIdle, 1.2f, true, CharacterPoses::Idle});
     animator.AddState({kRun, 0.6f, true, CharacterPoses::Run});
-    animator.AddState({kPaint, 0.7f, true, CharacterPoses::Paint});
+    animator.AddState({kPaint, 1.2f, true, CharacterPoses::Paint});
     animator.AddState({kWin, 1.0f, true, CharacterPoses::Win});
     animator.AddState({kDance, 1.0f, true, CharacterPoses::Dance});
     animator.AddState({kLost, 1.0f, true, CharacterPoses::Lost});
+    // Long enough that a start, a stop or a turn to the house reads as one motion.
+    animator.crossFadeSeconds = kCrossFade;
     parts.animator = engine::Ref<engine::Animator>(animator);
     if (!style.name.empty()) {
         engine::GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());

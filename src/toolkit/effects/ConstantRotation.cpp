@@ -7,7 +7,8 @@
 void ConstantRotation::OnEnable() { val = 5.5f; }
 
 void ConstantRotation::Update() {
-    if (val < 0 || !gameObject().activeSelf()) return;
+    const engine::Transform* parent = transform().parent();
+    if (val < 0 || (parent != nullptr && !parent->gameObject().activeSelf())) return;
     val -= decrement;
     transform().Rotate(rotationVector * (val * time().deltaTime));
 }

@@ -5,5 +5,7 @@
 #include "engine/time/Time.h"
 
 void ObjectRotation::Update() {
-    if (gameObject().activeSelf()) transform().Rotate(rotationVector * time().deltaTime);
+    const engine::Transform* parent = transform().parent();
+    if (parent != nullptr && !parent->gameObject().activeSelf()) return;
+    transform().Rotate(rotationVector * time().deltaTime);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 #include "engine/ui/PointerHandler.h"
@@ -28,9 +26,6 @@ protected:
     void OnApplicationPause(bool) override { isHold = false; }
 
 private:
-    // Where the holding pointer is now, if it is still down.
-    std::optional<engine::Vector2> HoldingPointer() const;
-
     bool isHold = false;
     engine::Vector2 m_touchDownData;
     HoldData holdData;

@@ -1,17 +1,13 @@
 #include "toolkit/touch/DoubleClickUI.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
+#include "toolkit/touch/PointerLookup.h"
 
 namespace {
 
 // Frame times add up in steps of 1/60 s, which are not exact in binary: a gap of six
 // frames can land a hair under 0.1 s.
 constexpr double kGapTolerance = 1e-5;
-
-engine::Camera* CameraOf(const engine::PointerEventData& data) {
-    return data.raycaster ? data.raycaster->gameObject().GetComponent<engine::Camera>() : nullptr;
-}
 
 }  // namespace
 
@@ -30,9 +26,7 @@ void DoubleClickUI::OnPointerClick(const engine::PointerEventData& data) {
     const double gap = now - tapTime;
     if (gap >= TIME_GAP_MIN - kGapTolerance && gap <= TIME_GAP_MAX + kGapTolerance) {
         ResetValues();
-        engine::Camera* camera = CameraOf(data);
-        onDoubleTap.camera =
-            camera ? engine::Ref<engine::Camera>(*camera) : engine::Ref<engine::Camera>();
+        onDoubleTap.camera = PointerLookup::CameraOf(data);
         onDoubleTap.InvokeFrom(*this, *this);
         return;
     }

@@ -15,7 +15,7 @@
 #include "screens/ScreenHub.h"
 #include "support/BoundStore.h"
 #include "support/EngineFixture.h"
-#include "toolkit/ObjectRotation.h"
+#include "toolkit/effects/ObjectRotation.h"
 
 namespace {
 

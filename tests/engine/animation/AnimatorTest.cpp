@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/render/MeshRenderer.h"
@@ -45,6 +47,19 @@ TEST_F(AnimatorTest, PlaysNamedStatesAndReportsNormalisedTime) {
     EXPECT_EQ(animator->normalizedTime(), 1) << "one-shot states hold at their end";
 }
 
+TEST_F(AnimatorTest, PlayingFromANormalisedTimeRestartsEvenTheStatePlaying) {
+    animator->Play("WinAnimation");
+    Frames(120);
+    ASSERT_EQ(animator->normalizedTime(), 1);
+    animator->Play("WinAnimation", 0);
+    EXPECT_EQ(animator->normalizedTime(), 0);
+    Frames(30);
+    EXPECT_NEAR(animator->normalizedTime(), 0.5f, 1e-3f);
+    animator->Play("RunAnimation", 0.25f);
+    EXPECT_TRUE(animator->IsName("RunAnimation"));
+    EXPECT_NEAR(animator->normalizedTime(), 0.25f, 1e-5f);
+}
+
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndIgnored) {
     engine::LogCapture log;
     animator->Play("RunAnimation");
@@ -62,6 +77,28 @@ TEST_F(AnimatorTest, PosesMoveTheRigAndReturnItToRest) {
     animator->Play("IdleAnimation");
     Frames(30);
     EXPECT_LT(engine::Quaternion::Angle(rest, legL->localRotation()), 1.0f);
+}
+
+// Switches that come faster than the blend (a tap, a stop, a turn to the house) never make
+// a bone jump: each new blend starts from the pose on screen, so every frame stays close to
+// the one before.
+TEST_F(AnimatorTest, SwitchingInTheMiddleOfABlendCarriesOnFromWhereTheBonesAre) {
+    ASSERT_NE(legL, nullptr);
+    animator->crossFadeSeconds = 0.2f;
+    animator->Play("RunAnimation");
+    Frames(30);
+    float largestStep = 0;
+    engine::Quaternion last = legL->localRotation();
+    for (const char* state : {"IdleAnimation", "WinAnimation", "RunAnimation", "IdleAnimation"})
+        for (int frame = 0; frame < 4; ++frame) {
+            if (frame == 0) animator->Play(state);
+            Frames(1);
+            largestStep =
+                std::max(largestStep, engine::Quaternion::Angle(last, legL->localRotation()));
+            last = legL->localRotation();
+        }
+    // A run stride turns a leg by about 6 degrees a frame at most; a jump would be 15 or more.
+    EXPECT_LT(largestStep, 8.0f);
 }
 
 TEST(CharacterBuilderTest, BodyPartsShareOneMaterialAndThePaintColumnStartsEmpty) {
