@@ -1,8 +1,8 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
 // the settings, the exit question and "Coming soon" — and the toolkit scene's fade half way in
-// and its banner half way through a pass, at a phone's 540x960 and 1080x1920 and in a
-// landscape window, through the GL renderer, into PNG files for a person to look at:
-// `splotchly_screens_gallery [output-folder]`.
+// and its banner half way through a pass, the idle screen and a grow in flight, at a phone's
+// 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a
+// person to look at: `splotchly_screens_gallery [output-folder]`.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +34,8 @@ struct Shot {
     const char* script;
     // The scene it starts in (the loader by default).
     int scene = 0;
+    // Started with the idle gameplay screen shown after start-up.
+    bool idle = false;
 };
 
 // The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
@@ -77,6 +79,10 @@ int main(int argc, char** argv) {
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
         {"toolkit-banner-mid-pass", 30, "", 3},
+        // The idle screen, and a grow tapped 12 frames before: its text rising, the ring
+        // filling, the burst on the grow pill.
+        {"idle", 300, "", 0, true},
+        {"idle-grow-mid-flight", 212, "200 click 0.5 0.5 0 290\n", 0, true},
     };
     struct Size {
         int width, height;
@@ -109,7 +115,7 @@ int main(int argc, char** argv) {
                     engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
                 renderer.SetUiPass(
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
-                scenes::RegisterScenes(engine.scenes());
+                scenes::RegisterScenes(engine.scenes(), {.idle = shot.idle});
                 engine.scenes().LoadScene(shot.scene);
                 engine.RunFrames(shot.frames - 1);
                 bool written = false;
