@@ -13,6 +13,7 @@
 #include "core/data/WallClock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/ServiceRequestLog.h"
@@ -123,8 +124,11 @@ int RunApplication(const Options& options) {
     const std::uint64_t seed = options.seed.value_or(ClockSeed());
     // A screenshot run renders off-screen on the fixed frame clock, so the picture repeats.
     const bool screenshot = !options.screenshotPath.empty();
-    engine::Engine engine(engine::EngineConfig{
-        .headless = options.headless || screenshot, .seed = seed, .now = options.now});
+    const bool recording = !options.recordPath.empty();
+    engine::Engine engine(engine::EngineConfig{.headless = options.headless || screenshot,
+                                               .fixedFrameClock = recording,
+                                               .seed = seed,
+                                               .now = options.now});
     WallClock::Bind(engine.calendarClock());
 
     // Desktop settings: read in every run (the keys apply to scripted input too), created with
@@ -202,6 +206,23 @@ int RunApplication(const Options& options) {
         std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
                      options.servicesLogPath.c_str());
         return 1;
+    }
+
+    // Set up last, when the screen has its size.
+    if (recording) {
+        // What a replay needs besides the input, for the one who replays it.
+        std::string header = std::string("splotchly ") + SPLOTCHLY_VERSION +
+                             " input; replay with --input FILE --seed " + std::to_string(seed) +
+                             " --size " + std::to_string(engine.screen().width) + "x" +
+                             std::to_string(engine.screen().height);
+        if (options.now) header += " --now " + engine::CalendarClock::FormatIso8601(*options.now);
+        std::string error;
+        auto recorder = engine::InputRecorder::Open(options.recordPath, header, error);
+        if (!recorder) {
+            std::fprintf(stderr, "splotchly: %s\n", error.c_str());
+            return 1;
+        }
+        input.SetRecorder(std::move(recorder));
     }
 
     scenes::RegisterScenes(engine.scenes(), {.idle = options.idle});

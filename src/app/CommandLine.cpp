@@ -62,6 +62,8 @@ std::string_view UsageText() {
            "                       five runs kept, with warnings and errors also on stderr)\n"
            "  --data-dir DIR       where saved data lives (default: $XDG_DATA_HOME/splotchly)\n"
            "  --input FILE         replay scripted input from FILE\n"
+           "  --record FILE        write the run's input to FILE as a script for --input\n"
+           "                       (frames then step 1/60 s also in a window)\n"
            "  --screenshot FILE    render off-screen and write a PNG after the last frame\n"
            "  --network on|off     answer every network check with on or off\n"
            "  --services-log FILE  write device requests (links, sharing, haptics, reminders,\n"
@@ -120,6 +122,9 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
         } else if (arg == "--input") {
             if (!value(v)) break;
             o.inputPath = std::string(v);
+        } else if (arg == "--record") {
+            if (!value(v)) break;
+            o.recordPath = std::string(v);
         } else if (arg == "--screenshot") {
             if (!value(v)) break;
             o.screenshotPath = std::string(v);

@@ -24,6 +24,8 @@ struct Options {
     std::string logPath;
     std::string dataDir;
     std::string inputPath;
+    // The run's input is written here as an input script (--record).
+    std::string recordPath;
     std::string screenshotPath;
     // Forces the device's network answer (--network on|off).
     std::optional<bool> network = std::nullopt;

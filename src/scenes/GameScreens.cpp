@@ -12,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
+#include "scenes/ResultScreens.h"
 #include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
+#include "scenes/ui/LandscapePlace.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelOverlay.h"
 #include "screens/MainScreenView.h"
@@ -106,6 +108,12 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
 
     // The name card: a caption and the field.
     GameObject& card = UiKit::Card(r, "NameCard", kTop, {760, 190}, {0, -540});
+    // On a wide screen the card's upright place lies over the houses: it moves to the
+    // lower left corner, clear of the start area.
+    auto& wide = card.AddComponent<LandscapePlace>();
+    wide.anchor = {0, 0};
+    wide.position = {330, 120};
+    wide.scale = 0.75f;
     UiKit::Label(card.transform(), "YOUR NAME", kTop, {680, 50}, {0, -38}, Brand::caption * 0.8f,
                  Brand::inkSoft, TextAnchor::MiddleLeft, true);
     GameObject& fieldObject =
@@ -289,6 +297,8 @@ void GameScreens::Build(Transform& canvas, const ScreenArt& art, const Ref<GameM
     GameObject& manager = UiKit::Stretch(canvas, "UIManager");
     manager.AddComponent<UIScreenManager::UIManager>();
     BuildMainScreen(manager.transform(), art, port);
+    // Under the settings and the popup: "Coming soon" shows over a result card.
+    ResultScreens::Build(manager.transform(), art, port);
     // The idle screen sits under the settings and the popup, which it opens.
     Ref<IdleHub> idlePort;
     if (hub)

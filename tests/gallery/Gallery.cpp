@@ -34,6 +34,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "race/CarMovement.h"
+#include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
 #include "race/ParticleColorUpdate.h"
 #include "race/PlayerController.h"
@@ -346,6 +347,32 @@ void TownKnockDown(Scene& s) {
     player.transform().SetPosition({-3, 0.1f, 1.4f});
 }
 
+// Stands the painter against its house with five levels of paint a few frames after the level
+// has started, and sprays as a held finger would.
+class StagePainting : public Component {
+protected:
+    void Update() override {
+        if (++frames_ != 5) return;
+        PlayerController& player = *PlayerController::instance;
+        player.gameObject().GetComponent<Rigidbody>()->SetPosition(
+            PlayerController::kHouseContactPoint);
+        player.angle = 90;  // as after walking up: facing the house
+        for (int i = 0; i < 5; ++i) player.containerUpdate->AddContainer();
+        player.isCollideHouse = true;
+        player.StopPlayerMovement_PaintWall();
+        player.InvokeDoPaint();
+    }
+
+private:
+    int frames_ = 0;
+};
+
+// The town scene mid-race: the painter spraying its wall, its marker counting up.
+void TownPainting(Scene& s) {
+    scenes::BuildPreviewScene(s);
+    s.CreateGameObject("Stage").AddComponent<StagePainting>();
+}
+
 // Close up: a painter's body thrown by an 8 m/s car, in the player's overalls with orange
 // paint on its gun, a splash and a bucket burst beside it.
 void Tumble(Scene& s) {
@@ -389,6 +416,19 @@ void Spray(Scene& s) {
     ParticleSystem& jet = scenes::ParticleTemplates::Spray(nozzle);
     jet.startColor = style.body.paintColor;
     jet.Play();
+}
+
+// The pickup burst in each team's paint a few frames in, and a knock-down splash.
+void Bursts(Scene& s) {
+    CameraAndLight(s, {0, 3.2f, -6.5f}, {24, 0, 0}, 50);
+    Draw(s, "Lawn", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
+    const auto sets = scenes::TeamPalette::ColorSets();
+    for (int i = 0; i < 3; ++i)
+        ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::BucketBurst(),
+                                      {static_cast<float>(i) * 2.4f - 3.6f, 0.63f, 0},
+                                      sets[static_cast<std::size_t>(i * 2)].wallColor);
+    ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::PaintSplash(), {3.6f, 1, 0},
+                                  sets[6].wallColor);
 }
 
 // The three house templates side by side, every part filled to `fill`, in three teams' paint.
@@ -500,9 +540,11 @@ int main(int argc, char** argv) {
         {"town-landscape", 1280, 720, 80, Town, nullptr},
         {"town-car", 540, 960, 150, Town, nullptr},
         {"town-knockdown", 540, 960, 122, TownKnockDown, nullptr},
+        {"town-painting", 540, 960, 50, TownPainting, nullptr},
         {"ragdoll-tumble", 800, 560, 22, Tumble, nullptr},
         {"ragdoll-rest", 800, 560, 150, Tumble, nullptr},
         {"spray", 800, 560, 40, Spray, nullptr},
+        {"bursts", 800, 560, 9, Bursts, nullptr},
         {"houses-0", 900, 600, 30, Houses0, nullptr},
         {"houses-50", 900, 600, 30, Houses50, nullptr},
         {"houses-100", 900, 600, 30, Houses100, nullptr},

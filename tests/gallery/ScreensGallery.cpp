@@ -1,11 +1,13 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question and "Coming soon" — and the toolkit scene's fade half way in
-// and its banner half way through a pass, the idle screen and a grow in flight, at a phone's
-// 540x960 and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a
-// person to look at: `splotchly_screens_gallery [output-folder]`.
+// the settings, the exit question, "Coming soon" and both result cards over a level — the
+// toolkit scene's fade half way in and its banner half way through a pass, and the idle screen
+// and a grow in flight, at a phone's 540x960 and 1080x1920 and in a landscape window, through the
+// GL renderer, into PNG files for a person to look at:
+// `splotchly_screens_gallery [output-folder [shot-name-part]]`.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
+#include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/HouseManager.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
+#include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
 
 using namespace engine;
@@ -34,9 +42,38 @@ struct Shot {
     const char* script;
     // The scene it starts in (the loader by default).
     int scene = 0;
+    // Run once `at` frames in (0: never).
+    int at = 0;
+    std::function<void()> action = {};
     // Started with the idle gameplay screen shown after start-up.
     bool idle = false;
 };
+
+// A runner paints its whole house, the roof with its last tick, as the race does when the
+// runner stands at its house with paint: the level is won by that runner.
+template <class Runner>
+void PaintWholeHouse(Runner& runner, const ColorSet& colors) {
+    HouseManager& house = *runner.houseManager;
+    house.WallColorUpdate(colors.wallColor, true);
+    house.DoorColorUpdate(colors.doorColor, true);
+    house.houseElement = HouseElements::Roof;
+    house.tempval_roof = 0.99f;
+    runner.currentColor = colors.roofColor;
+    runner.isCollideHouse = true;
+    runner.containerUpdate->AddContainer();
+    runner.DoPaintOnHouse();
+}
+
+void PlayerWins() {
+    PlayerController& player = *PlayerController::instance;
+    PaintWholeHouse(player, player.gameManager->currentLevelController->colorSets[2]);
+}
+
+void RivalWins() {
+    PlayerController& player = *PlayerController::instance;
+    PaintWholeHouse(*player.aiController_0,
+                    player.gameManager->currentLevelController->colorSets[0]);
+}
 
 // The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
 // canvas units of the 1080x1920 layout) turned into a click at the pixel it names.
@@ -75,14 +112,16 @@ int main(int argc, char** argv) {
         {"settings", 160, "120 click 1 1 -130 -140\n"},
         {"exit", 150, "120 key Back\n"},
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
+        {"level-complete", 640, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
+        {"level-failed", 640, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
         // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
         {"toolkit-banner-mid-pass", 30, "", 3},
         // The idle screen, and a grow tapped 12 frames before: its text rising, the ring
         // filling, the burst on the grow pill.
-        {"idle", 300, "", 0, true},
-        {"idle-grow-mid-flight", 212, "200 click 0.5 0.5 0 290\n", 0, true},
+        {"idle", 300, "", 0, 0, {}, true},
+        {"idle-grow-mid-flight", 212, "200 click 0.5 0.5 0 290\n", 0, 0, {}, true},
     };
     struct Size {
         int width, height;
@@ -97,6 +136,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const Shot& shot : shots) {
+            if (argc > 2 && std::string(shot.name).find(argv[2]) == std::string::npos) continue;
             // A fresh player every time, in a folder of its own.
             const std::filesystem::path data = out / ".data";
             std::filesystem::remove_all(data, ec);
@@ -117,7 +157,13 @@ int main(int argc, char** argv) {
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
                 scenes::RegisterScenes(engine.scenes(), {.idle = shot.idle});
                 engine.scenes().LoadScene(shot.scene);
-                engine.RunFrames(shot.frames - 1);
+                if (shot.action) {
+                    engine.RunFrames(shot.at);
+                    shot.action();
+                    engine.RunFrames(shot.frames - 1 - shot.at);
+                } else {
+                    engine.RunFrames(shot.frames - 1);
+                }
                 bool written = false;
                 const std::string name = std::string("screen-") + shot.name + "-" +
                                          std::to_string(size.width) + "x" +

@@ -21,8 +21,11 @@
 #include "idle/screens/IdleHub.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LevelFailedView.h"
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
+#include "screens/manager/UIManagerExtension.h"
 #include "services/store/StoreScript.h"
 #include "toolkit/effects/ObjectRotation.h"
 
@@ -162,16 +165,16 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
     if (current) current->SetActive(true);
 }
 
-// Until the result screens exist, a decided level goes straight on: a win to the next level
-// (saved), a loss to the same level again, as their continue buttons do.
+// The level stays in place, frozen, behind the result card; its buttons lead on.
 void GameManager::DisplayLevelComplete() {
-    GameData& record = defaultGameData();
-    record.currentLevelNumber = std::max(1, record.currentLevelNumber) + 1;
-    SaveData();
-    InstantiateLevel();
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelCompleteView>());
 }
 
-void GameManager::DisplayLevelFailed() { InstantiateLevel(); }
+void GameManager::DisplayLevelFailed() {
+    UIScreenManager::UIManagerExtension::Display(
+        UIScreenManager::UIManager::GetScreen<LevelFailedView>());
+}
 
 GameData& GameManager::defaultGameData() {
     return gameDatabase ? gameDatabase->gameData : spareGameData_;

@@ -19,6 +19,8 @@ class GamepadButtonNames {
 public:
     // The button of a name (case-insensitive), or Count when unknown.
     static GamepadButton FromName(std::string_view name);
+    // The name scripts write for a button ("A" for Count).
+    static std::string_view Name(GamepadButton button);
 };
 
 }  // namespace engine

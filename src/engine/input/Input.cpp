@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/input/InputRecorder.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
@@ -32,6 +34,12 @@ bool IsEditingKey(Key key) {
 }
 
 bool IsMouse(std::int64_t id) { return id == Input::kMousePointerId; }
+
+ScriptedInput Recorded(ScriptedInput::Kind kind) {
+    ScriptedInput event;
+    event.kind = kind;
+    return event;
+}
 
 }  // namespace
 
@@ -77,16 +85,49 @@ void Input::BeginFrame(Engine& engine) {
         Apply(events[scriptCursor_++]);
 }
 
+void Input::EndFrame(Engine& engine) {
+    if (!recorder_) return;
+    // The platform pauses and resumes the engine itself; the script line goes to the frame
+    // in which it happened.
+    if (engine.applicationPaused() != recordedPaused_) {
+        recordedPaused_ = engine.applicationPaused();
+        Record(
+            Recorded(recordedPaused_ ? ScriptedInput::Kind::Pause : ScriptedInput::Kind::Resume));
+    }
+    recorder_->EndFrame();
+}
+
 // --- Entry points ---------------------------------------------------------------------
 
 void Input::AddKeyEvent(Key key, bool down, bool repeat) {
     if (key == Key::None || key >= Key::Count) return;
+    using K = ScriptedInput::Kind;
+    if (recorder_) {
+        ScriptedInput e = Recorded(!down ? K::KeyUp : repeat ? K::KeyRepeat : K::KeyDown);
+        e.key = key;
+        Record(e);
+    }
     Add({.type = Event::Type::Key, .key = key, .down = down, .repeat = repeat, .position = {}});
 }
 
 void Input::AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 position,
                             int button) {
     if (IsMouse(pointerId) && phase != PointerPhase::Move && (button < 0 || button >= 3)) return;
+    if (recorder_ && (!IsMouse(pointerId) || phase == PointerPhase::Move || button == 0)) {
+        using K = ScriptedInput::Kind;
+        // A cancel ends the press where it is, as a release there does.
+        const bool mouse = IsMouse(pointerId);
+        const K kind = phase == PointerPhase::Down   ? (mouse ? K::PointerDown : K::TouchDown)
+                       : phase == PointerPhase::Move ? (mouse ? K::PointerMove : K::TouchMove)
+                                                     : (mouse ? K::PointerUp : K::TouchUp);
+        const int finger = mouse ? 0 : RecordedFinger(pointerId, phase);
+        if (finger >= 0) {
+            ScriptedInput e = Recorded(kind);
+            e.id = finger;
+            e.value = position;
+            Record(e);
+        }
+    }
     Add({.type = Event::Type::Pointer,
          .id = pointerId,
          .phase = phase,
@@ -96,12 +137,23 @@ void Input::AddPointerEvent(std::int64_t pointerId, PointerPhase phase, Vector2 
 
 void Input::AddPadButtonEvent(GamepadButton button, bool down) {
     if (button >= GamepadButton::Count) return;
+    if (recorder_) {
+        ScriptedInput e =
+            Recorded(down ? ScriptedInput::Kind::ButtonDown : ScriptedInput::Kind::ButtonUp);
+        e.button = button;
+        Record(e);
+    }
     Add({.type = Event::Type::PadButton, .pad = button, .down = down, .position = {}});
 }
 
 void Input::AddTextEvent(std::string_view utf8) {
     const std::string text = Utf8::Sanitize(utf8);
     if (text.empty()) return;
+    if (recorder_) {
+        ScriptedInput e = Recorded(ScriptedInput::Kind::Text);
+        e.text = text;
+        Record(e);
+    }
     if (!textEvents_.empty() && textEvents_.back().kind == TextInputEvent::Kind::Text)
         textEvents_.back().text += text;
     else
@@ -110,10 +162,19 @@ void Input::AddTextEvent(std::string_view utf8) {
 
 void Input::AddStickEvent(Vector2 stick) {
     stickRaw_ = {std::clamp(stick.x, -1.0f, 1.0f), std::clamp(stick.y, -1.0f, 1.0f)};
+    if (recorder_) {
+        ScriptedInput e = Recorded(ScriptedInput::Kind::Stick);
+        e.value = stickRaw_;
+        Record(e);
+    }
     AfterEvent();
 }
 
 void Input::AddFocusLostEvent() {
+    if (recorder_) {
+        Record(Recorded(ScriptedInput::Kind::FocusLost));
+        recordedFingers_.clear();
+    }
     ReleaseAll();
     AfterEvent();
 }
@@ -121,6 +182,33 @@ void Input::AddFocusLostEvent() {
 void Input::SetTextInputHandler(std::function<void(bool active)> handler) {
     textInputHandler_ = std::move(handler);
     if (textInputActive_ && textInputHandler_) textInputHandler_(true);
+}
+
+// --- Recording ------------------------------------------------------------------------
+
+void Input::SetRecorder(std::unique_ptr<InputRecorder> recorder) {
+    recorder_ = std::move(recorder);
+    recordedFingers_.clear();
+    recordedPaused_ = engine_.applicationPaused();
+}
+
+void Input::Record(ScriptedInput event) {
+    event.frame = std::max<std::int64_t>(1, engine_.time().frameCount);
+    recorder_->Record(event);
+}
+
+int Input::RecordedFinger(std::int64_t pointerId, PointerPhase phase) {
+    constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+    auto it = std::find(recordedFingers_.begin(), recordedFingers_.end(), pointerId);
+    if (it == recordedFingers_.end()) {
+        if (phase != PointerPhase::Down) return -1;  // a finger this run never saw go down
+        it = std::find(recordedFingers_.begin(), recordedFingers_.end(), kFree);
+        if (it == recordedFingers_.end()) it = recordedFingers_.insert(it, kFree);
+        *it = pointerId;
+    }
+    const int finger = static_cast<int>(it - recordedFingers_.begin());
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) *it = kFree;
+    return finger;
 }
 
 // --- Applying events ------------------------------------------------------------------
@@ -329,6 +417,12 @@ void Input::Apply(const ScriptedInput& s) {
         case K::KeyDown:
         case K::KeyUp:
             AddKeyEvent(s.key, s.kind == K::KeyDown);
+            break;
+        case K::KeyRepeat:
+            AddKeyEvent(s.key, true, true);
+            break;
+        case K::FocusLost:
+            AddFocusLostEvent();
             break;
         case K::Text:
             AddTextEvent(s.text);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 namespace engine {
 
 class Engine;
+class InputRecorder;
 
 // This frame's player input: pointer (mouse and touch alike), touches with phases, keys,
 // the back key, a game controller and typed text. The platform layer reports what happened
@@ -41,6 +43,8 @@ public:
 
     // Clears the previous frame's edges and applies this frame's scripted events.
     void BeginFrame(Engine& engine) override;
+    // Hands the frame's input to the recorder, if there is one.
+    void EndFrame(Engine& engine) override;
 
     // --- Platform entry points (positions in screen pixels, origin bottom-left) ---
     // A key went down (`repeat` for a held key's auto-repeat) or up.
@@ -67,6 +71,9 @@ public:
     void SetScript(InputScript script);
     // Loads a script file; on error logs it and returns false, keeping no events.
     bool LoadScript(const std::string& path);
+    // Records every event from now on, scripted ones included, as the frame they arrive in
+    // (right and middle mouse buttons are left out: scripts have none).
+    void SetRecorder(std::unique_ptr<InputRecorder> recorder);
 
     // --- Pointer: mouse button, first touch, or steering keys/stick ---
     // Pressed this frame.
@@ -170,6 +177,9 @@ private:
     void AfterEvent();
     // -1 or +1 while a key or button of that direction is held, else 0 (both cancel).
     float HeldDirection(const AxisBinding& axis) const;
+    void Record(ScriptedInput event);
+    // The script's finger number of a platform's touch id (the lowest free one at Down).
+    int RecordedFinger(std::int64_t pointerId, PointerPhase phase);
 
     Engine& engine_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> keyHeld_{}, keyDown_{}, keyUp_{};
@@ -195,6 +205,9 @@ private:
     bool textInputActive_ = false;
     bool editingAtFrameStart_ = false;  // textInputActive_ when this frame's input began
     std::function<void(bool)> textInputHandler_;
+    std::unique_ptr<InputRecorder> recorder_;
+    std::vector<std::int64_t> recordedFingers_;  // platform id by script finger number
+    bool recordedPaused_ = false;
 };
 
 }  // namespace engine

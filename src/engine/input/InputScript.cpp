@@ -86,6 +86,8 @@ constexpr Verb kVerbs[] = {
     {"button", ScriptedInput::Kind::ButtonDown, true},
     {"pause", ScriptedInput::Kind::Pause, false},
     {"resume", ScriptedInput::Kind::Resume, false},
+    {"key-repeat", ScriptedInput::Kind::KeyRepeat, false},
+    {"focus-lost", ScriptedInput::Kind::FocusLost, false},
 };
 // clang-format on
 
@@ -136,7 +138,8 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
                     return fail("stick values must lie in -1..1");
                 break;
             case K::KeyDown:
-            case K::KeyUp: {
+            case K::KeyUp:
+            case K::KeyRepeat: {
                 const std::string_view name = NextWord(rest);
                 ev.key = KeyNames::FromName(name);
                 if (ev.key == Key::None) return fail("unknown key " + Quote(name));
@@ -152,9 +155,13 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
             }
             case K::Pause:
             case K::Resume:
+            case K::FocusLost:
                 break;
             case K::Text:
-                // The rest of the line after one blank, kept as written.
+                // The rest of the line after one blank, kept as written: blanks at its end
+                // are typed text too (a name typed key by key sends its space alone).
+                rest = line.substr(
+                    static_cast<std::size_t>(verbWord.data() + verbWord.size() - line.data()));
                 rest = rest.empty() ? rest : rest.substr(1);
                 while (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
                 if (rest.empty()) return fail("expected text after 'text'");
@@ -178,6 +185,58 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::string
         script.events_.begin(), script.events_.end(),
         [](const ScriptedInput& a, const ScriptedInput& b) { return a.frame < b.frame; });
     return script;
+}
+
+std::string InputScript::FormatLine(const ScriptedInput& e) {
+    using K = ScriptedInput::Kind;
+    std::string line = std::to_string(e.frame) + " ";
+    // Nine significant digits bring every float back bit for bit.
+    const auto point = [&](Vector2 v) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, " %.9g %.9g", static_cast<double>(v.x),
+                      static_cast<double>(v.y));
+        return std::string(buffer);
+    };
+    const auto verb = [](K kind) {
+        for (const Verb& v : kVerbs)
+            if (v.kind == kind && !v.pair) return v.name;
+        return std::string_view{};
+    };
+    line += verb(e.kind);
+    switch (e.kind) {
+        case K::TouchDown:
+        case K::TouchMove:
+        case K::TouchUp:
+            line += ' ';
+            line += std::to_string(e.id);
+            [[fallthrough]];
+        case K::PointerDown:
+        case K::PointerMove:
+        case K::PointerUp:
+        case K::Stick:
+            line += point(e.value);
+            break;
+        case K::KeyDown:
+        case K::KeyUp:
+        case K::KeyRepeat:
+            line += ' ';
+            line += KeyNames::Name(e.key);
+            break;
+        case K::ButtonDown:
+        case K::ButtonUp:
+            line += ' ';
+            line += GamepadButtonNames::Name(e.button);
+            break;
+        case K::Text:
+            line += ' ';
+            line += e.text;
+            break;
+        case K::Pause:
+        case K::Resume:
+        case K::FocusLost:
+            break;
+    }
+    return line;
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {

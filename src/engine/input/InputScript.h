@@ -29,7 +29,11 @@ struct ScriptedInput {
         ButtonUp,
         // The application goes to the background (a phone's home key) or comes back.
         Pause,
-        Resume
+        Resume,
+        // A held key's auto-repeat (reaches text fields as one more edit).
+        KeyRepeat,
+        // The window lost the focus: every press ends.
+        FocusLost
     };
     std::int64_t frame = 0;
     Kind kind = Kind::PointerDown;
@@ -58,6 +62,10 @@ public:
 
     // The events, by frame.
     const std::vector<ScriptedInput>& events() const { return events_; }
+
+    // One event as a script line (no line feed) that Parse reads back as the same event.
+    // Text must hold no line feed; a release paired into a click is written as its own line.
+    static std::string FormatLine(const ScriptedInput& event);
 
 private:
     std::vector<ScriptedInput> events_;

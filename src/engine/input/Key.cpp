@@ -55,4 +55,9 @@ GamepadButton GamepadButtonNames::FromName(std::string_view name) {
     return GamepadButton::Count;
 }
 
+std::string_view GamepadButtonNames::Name(GamepadButton button) {
+    const auto i = static_cast<std::size_t>(button);
+    return i < kButtonNames.size() ? kButtonNames[i] : kButtonNames[0];
+}
+
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 Engine::Engine(EngineConfig config) : config_(config), platform_(*this), scenes_(*this) {
-    if (config_.headless)
+    if (config_.headless || config_.fixedFrameClock)
         clock_ = std::make_unique<VirtualClock>(config_.frameSeconds);
     else
         clock_ = std::make_unique<RealClock>(config_.maxFrameSeconds);

@@ -23,6 +23,8 @@ struct EngineConfig {
     bool headless = true;
     // Frame time of the virtual clock.
     double frameSeconds = 1.0 / 60.0;
+    // Steps the virtual clock with a window too (a recorded run then replays headless exactly).
+    bool fixedFrameClock = false;
     // Seconds of one fixed step.
     float fixedDeltaTime = 0.02f;
     // Longest frame the real clock reports.

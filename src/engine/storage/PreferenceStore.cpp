@@ -310,16 +310,18 @@ void PreferenceStore::Open() {
                         ec.message() + ")";
     }
 
-    // A zero-length file with no journal is what a kill during the very first start leaves,
-    // before anything was written: SQLite opens it as the fresh store it is. Beside a journal
-    // it is no state SQLite leaves, so it goes aside with the journal.
+    // A zero-length file is what a kill during the very first start leaves, before anything
+    // was written: SQLite opens it as the fresh store it is. A kill while the first start
+    // switches the file to WAL mode also leaves its rollback journal beside it, which SQLite
+    // drops as stale for an empty file. Beside a WAL journal, though, it is no state SQLite
+    // leaves, so it goes aside with the journal.
     const auto size = [&](const fs::path& p) {
         std::error_code e;
         const auto n = fs::file_size(p, e);
         return e ? std::uintmax_t{0} : n;
     };
     const bool emptyFile = fs::exists(path_, ec) && size(path_) == 0;
-    const bool journal = size(path_.string() + "-wal") > 0 || size(path_.string() + "-journal") > 0;
+    const bool journal = size(path_.string() + "-wal") > 0;
 
     Failure failure;
     ValueMap loaded;

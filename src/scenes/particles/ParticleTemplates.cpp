@@ -38,24 +38,24 @@ engine::Prefab ParticleTemplates::BucketBurst() {
     return engine::Prefab("BucketBurst", [](GameObject& root) {
         // Drops thrown up and out of the pail...
         auto& drops = root.AddComponent<ParticleSystem>();
-        drops.duration = 0.6f;
-        drops.bursts = {{0, 22}};
+        drops.duration = 0.7f;
+        drops.bursts = {{0, 30}};
         drops.shape = ParticleShape::Sphere;
         drops.shapeRadius = 0.2f;
-        drops.startSpeed = 3.0f;
-        drops.startLifetime = 0.6f;
-        drops.startSize = 0.18f;
-        drops.gravityModifier = 1.1f;
+        drops.startSpeed = 3.4f;
+        drops.startLifetime = 0.7f;
+        drops.startSize = 0.22f;
+        drops.gravityModifier = 1.2f;
         drops.randomSeed = 1201;
         // ...over a quick soft pop of big blobs that swell and fade where it stood.
         ParticleSystem& pop = Layer(root, "Pop", {-90, 0, 0});
-        pop.duration = 0.3f;
-        pop.bursts = {{0, 8}};
+        pop.duration = 0.35f;
+        pop.bursts = {{0, 10}};
         pop.shapeAngle = 60;
-        pop.startSpeed = 0.9f;
-        pop.startLifetime = 0.32f;
-        pop.startSize = 0.42f;
-        pop.endSizeFactor = 1.6f;
+        pop.startSpeed = 1.1f;
+        pop.startLifetime = 0.38f;
+        pop.startSize = 0.5f;
+        pop.endSizeFactor = 1.8f;
         pop.randomSeed = 1202;
         Finish(root, drops, pop);
     });

@@ -33,10 +33,12 @@ float Star(Vector2 p, Vector2 c, float outer, float inner) {
         const float r = i % 2 == 0 ? outer : inner;
         v[static_cast<std::size_t>(i)] = c + Vector2{std::cos(a) * r, std::sin(a) * r};
     }
-    float d = Polygon(p, {v[1], v[3], v[5], v[7], v[9]});
+    // The core is grown by about a pixel of a 160-pixel icon so the arms overlap it: where
+    // two shapes only touch, each covers half of the edge's pixels and a faint seam shows.
+    float d = Polygon(p, {v[1], v[3], v[5], v[7], v[9]}) - 0.0125f;
     for (int i = 0; i < 10; i += 2) {
         const auto at = [&](int k) { return v[static_cast<std::size_t>((k + 10) % 10)]; };
-        d = Union(d, Polygon(p, {at(i - 1), at(i + 1), at(i)}));
+        d = Union(d, Polygon(p, {at(i + 1), at(i - 1), at(i)}));
     }
     return d;
 }

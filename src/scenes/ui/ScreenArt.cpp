@@ -26,6 +26,7 @@ ScreenArt ScreenArt::Draw() {
     a.video = GameArt::IconSprite(GameArt::Icon::Video, kSize);
     a.hand = GameArt::IconSprite(GameArt::Icon::Hand, kSize);
     a.pencil = GameArt::IconSprite(GameArt::Icon::Pencil, kSize);
+    a.splotch = GameArt::IconSprite(GameArt::Icon::Splotch, kSize);
     return a;
 }
 

@@ -11,7 +11,7 @@ struct ScreenArt {
     std::shared_ptr<const engine::Sprite> gear, sound, soundOff, music, musicOff, haptics,
         hapticsOff;
     std::shared_ptr<const engine::Sprite> share, privacy, close, gems, cells;
-    std::shared_ptr<const engine::Sprite> addBucket, star, video, hand, pencil;
+    std::shared_ptr<const engine::Sprite> addBucket, star, video, hand, pencil, splotch;
 
     // Draws them all.
     static ScreenArt Draw();

@@ -18,8 +18,16 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/HouseManager.h"
+#include "race/LevelController.h"
+#include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LevelFailedView.h"
 #include "screens/MainScreenView.h"
 #include "screens/PopupView.h"
 #include "screens/SettingView.h"
@@ -38,6 +46,9 @@ constexpr const char* kOk = "270 385";
 constexpr const char* kYes = "175 385";
 constexpr const char* kNo = "365 385";
 constexpr const char* kTapToStart = "270 120";
+constexpr const char* kNameField = "270 675";
+constexpr const char* kNextLevel = "270 307";
+constexpr const char* kPlayAgain = "270 310";
 // The main screen takes input from about frame 85; scripts start well after.
 constexpr int kReady = 120;
 
@@ -218,6 +229,93 @@ TEST_F(GameRunTest, TapToStartBuildsALevelAndHidesTheMainScreen) {
     EXPECT_FALSE(GameManager::Instance->defaultHomeForView->activeSelf());
     EXPECT_TRUE(GameManager::Instance->gameplayScreen->activeSelf());
     EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+}
+
+// Back while the name is being typed only ends the typing; the next Back asks to exit.
+TEST_F(GameRunTest, BackWhileTypingTheNameEndsTheTypingAndAsksNothing) {
+    GameRun run(std::to_string(kReady) + " click " + kNameField + "\n" +
+                std::to_string(kReady + 5) + " text Ann\n" + std::to_string(kReady + 10) +
+                " key Back\n" + std::to_string(kReady + 20) + " key Back\n");
+    run.Frames(kReady + 8);
+    auto* main = UIManager::GetScreen<MainScreenView>();
+    ASSERT_TRUE(main->inputFiledNameText->isFocused());
+    run.Frames(7);
+    EXPECT_FALSE(main->inputFiledNameText->isFocused());
+    EXPECT_EQ(log.Count("Return from the game"), 0);
+    EXPECT_FALSE(UIManager::GetScreen<PopupView>()->IsScreenActive());
+    run.Frames(10);
+    EXPECT_EQ(log.Count("Return from the game"), 1);
+}
+
+// Puts a runner one paint tick from its finished roof, then runs the tick, as the race does
+// when the runner stands at its house with paint.
+template <class Runner>
+void FinishRoof(Runner& runner) {
+    runner.houseManager->houseElement = HouseElements::Roof;
+    runner.houseManager->tempval_roof = 0.99f;
+    runner.isCollideHouse = true;
+    runner.containerUpdate->AddContainer();
+    runner.DoPaintOnHouse();
+}
+
+// Frames until the screen shows, at most `limit`; -1 when it never does.
+int FramesUntilShown(GameRun& run, UIScreenManager::BaseScreen& screen, int limit) {
+    for (int n = 1; n <= limit; ++n) {
+        run.Frames(1);
+        if (screen.IsScreenActive()) return n;
+    }
+    return -1;
+}
+
+// A won level, then a lost one: one result line and one card each, after the win's 0.7 s and
+// the loss's 0.5 s; the win's continue saves the next level number, the loss's keeps it.
+TEST_F(GameRunTest, AWinShowsTheCompleteCardThenTheNextLevelAndALossTheFailedCardThenARetry) {
+    constexpr int kWin = kReady + 60, kLoss = kWin + 150;
+    GameRun run(std::to_string(kReady) + " click " + kTapToStart + "\n" +
+                std::to_string(kWin + 60) + " click " + kNextLevel + "\n" +
+                std::to_string(kLoss + 60) + " click " + kPlayAgain + "\n");
+    run.Frames(kWin);
+    auto* complete = UIManager::GetScreen<LevelCompleteView>();
+    auto* failed = UIManager::GetScreen<LevelFailedView>();
+    ASSERT_TRUE(complete != nullptr && failed != nullptr);
+    PlayerController& player = *PlayerController::instance;
+    const engine::Ref<LevelController> first = GameManager::Instance->currentLevelController;
+    ASSERT_TRUE(first);
+
+    FinishRoof(player);
+    // The rival's tick in the same frame finds the level decided.
+    FinishRoof(*player.aiController_0);
+    EXPECT_EQ(FramesUntilShown(run, *complete, 100), 42);
+    EXPECT_EQ(log.Count("Game Complete", engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("Level Failed", engine::LogLevel::Error), 0);
+    EXPECT_FALSE(failed->IsScreenActive());
+    EXPECT_EQ(complete->levelNumberText->text, "Level 1");
+    // The won level stays behind the card until the player goes on.
+    EXPECT_EQ(GameManager::Instance->currentLevelController, first);
+
+    run.Frames(kLoss - kWin - 42);
+    EXPECT_FALSE(complete->IsScreenActive());
+    EXPECT_NE(GameManager::Instance->currentLevelController, first);
+    EXPECT_EQ(GameManager::Instance->defaultGameData().currentLevelNumber, 2);
+    EXPECT_NE(store.OnDisk()->GetString("gameData", "").find("\"currentLevelNumber\":2"),
+              std::string::npos);
+
+    const engine::Ref<LevelController> second = GameManager::Instance->currentLevelController;
+    FinishRoof(*player.aiController_1);
+    FinishRoof(player);
+    EXPECT_EQ(FramesUntilShown(run, *failed, 100), 30);
+    EXPECT_EQ(log.Count("Level Failed", engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("Game Complete", engine::LogLevel::Error), 1);
+    EXPECT_FALSE(complete->IsScreenActive());
+    EXPECT_EQ(failed->levelNumberText->text, "Level 2");
+
+    run.Frames(60);
+    EXPECT_FALSE(failed->IsScreenActive());
+    EXPECT_NE(GameManager::Instance->currentLevelController, second);
+    EXPECT_EQ(GameManager::Instance->defaultGameData().currentLevelNumber, 2);
+    // Neither card came up again.
+    run.Frames(60);
+    EXPECT_FALSE(complete->IsScreenActive() || failed->IsScreenActive());
 }
 
 }  // namespace

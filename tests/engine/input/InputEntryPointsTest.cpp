@@ -2,12 +2,16 @@
 // platform header in sight (this file must not include SDL).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/TempDirectory.h"
 
 namespace engine {
 namespace {
@@ -129,6 +133,81 @@ TEST_F(InputEntryPointsTest, TextAndKeysArriveInOrderAndTheTextInputRequestReach
     EXPECT_EQ(events[2].key, Key::Backspace) << "an auto-repeat edits again";
     input.SetTextInputActive(false);
     EXPECT_EQ(requests, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InputEntryPointsTest, ARecordingWritesWhatThePlatformReportedAsAScriptOfTheSameInput) {
+    test::TempDirectory dir;
+    std::string error;
+    auto recorder = InputRecorder::Open(dir / "rec.txt", "made by a test\nsecond line", error);
+    ASSERT_TRUE(recorder) << error;
+    input.SetRecorder(std::move(recorder));
+    constexpr std::int64_t kFingerA = 900001, kFingerB = -42;
+    Frame({[&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6}, 2);
+           },
+           [&] {
+               input.AddPointerEvent(Input::kMousePointerId, PointerPhase::Down, {5, 6});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Down, {10, 20});
+           },
+           [&] {
+               input.AddPointerEvent(kFingerB, PointerPhase::Down, {30, 40});
+           }});
+    Frame({[&] {
+               input.AddPointerEvent(kFingerA, PointerPhase::Cancel, {11, 20});
+           },
+           [&] { input.AddKeyEvent(Key::Backspace, true); },
+           [&] { input.AddKeyEvent(Key::Backspace, true, true); },
+           [&] { input.AddTextEvent("ab\ncd"); }});
+    Frame({[&] {
+               input.AddPointerEvent(777, PointerPhase::Down, {1, 2});
+           },
+           [&] {
+               input.AddPointerEvent(555, PointerPhase::Move, {1, 2});
+           },
+           [&] {
+               input.AddStickEvent({3, -0.25f});
+           },
+           [&] { input.AddPadButtonEvent(GamepadButton::Start, true); }});
+    Frame({[&] { input.AddFocusLostEvent(); }, [&] { engine.SetApplicationPaused(true); }});
+    Frame();  // a frame with no input writes nothing
+    engine.SetApplicationPaused(false);
+    Frame();
+    input.SetRecorder(nullptr);
+
+    std::stringstream text;
+    text << std::ifstream(dir / "rec.txt").rdbuf();
+    // The right button is left out; fingers get the lowest free number, a freed one is
+    // taken again, and a finger never seen going down is dropped.
+    EXPECT_EQ(text.str(),
+              "# made by a test\n"
+              "# second line\n"
+              "1 down 5 6\n"
+              "1 touch-down 0 10 20\n"
+              "1 touch-down 1 30 40\n"
+              "2 touch-up 0 11 20\n"
+              "2 key-down Backspace\n"
+              "2 key-repeat Backspace\n"
+              "2 text ab\n"
+              "2 text cd\n"
+              "3 touch-down 0 1 2\n"
+              "3 stick 1 -0.25\n"
+              "3 button-down Start\n"
+              "4 focus-lost\n"
+              "4 pause\n"
+              "6 resume\n");
+    std::string parseError;
+    EXPECT_TRUE(InputScript::Parse(text.str(), "rec", parseError)) << parseError;
+}
+
+TEST(InputRecorderTest, AFileThatCannotBeWrittenIsRefused) {
+    // A missing folder fails at the open, a full disk at the first write.
+    for (const char* path : {"/nonexistent/dir/rec.txt", "/dev/full"}) {
+        std::string error;
+        EXPECT_FALSE(InputRecorder::Open(path, "header", error)) << path;
+        EXPECT_EQ(error.rfind(std::string(path) + ": cannot write the recording", 0), 0u) << error;
+    }
 }
 
 }  // namespace

@@ -268,6 +268,61 @@ TEST(InputScriptTest, BadLinesAreReportedWithTheirNumber) {
     }
 }
 
+TEST(InputScriptTest, EveryEventWritesALineThatReadsBackAsTheSameEvent) {
+    using K = ScriptedInput::Kind;
+    const auto event = [](K kind) {
+        ScriptedInput e;
+        e.frame = 7;
+        e.kind = kind;
+        return e;
+    };
+    std::vector<ScriptedInput> events;
+    for (K kind : {K::PointerDown, K::PointerMove, K::PointerUp, K::Stick}) {
+        ScriptedInput e = event(kind);
+        // Values a decimal text of fewer digits would round.
+        e.value = kind == K::Stick ? Vector2{-0.1f, 1.0f / 3.0f} : Vector2{270.1f, 1e-7f};
+        events.push_back(e);
+    }
+    for (K kind : {K::TouchDown, K::TouchMove, K::TouchUp}) {
+        ScriptedInput e = event(kind);
+        e.id = 3;
+        e.value = {0.5f, 959.99f};
+        events.push_back(e);
+    }
+    for (K kind : {K::KeyDown, K::KeyUp, K::KeyRepeat}) {
+        ScriptedInput e = event(kind);
+        e.key = Key::Backspace;
+        events.push_back(e);
+    }
+    for (K kind : {K::ButtonDown, K::ButtonUp}) {
+        ScriptedInput e = event(kind);
+        e.button = GamepadButton::DPadLeft;
+        events.push_back(e);
+    }
+    for (const char* text : {" ", "a # b", "Zo\xC3\xAB  "}) {
+        ScriptedInput e = event(K::Text);
+        e.text = text;
+        events.push_back(e);
+    }
+    for (K kind : {K::Pause, K::Resume, K::FocusLost}) events.push_back(event(kind));
+
+    for (const ScriptedInput& e : events) {
+        const std::string line = InputScript::FormatLine(e);
+        std::string error;
+        const auto read = InputScript::Parse(line, "s", error);
+        ASSERT_TRUE(read) << line << ": " << error;
+        ASSERT_EQ(read->events().size(), 1u) << line;
+        const ScriptedInput& back = read->events()[0];
+        EXPECT_EQ(back.frame, e.frame) << line;
+        EXPECT_EQ(back.kind, e.kind) << line;
+        EXPECT_EQ(back.id, e.id) << line;
+        EXPECT_EQ(back.value, e.value) << line;
+        EXPECT_EQ(back.key, e.key) << line;
+        EXPECT_EQ(back.button, e.button) << line;
+        EXPECT_EQ(back.text, e.text) << "[" << line << "]";
+    }
+}
+
 TEST_F(InputTest, AMissingScriptFileIsLoggedAndKeepsNoEvents) {
     LogCapture log;
     EXPECT_FALSE(input.LoadScript("/nonexistent/dir/input.txt"));

@@ -216,20 +216,26 @@ TEST_F(PreferenceStoreTest, ABadFileGoesAsideWithItsJournalAsTheyWereFound) {
 TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStoreUnlessAJournalLiesBesideIt) {
     struct Case {
         const char* name;
-        const char* wal;  // null: no journal file
+        const char* journal;  // null: no journal file
+        const char* suffix;
         bool movedAside;
     };
     const Case cases[] = {
-        {"alone", nullptr, false},
-        {"beside an empty journal", "", false},
-        {"beside a journal", "not a journal at all", true},
+        {"alone", nullptr, "-wal", false},
+        {"beside an empty journal", "", "-wal", false},
+        {"beside a journal", "not a journal at all", "-wal", true},
+        // What a kill while the first start switches the new file to WAL mode leaves (the
+        // kill test of the whole game found it): SQLite drops such a journal as stale.
+        {"beside a rollback journal", "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7 any bytes", "-journal",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::TempDirectory here;
         const PreferenceStoreDef def{.directory = here.Path()};
         WriteFile(here / "preferences.db", "");
-        if (c.wal != nullptr) WriteFile(here / "preferences.db-wal", c.wal);
+        if (c.journal != nullptr)
+            WriteFile(here / (std::string("preferences.db") + c.suffix), c.journal);
 
         LogCapture log;
         {

@@ -1,0 +1,271 @@
+// The real game on a real level: the loader, the game scene and the main screen, then a tap
+// to start and a level played with held steering keys, as a player meets it.
+//  - BM_RealLevelHeadless: one second of the level (60 frames) with no renderer, as a
+//    multiple of real time, and the heap allocations of its frames.
+//  - BM_RealLevelRenderedFrame: one rendered frame of a busy moment (twenty seconds in:
+//    every bucket out, three runners and four cars moving, paint particles) on the offscreen
+//    GL ES 3 context. frame_us is all main-thread CPU time, the driver's included; our_us is
+//    our own share: the same frame's simulation (measured headless) plus the renderer's
+//    preparation and UI pass.
+//  - BM_PeakMemory*: the game as a separate process, its peak resident memory.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../AllocationCounter.h"
+#include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/log/Debug.h"
+#include "engine/platform/desktop/GlContext.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/ui/UiRenderer.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+fs::path BenchFolder(const std::string& name) {
+    return fs::temp_directory_path() /
+           ("splotchly-bench-" + name + "-" + std::to_string(::getpid()));
+}
+
+// Tap to start, then walk a loop of directions for as long as the level runs.
+std::string LevelScript(int frames) {
+    std::string script = "120 click 270 120\n";
+    const char* keys[] = {"W", "D", "S", "A"};
+    for (int frame = 200, k = 0; frame < frames; frame += 100, ++k)
+        script += std::to_string(frame) + " key-down " + keys[k % 4] + "\n" +
+                  std::to_string(frame + 95) + " key-up " + keys[k % 4] + "\n";
+    return script;
+}
+
+// The whole game in this process, on a fresh player's store, with a level started.
+class Game {
+public:
+    Game(benchmark::State& state, int width, int height, bool rendered)
+        : dir_(BenchFolder("level")),
+          store_(std::make_shared<engine::PreferenceStore>(
+              engine::PreferenceStoreDef{.directory = dir_})),
+          engine_(engine::EngineConfig{.headless = true, .seed = 3}) {
+        engine::Debug::UseNoSink();
+        DataManager::Bind(store_);
+        WallClock::Bind(engine_.calendarClock());
+        auto& input = engine_.AddModule(std::make_unique<engine::Input>(engine_));
+        input.SetSteering(scenes::SteeringTable::Default());
+        std::string error;
+        auto script = engine::InputScript::Parse(LevelScript(1'000'000), "level", error);
+        if (script) input.SetScript(std::move(*script));
+        if (rendered) {
+            auto context = engine::desktop::GlContext::Create(
+                {.width = width, .height = height, .offscreen = true}, error);
+            if (!context) {
+                state.SkipWithError(("no offscreen GL context: " + error).c_str());
+                return;
+            }
+            renderer_ = &engine_.AddModule<engine::Renderer>(
+                std::make_unique<engine::gl::GlRenderer>(std::shared_ptr(std::move(context))));
+            // The screens and the joystick over the level, as the game draws them.
+            renderer_->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) {
+                engine::UiRenderer::Draw(scene, painter);
+            });
+        }
+        engine_.screen().width = width;
+        engine_.screen().height = height;
+        scenes::RegisterScenes(engine_.scenes());
+        engine_.scenes().LoadScene(0);
+        // Start-up, the tap, and twenty seconds of the level.
+        engine_.RunFrames(120 + 20 * 60);
+        ready_ = true;
+    }
+    ~Game() {
+        engine_.Shutdown();
+        DataManager::Bind(nullptr);
+        store_.reset();
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+        engine::Debug::UseStderr();
+    }
+    bool ready() const { return ready_; }
+    engine::Engine& engine() { return engine_; }
+    engine::Renderer* renderer() { return renderer_; }
+
+private:
+    fs::path dir_;
+    std::shared_ptr<engine::PreferenceStore> store_;
+    engine::Engine engine_;
+    engine::Renderer* renderer_ = nullptr;
+    bool ready_ = false;
+};
+
+void BM_RealLevelHeadless(benchmark::State& state) {
+    Game game(state, 540, 960, false);
+    if (!game.ready()) return;
+    double seconds = 0;
+    std::uint64_t allocations = 0, framesWithAllocations = 0, frames = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        for (int i = 0; i < 60; ++i) {
+            const std::uint64_t before = bench::AllocationCount();
+            game.engine().Frame();
+            const std::uint64_t made = bench::AllocationCount() - before;
+            allocations += made;
+            framesWithAllocations += made > 0;
+        }
+        frames += 60;
+        const double spent = ThreadSeconds() - t0;
+        state.SetIterationTime(spent);
+        seconds += spent;
+    }
+    const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    state.counters["x_real_time"] = seconds > 0 ? (n / 60.0) / seconds : 0;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
+    state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations) / n;
+    state.counters["level_s"] = n / 60.0;
+}
+
+void BM_RealLevelRenderedFrame(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+    // The same moment without a renderer: what the frame's simulation costs.
+    double simulation = 0;
+    {
+        Game headless(state, width, height, false);
+        if (!headless.ready()) return;
+        const double t0 = ThreadSeconds();
+        headless.engine().RunFrames(600);
+        simulation = (ThreadSeconds() - t0) / 600;
+    }
+    Game game(state, width, height, true);
+    if (!game.ready()) return;
+    double prepare = 0, ui = 0;
+    std::uint64_t allocations = 0;
+    int drawCalls = 0;
+    for (auto _ : state) {
+        const std::uint64_t before = bench::AllocationCount();
+        const double t0 = ThreadSeconds();
+        game.engine().Frame();
+        state.SetIterationTime(ThreadSeconds() - t0);
+        allocations += bench::AllocationCount() - before;
+        const engine::RenderStats& st = game.renderer()->stats();
+        prepare += st.prepareSeconds;
+        ui += st.uiSeconds;
+        drawCalls = std::max(drawCalls, st.drawCalls + st.uiDrawCalls);
+    }
+    const double n =
+        static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["draw_calls_max"] = drawCalls;
+    state.counters["sim_us"] = simulation * 1e6;
+    state.counters["prepare_us"] = prepare / n * 1e6;
+    state.counters["ui_us"] = ui / n * 1e6;
+    state.counters["our_us"] = (simulation + (prepare + ui) / n) * 1e6;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
+}
+
+// Runs a program to its end; answers its peak resident memory in KiB, or -1. GNU time reads
+// it: a child spawned straight from this process would report this process's own peak,
+// which it inherits until it starts the program.
+long PeakKiB(std::vector<std::string> args) {
+    const fs::path report = BenchFolder("peak") += ".txt";
+    args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", report.string()});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    long kib = -1;
+    std::ifstream(report) >> kib;
+    std::error_code ec;
+    fs::remove(report, ec);
+    return kib;
+}
+
+// The game's arguments for `frames` frames (start-up, then the level), `extra` after them.
+std::vector<std::string> GameRun(const fs::path& dir, int frames, std::vector<std::string> extra) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "input.txt") << LevelScript(frames);
+    std::vector<std::string> args = {SPLOTCHLY_BINARY,
+                                     "--seed",
+                                     "3",
+                                     "--frames",
+                                     std::to_string(frames),
+                                     "--data-dir",
+                                     (dir / "data").string(),
+                                     "--log",
+                                     (dir / "log.txt").string(),
+                                     "--input",
+                                     (dir / "input.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+}
+
+void BM_PeakMemoryHeadless(benchmark::State& state) {
+    const fs::path dir = BenchFolder("memory");
+    long peak = -1;
+    // A minute of the level.
+    for (auto _ : state) peak = PeakKiB(GameRun(dir, 3720, {"--headless"}));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (peak < 0) state.SkipWithError("the game did not run to its end (or no /usr/bin/time)");
+    state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
+}
+
+// The game in a window against a bare window with a GL context on the same driver: a real
+// window where a display is set (as under xvfb-run), else SDL's offscreen window.
+void BM_PeakMemoryWindowedAboveBareWindow(benchmark::State& state) {
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    const fs::path dir = BenchFolder("window");
+    long game = -1, bare = -1;
+    // Twenty seconds of the level: rendering on the CPU driver is slow, and memory has long
+    // stopped growing by then.
+    constexpr int kFrames = 1320;
+    for (auto _ : state) {
+        game =
+            PeakKiB(display ? GameRun(dir, kFrames, {"--size", "540x960"})
+                            : GameRun(dir, kFrames, {"--screenshot", (dir / "shot.png").string()}));
+        bare = PeakKiB({BARE_GL_WINDOW, display ? "window" : "offscreen", std::to_string(kFrames)});
+    }
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    if (game < 0 || bare < 0) state.SkipWithError("the game or the bare window did not run");
+    state.SetLabel(display ? "window" : "offscreen");
+    state.counters["game_MiB"] = static_cast<double>(game) / 1024.0;
+    state.counters["bare_MiB"] = static_cast<double>(bare) / 1024.0;
+    state.counters["above_bare_MiB"] = static_cast<double>(game - bare) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_RealLevelHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RealLevelRenderedFrame)
+    ->Args({540, 960})
+    ->Args({1280, 720})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWindowedAboveBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
