@@ -25,6 +25,8 @@
 #include "idle/economy/NutritionValidation.h"
 #include "idle/screens/IdleHub.h"
 #include "scenes/GameScreens.h"
+#include "scenes/idle/OfflineScreen.h"
+#include "scenes/idle/TimeTravelScreens.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
 #include "scenes/level/TownLayout.h"
@@ -58,6 +60,7 @@ struct Parts {
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
+    engine::Ref<IdleHub> idlePort;
     GameOptions options;
 };
 
@@ -114,7 +117,7 @@ void BuildWorld(Scene& s, Parts& p) {
 
     GameObject& hubObject = s.CreateGameObject("GameManager");
     auto& port = hubObject.AddComponent<ScreenHub>();
-    hubObject.AddComponent<IdleHub>();
+    auto& idlePort = hubObject.AddComponent<IdleHub>();
     auto& database = hubObject.AddComponent<GameDatabase>();
     database.m_factsData = engine::Resources::LoadText("facts");
     database.cellValidation = std::make_shared<CellValidation>();
@@ -131,6 +134,7 @@ void BuildWorld(Scene& s, Parts& p) {
     hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
+    p.idlePort = engine::Ref<IdleHub>(idlePort);
 
     // The block, the runners every level reuses and the follow camera. The joystick shows
     // once a level gives the player control.
@@ -143,6 +147,13 @@ void BuildScreens(Scene& s, Parts& p) {
     canvasObject.layer = engine::Layers::UI;
     canvasObject.AddComponent<engine::Canvas>();
     GameScreens::Build(canvasObject.transform(), p.art, p.hub, p.port);
+    // The idle layer's screens: the offline offer under the screen manager, the time-travel
+    // views over everything.
+    engine::Transform& canvas = canvasObject.transform();
+    for (std::size_t i = 0; i < canvas.childCount(); ++i)
+        if (GameObject& child = canvas.GetChild(i).gameObject(); child.name == "UIManager")
+            OfflineScreen::Build(child.transform(), p.art, p.idlePort);
+    if (p.idlePort) TimeTravelScreens::Build(canvas, p.art, *p.idlePort);
 }
 
 }  // namespace

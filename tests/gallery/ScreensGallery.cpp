@@ -1,9 +1,10 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
-// the settings, the exit question, "Coming soon" and both result cards over a level — the
-// toolkit scene's fade half way in and its banner half way through a pass, and the idle screen
-// and a grow in flight, at a phone's 540x960 and 1080x1920 and in a landscape window, through the
-// GL renderer, into PNG files for a person to look at:
+// the settings, the exit question, "Coming soon", both result cards over a level, the offline
+// offer and the time-travel cards — the toolkit scene's fade half way in and its banner half way
+// through a pass, and the idle screen and a grow in flight, at a phone's 540x960 and 1080x1920
+// and in a landscape window, through the GL renderer, into PNG files for a person to look at:
 // `splotchly_screens_gallery [output-folder [shot-name-part]]`.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -11,7 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Constants.h"
 #include "core/data/DataManager.h"
+#include "core/data/DateText.h"
+#include "core/data/WallClock.h"
+#include "core/hub/GameDatabase.h"
+#include "core/hub/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
@@ -22,6 +28,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
+#include "idle/screens/IdleHub.h"
+#include "idle/screens/TimeTravelView.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
@@ -75,6 +83,43 @@ void RivalWins() {
                     player.gameManager->currentLevelController->colorSets[0]);
 }
 
+// The idle layer's cards over the main screen, with a player who has earned a little.
+IdleHub* IdlePlayer() {
+    GameManager* hub = GameManager::Instance.Get();
+    if (hub == nullptr || !hub->gameDatabase) return nullptr;
+    GameDatabase& database = *hub->gameDatabase;
+    database.cellValidation->cellEarning = IdleCurrency(1250);
+    hub->CalCulateCellGenerationPerSecond();
+    database.totalUserCells = IdleCurrency(48000);
+    database.gameData.userGems = 120;
+    return hub->gameObject().GetComponent<IdleHub>();
+}
+
+void ShowOffline() {
+    if (IdlePlayer() == nullptr) return;
+    DataManager::SetString(
+        GameDatabase::OFFLINE_GAME_TIME,
+        DateText::FormatLocal(WallClock::LocalNow() - std::chrono::seconds(5437)));
+    GameManager::Instance->OfferOfflineScreen();
+}
+
+void ShowShop() {
+    if (IdleHub* port = IdlePlayer()) TimeTravelView::Open(*port);
+}
+
+// The shop after the free use was taken: the video offer in its place.
+void ShowUsedShop() {
+    DataManager::SetString(Constants::FREE_TIMETRAVEL_TIME,
+                           DateText::FormatUniversal(WallClock::UtcNow() + std::chrono::hours(20)));
+    ShowShop();
+}
+
+void ShowTravel() {
+    IdleHub* port = IdlePlayer();
+    TimeTravelView* shop = port != nullptr ? TimeTravelView::Open(*port) : nullptr;
+    if (shop != nullptr) shop->OnTimeTravelButtonClicked(1);
+}
+
 // The script with each "click AX AY DX DY" (an anchor of the screen, 0..1, and an offset in
 // canvas units of the 1080x1920 layout) turned into a click at the pixel it names.
 std::string Placed(const char* script, int width, int height) {
@@ -114,6 +159,12 @@ int main(int argc, char** argv) {
         {"coming-soon", 160, "120 click 0 1 130 -140\n"},
         {"level-complete", 640, "120 click 0.5 0 0 240\n", 0, 580, PlayerWins},
         {"level-failed", 640, "120 click 0.5 0 0 240\n", 0, 580, RivalWins},
+        {"offline", 200, "", 0, 120, ShowOffline},
+        {"offline-collect", 300, "", 0, 120, ShowOffline},
+        {"time-travel", 160, "", 0, 120, ShowShop},
+        {"time-travel-used", 160, "", 0, 120, ShowUsedShop},
+        {"time-travel-loading", 180, "", 0, 120, ShowTravel},
+        {"time-travelled", 300, "", 0, 120, ShowTravel},
         // The fade button is pressed at frame 20 and clicks at 21; its 0.5 s fade in is half
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},

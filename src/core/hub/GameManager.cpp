@@ -5,6 +5,7 @@
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
+#include "core/data/DurationText.h"
 #include "core/data/WallClock.h"
 #include "core/hub/GameDatabase.h"
 #include "engine/animation/Animator.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Text.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
+#include "idle/screens/OfflineEnergyView.h"
+#include "idle/screens/TimeTravelView.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
 #include "screens/LevelCompleteView.h"
@@ -29,55 +32,11 @@
 #include "services/store/StoreScript.h"
 #include "toolkit/effects/ObjectRotation.h"
 
-namespace {
-
-// Whole seconds of a duration (components never round up: 59.9 s is 59 s).
-long long WholeSeconds(double seconds) {
-    if (!std::isfinite(seconds) || std::fabs(seconds) > 9e15) return 0;
-    return static_cast<long long>(std::floor(std::fabs(seconds)));
-}
-
-}  // namespace
-
 void GameManager::Awake() {
     if (!Instance) Instance = engine::Ref<GameManager>(*this);
     RegisterMethod("DisableGamePlayScreen", [this] { DisableGamePlayScreen(); });
     FillScreenPort();
     FillIdlePort();
-}
-
-void GameManager::FillIdlePort() {
-    auto* port = gameObject().GetComponent<IdleHub>();
-    if (port == nullptr) return;
-    const engine::Ref<GameManager> self(*this);
-    port->hooks.state = [self]() -> IdleHub::State {
-        if (!self) return {};
-        IdleHub::State state{.gameData = &self->defaultGameData(),
-                             .offlineSeconds = self->offlineSeconds};
-        // The idle values exist once start-up has read them; before that nothing is shown
-        // or spent.
-        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
-            state.totalUserCells = &database->totalUserCells;
-            state.cellPerSecond = &database->cellPerSecond;
-            state.cellPerSecondInText = &database->cellPerSecondInText;
-            state.factsList = &database->factsList;
-            state.cellValidation = database->cellValidation.get();
-            state.nutritionValidation = database->nutritionValidation.get();
-        }
-        return state;
-    };
-    port->hooks.calculateCellGenerationPerSecond = [self] {
-        if (self) self->CalCulateCellGenerationPerSecond();
-    };
-    port->hooks.startAnimateText = [self](engine::Text& label, std::string text) {
-        if (self) self->StartAnimateText(label, std::move(text));
-    };
-    port->hooks.comingSoonPopup = [self] {
-        if (self) self->ComingSoonPopup();
-    };
-    port->hooks.saveData = [self] {
-        if (self && self->isGameInitialized) self->SaveData();
-    };
 }
 
 void GameManager::FillScreenPort() {
@@ -103,6 +62,52 @@ void GameManager::FillScreenPort() {
     };
     port->hooks.storeScript = [self]() -> StoreScript* {
         return self ? self->storeScript.Get() : nullptr;
+    };
+}
+
+void GameManager::FillIdlePort() {
+    auto* port = gameObject().GetComponent<IdleHub>();
+    if (port == nullptr) return;
+    const engine::Ref<GameManager> self(*this);
+    port->hooks.state = [self]() -> IdleHub::State {
+        if (!self) return {};
+        IdleHub::State state{.gameData = &self->defaultGameData(),
+                             .offlineSeconds = self->offlineSeconds};
+        // The idle values exist once start-up has read them; before that nothing is shown
+        // or spent.
+        if (GameDatabase* database = self->gameDatabase.Get(); database && self->idleLoaded_) {
+            state.totalUserCells = &database->totalUserCells;
+            state.cellPerSecond = &database->cellPerSecond;
+            state.cellPerSecondInText = &database->cellPerSecondInText;
+            state.factsList = &database->factsList;
+            state.cellValidation = database->cellValidation.get();
+            state.nutritionValidation = database->nutritionValidation.get();
+        }
+        return state;
+    };
+    port->hooks.calculateCellGenerationPerSecond = [self] {
+        if (self) self->CalCulateCellGenerationPerSecond();
+    };
+    port->hooks.startAnimateText = [self](engine::Text& text, std::string mainText) {
+        if (self) self->StartAnimateText(text, std::move(mainText));
+    };
+    port->hooks.comingSoonPopup = [self] {
+        if (self) self->ComingSoonPopup();
+    };
+    // Before start-up has finished nothing is loaded, so nothing may be written.
+    port->hooks.saveData = [self] {
+        if (self && self->isGameInitialized) self->SaveData();
+    };
+    const engine::Ref<IdleHub> idle(*port);
+    port->hooks.openTimeTravel = [idle] {
+        if (idle) TimeTravelView::Open(*idle);
+    };
+    port->hooks.gameOfflineTime = [self]() -> LocalDateTime {
+        return self && self->gameDatabase ? self->gameDatabase->GetGameOfflineTime()
+                                          : WallClock::LocalNow();
+    };
+    port->hooks.setGameOfflineTime = [self] {
+        if (self && self->gameDatabase) self->gameDatabase->SetGameOfflineTime();
     };
 }
 
@@ -243,6 +248,21 @@ bool GameManager::ShouldINeedToDisplayOfflineCellGeneration() {
     return seconds >= Constants::MIN_TIME_REQUIRED_FOR_OFFLINE_IN_SECOND;
 }
 
+engine::Routine GameManager::WaitForDisplayOfflineScreen() {
+    if (ShouldINeedToDisplayOfflineCellGeneration() && !InterstitialShown && !RVShown)
+        UIScreenManager::UIManagerExtension::Display(
+            UIScreenManager::UIManager::GetScreen<OfflineEnergyView>());
+    co_await engine::Seconds{2};
+    RVShown = false;
+    InterstitialShown = false;
+}
+
+void GameManager::OfferOfflineScreen() {
+    if (offlineOffered_) return;
+    offlineOffered_ = true;
+    StartCoroutine(WaitForDisplayOfflineScreen(), "WaitForDisplayOfflineScreen");
+}
+
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused || !isGameInitialized) return;
     SaveData();
@@ -261,31 +281,13 @@ void GameManager::OnDestroy() {
 
 // --- Helpers ---------------------------------------------------------------------------------
 
-std::string GameManager::TimeDisplayText(double time) {
-    const long long totalSeconds = WholeSeconds(time);
-    if (time >= 3600) return std::to_string(totalSeconds / 3600 % 24) + "h";
-    if (time >= 60) return std::to_string(totalSeconds / 60 % 60) + "m";
-    return std::to_string(totalSeconds % 60) + "s";
-}
+std::string GameManager::TimeDisplayText(double time) { return DurationText::OneUnit(time); }
 
 void GameManager::TimeDisplay(float time, engine::Text& timeText) {
     timeText.text = TimeDisplayText(time);
 }
 
-std::string GameManager::TimeDisplayDataText(double secs) {
-    const long long totalSeconds = WholeSeconds(secs);
-    const long long days = totalSeconds / 86400;
-    const long long h = totalSeconds / 3600 % 24;
-    const long long m = totalSeconds / 60 % 60;
-    const long long s = totalSeconds % 60;
-    if (secs >= 86400) return std::to_string(days) + "d " + std::to_string(h) + "h";
-    if (secs >= 3600) {
-        char clock[16];
-        std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", h, m, s);
-        return clock;
-    }
-    return std::to_string(m) + "m " + std::to_string(s) + "s";
-}
+std::string GameManager::TimeDisplayDataText(double secs) { return DurationText::TwoUnits(secs); }
 
 void GameManager::TimeDisplayData(double secs, engine::Text& _text) {
     _text.text = TimeDisplayDataText(secs);

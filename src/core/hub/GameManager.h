@@ -104,6 +104,12 @@ public:
     // writes back only what was read.
     void LoadIdleData();
     bool ShouldINeedToDisplayOfflineCellGeneration();
+    // Offers the offline-earnings screen when enough time passed since the last save (and no
+    // advert was just shown), then clears the advert flags after 2 s.
+    engine::Routine WaitForDisplayOfflineScreen();
+    // Starts WaitForDisplayOfflineScreen, once per run: a second start would offer the same
+    // time away again.
+    void OfferOfflineScreen();
     void WaitForInteractData() {}
 
     // --- Helpers ----------------------------------------------------------------------------
@@ -153,4 +159,5 @@ private:
     // The level's object, kept also while the template has no LevelController.
     engine::Ref<engine::GameObject> currentLevel_;
     bool idleLoaded_ = false;
+    bool offlineOffered_ = false;
 };

@@ -52,8 +52,11 @@ engine::Routine GameStartFromHere::StartRoutine() {
         settings->MusicInit();
         settings->HapticInit();
     }
-    if (displayIdleScreen)
+    if (displayIdleScreen) {
         UIScreenManager::UIManagerExtension::Display(UIManager::GetScreen<GameplayView>());
+        // Back on the idle screen after a while away: what it made meanwhile is offered.
+        if (GameManager::Instance) GameManager::Instance->OfferOfflineScreen();
+    }
 }
 
 void GameStartFromHere::InitPlayerPrefs() {

@@ -5,33 +5,40 @@
 #include <vector>
 
 #include "core/data/GameData.h"
+#include "core/data/WallClock.h"
 #include "engine/object/Component.h"
+#include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
 #include "idle/numbers/IdleCurrency.h"
 
-namespace engine {
-class Text;
-}
-
+class TimeTravelView;
+class TimeTraveledView;
 class UIEffects;
 
-// The idle screens' port to the game hub. The hub lives in a folder above the idle layer and
-// includes it, never the other way round, so the idle layer owns this small component: the
-// scene puts it on the hub's object and hands it to each idle screen, and the hub fills the
-// hooks when it wakes. Each hook holds only a weak reference to the hub, so without a hub
-// every read gives nothing and every call does nothing.
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Text;
+}  // namespace engine
+
+// The idle screens' port to the game hub. The hub sits in a folder above the idle layer (it
+// owns the saved data and may include every game folder), so the idle screens never reach it
+// directly: the scene puts this component on the hub's object and hands it to each idle
+// screen, and the hub fills the hooks when it wakes. Each hook holds only a weak reference to
+// the hub, so without a hub every reading is empty and every action does nothing.
 class IdleHub : public engine::Component {
 public:
-    // What the idle screens read and change. The pointers are good for the current call only
-    // and are all null without a hub. The tables are the ones loaded once at start-up.
+    // The hub's idle values. The pointers are valid for the current call only; null without a
+    // hub.
     struct State {
         GameData* gameData = nullptr;
         IdleCurrency* totalUserCells = nullptr;
         IdleCurrency* cellPerSecond = nullptr;
         std::string* cellPerSecondInText = nullptr;
         const std::vector<std::string>* factsList = nullptr;
+        // The tables as loaded at start-up and changed since: never reload them from storage.
         CellValidation* cellValidation = nullptr;
         NutritionValidation* nutritionValidation = nullptr;
         // Seconds between the last save and this start.
@@ -41,29 +48,54 @@ public:
     // Filled by the hub when it wakes.
     struct Hooks {
         std::function<State()> state;
+        // Sets cellPerSecond to the cell table's current earning.
         std::function<void()> calculateCellGenerationPerSecond;
         std::function<void(engine::Text&, std::string)> startAnimateText;
         std::function<void()> comingSoonPopup;
+        // Writes every saved value and has the store write itself (once start-up finished).
         std::function<void()> saveData;
+        // Opens the time-travel shop, or answers the one already open.
         std::function<void()> openTimeTravel;
+        // The last-save time (the local time now when none was saved).
+        std::function<LocalDateTime()> gameOfflineTime;
+        // Makes the local time now the last-save time.
+        std::function<void()> setGameOfflineTime;
     };
     Hooks hooks;
 
     // The effects every idle screen plays (filled by the scene; the hub holds the same one).
     engine::Ref<UIEffects> uiEffects;
 
+    // --- Time travel (filled by the scene) --------------------------------------------------
+    // The shop and its result view, made from these templates under these parents.
+    engine::Prefab timeTravelTemplate;
+    engine::Prefab timeTravelledTemplate;
+    engine::Ref<engine::GameObject> timeTravelParent;
+    engine::Ref<engine::GameObject> timeTravelledParent;
+    // The open shop and result view, if any.
+    engine::Ref<TimeTravelView> timeTravelScript;
+    engine::Ref<TimeTraveledView> timeTravelledScript;
+    // Played when a travel's result is confirmed; optional.
+    engine::Ref<engine::ParticleSystem> timeTravelParticles;
+
+    // --- Null-safe readings and actions -----------------------------------------------------
     State state() const { return hooks.state ? hooks.state() : State{}; }
-    // cellPerSecond := the cell table's current earning.
+    GameData* gameData() const { return state().gameData; }
+    IdleCurrency* totalUserCells() const { return state().totalUserCells; }
+    IdleCurrency* cellPerSecond() const { return state().cellPerSecond; }
+    CellValidation* cellValidation() const { return state().cellValidation; }
+    NutritionValidation* nutritionValidation() const { return state().nutritionValidation; }
     void CalCulateCellGenerationPerSecond() const { Call(hooks.calculateCellGenerationPerSecond); }
-    // Types `mainText` into the label letter by letter.
-    void StartAnimateText(engine::Text& label, std::string mainText) const {
-        if (hooks.startAnimateText) hooks.startAnimateText(label, std::move(mainText));
+    void StartAnimateText(engine::Text& text, std::string mainText) const {
+        if (hooks.startAnimateText) hooks.startAnimateText(text, std::move(mainText));
     }
     void ComingSoonPopup() const { Call(hooks.comingSoonPopup); }
-    // Writes every saved value now (once start-up has finished).
     void SaveData() const { Call(hooks.saveData); }
-    // Opens the time-travel shop over the idle screen.
     void OpenTimeTravel() const { Call(hooks.openTimeTravel); }
+    LocalDateTime GetGameOfflineTime() const {
+        return hooks.gameOfflineTime ? hooks.gameOfflineTime() : WallClock::LocalNow();
+    }
+    void SetGameOfflineTime() const { Call(hooks.setGameOfflineTime); }
 
 private:
     static void Call(const std::function<void()>& hook) {

@@ -56,10 +56,11 @@ constexpr float kWalkSpeed = 4.5f;
 // The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
 constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 constexpr float kCameraSideways = 0.06f;
-// A phone held upright has rows to spare once the width fits: looking down more steeply
-// spends them on the block instead of the park in front of it. A landscape window is short
-// and keeps the flatter view that shows the houses' fronts.
-constexpr float kCameraPitch = 58, kLandscapePitch = 56;
+// A phone held upright has rows to spare once the width fits: looking down a little more
+// steeply spends them on the block instead of the park in front of it, and any steeper the
+// painters, seen more from above, would look shorter. A landscape window is short; looking
+// down still more there would spend its rows on the lawn beyond the houses.
+constexpr float kCameraPitch = 55, kLandscapePitch = 56;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
