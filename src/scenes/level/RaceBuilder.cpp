@@ -183,6 +183,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
         auto& wander = rival.AddComponent<engine::WanderBehaviour>();
+        // Wedged between a prop and a fence, a rival turns round rather than stand there.
+        wander.stuckSeconds = 1.5f;
         wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
                                        L::kAreaMax.z - L::kAreaMin.z};
         auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
@@ -190,6 +192,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         // house's front, whatever the house's shape.
         arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
         arrive.feelerLength = 2.0f;
+        // As wide as the runner and a little more, so that no corner its middle clears stops it.
+        arrive.feelerWidth = 0.5f;
+        // A rival caught in a corner by a prop steps aside rather than stand there all level.
+        arrive.stuckSeconds = 1.5f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
