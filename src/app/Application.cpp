@@ -30,6 +30,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/UiRenderer.h"
+#include "race/bot/BotInput.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/icons/NotificationIcon.h"
 #include "scenes/input/SteeringTable.h"
@@ -152,6 +153,8 @@ int RunApplication(const Options& options) {
     auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
     input.SetSteering(SettingsFile::Steering(settings, scenes::SteeringTable::Default()));
     if (script) input.SetScript(std::move(*script));
+    // The bot's hands reach the game right after the platform's input, as a person's would.
+    if (options.autoplay) engine.AddModule(std::make_unique<BotInput>());
 
     // The window opens before anything else that may complain, so a run that cannot show one
     // stops with the one line that says why.
@@ -225,7 +228,25 @@ int RunApplication(const Options& options) {
         input.SetRecorder(std::move(recorder));
     }
 
-    scenes::RegisterScenes(engine.scenes(), {.idle = options.idle});
+    // A run of levels prints its lines on standard output, apart from the log.
+    bool seriesDone = false;
+    scenes::GameOptions play;
+    play.idle = options.idle;
+    play.autoplay = options.autoplay;
+    play.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
+    play.levels = options.levels;
+    if (options.levels > 0) {
+        play.report = [](std::string_view line) {
+            std::fwrite(line.data(), 1, line.size(), stdout);
+            std::fputc('\n', stdout);
+            std::fflush(stdout);
+        };
+        play.finished = [&engine, &seriesDone] {
+            seriesDone = true;
+            engine.Quit();
+        };
+    }
+    scenes::RegisterScenes(engine.scenes(), play);
     engine.scenes().LoadScene(firstScene);
 
     const long long frames = screenshot && options.frames == 0 ? 1 : options.frames;
@@ -275,6 +296,11 @@ int RunApplication(const Options& options) {
     engine::Debug::Log("splotchly exits after " + std::to_string(engine.time().frameCount) +
                        " frames");
     engine::Debug::UseStderr();
+    if (options.levels > 0 && !seriesDone) {
+        std::fprintf(stderr, "splotchly: the run ended before %d levels were played\n",
+                     options.levels);
+        return 1;
+    }
     if (screenshot && !shotWritten) {
         std::fprintf(stderr, "splotchly: the screenshot %s was not written\n",
                      options.screenshotPath.c_str());

@@ -21,6 +21,7 @@ bool ParseCount(std::string_view text, Int lo, Int hi, Int& out) {
 }
 
 constexpr long long kMaxFrames = 1'000'000'000;
+constexpr int kMaxLevels = 1'000'000;
 
 // An argument as it may appear in a one-line message: at most 40 bytes, control and non-ASCII
 // bytes escaped.
@@ -75,7 +76,10 @@ std::string_view UsageText() {
            "  --size WxH           window (or headless screen) size in points (default 540x960)\n"
            "  --scene NAME         open the scene NAME instead of the loader: loader, game,\n"
            "                       preview (the town on its own) or toolkit (the touch and\n"
-           "                       effect helpers, each logging what it sees)\n";
+           "                       effect helpers, each logging what it sees)\n"
+           "  --autoplay           a bot plays: taps to start, collects, paints, dodges cars\n"
+           "  --levels N           play N levels, print a line for each and a summary on\n"
+           "                       standard output, then exit (with --headless: exact runs)\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -146,6 +150,13 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             if (!value(v)) break;
             o.now = engine::CalendarClock::ParseIso8601(v);
             if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--levels") {
+            if (!value(v)) break;
+            if (!ParseCount(v, 1, kMaxLevels, o.levels))
+                result.error =
+                    "--levels needs a whole number from 1 to " + std::to_string(kMaxLevels);
         } else if (arg == "--size") {
             if (!value(v)) break;
             const std::size_t x = v.find('x');

@@ -41,6 +41,10 @@ struct Options {
     // window size the settings keep).
     int width = 0;
     int height = 0;
+    // The autoplay bot plays the player's runner.
+    bool autoplay = false;
+    // Play this many levels, print a line for each and a summary, then exit; 0 for no limit.
+    int levels = 0;
 };
 
 // The outcome of parsing: options, or an error message for the user.

@@ -149,6 +149,9 @@ void AIController::FreeAll() {
 
 void AIController::DoPaintOnHouse() {
     if (containerUpdate && containerUpdate->RemoveContainer()) {
+        if (LevelController* level =
+                gameManager ? gameManager->currentLevelController.Get() : nullptr)
+            level->CountPaintTick(index);
         CheckHousePartComplete(true);
     } else {
         InvokeCancleDoPaint();
@@ -204,7 +207,7 @@ void AIController::CheckHousePartComplete(bool isAvailed) {
 
 void AIController::Win() {
     LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr;
-    if (level != nullptr && !level->EndLevel()) return;
+    if (level != nullptr && !level->EndLevel(index)) return;
     if (houseManager) houseManager->NotificationEffectStop();
     InvokeCancleDoPaint();
     // The stint's end scheduled the next check; a finished rival checks nothing.
@@ -273,6 +276,8 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
 
 void AIController::KnockedOver(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
+    if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
+        level->CountKnockdown();
     engine::GameObject* ragdoll = nullptr;
     if (ragdoll_character.valid()) {
         ragdoll = &scene().Instantiate(ragdoll_character, ragdoll_parent.Get());

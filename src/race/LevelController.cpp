@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Time.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseElements.h"
@@ -45,6 +46,7 @@ void LevelController::StartGame() {
         return;
     }
     colorNumber.clear();
+    tally = RaceTally{.startSeconds = time().timeAsDouble};
     // Three distinct draws need three sets; fewer would never end.
     if (gameManager->colorSets.size() < 3) {
         engine::Debug::LogError(
@@ -293,12 +295,26 @@ engine::Routine LevelController::ColorBucketInit() {
     LoopInitialize();
 }
 
-bool LevelController::EndLevel() {
+bool LevelController::EndLevel(int winner) {
     if (isLevelOver) return false;
     isLevelOver = true;
+    tally.winner = winner;
+    tally.endSeconds = time().timeAsDouble;
     // A tick already scheduled would otherwise finish a part after the result is known.
     if (PlayerController* player = Player()) player->InvokeCancleDoPaint();
     for (int index : {Constants::AI_0_INDEX, Constants::AI_1_INDEX})
         if (AIController* rival = Rival(index)) rival->CancelInvoke();
     return true;
+}
+
+void LevelController::CountPaintTick(int runner) {
+    if (isLevelOver) return;
+    if (runner == Constants::PLAYER_INDEX)
+        ++tally.playerTicks;
+    else
+        ++tally.rivalTicks;
+}
+
+void LevelController::CountKnockdown() {
+    if (!isLevelOver) ++tally.knockdowns;
 }

@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/time/Routine.h"
 #include "race/ColorSet.h"
+#include "race/RaceTally.h"
 
 namespace engine {
 class GameObject;
@@ -59,12 +60,18 @@ public:
 
     // True once a runner has finished its house: the level is decided and takes no more paint.
     bool isLevelOver = false;
+    // Ticks, knock-downs and the result of this level so far.
+    RaceTally tally;
 
     // Sets the level up; called once by its creator right after creating it.
     void StartGame();
-    // Marks the level decided and stops every runner's pending paint tick; false when it
-    // already was (a later finisher is ignored).
-    bool EndLevel();
+    // Marks the level decided (won by runner `winner`) and stops every runner's pending paint
+    // tick; false when it already was (a later finisher is ignored).
+    bool EndLevel(int winner = -1);
+    // Counts a paint tick that used paint, by runner index; nothing once the level is decided.
+    void CountPaintTick(int runner);
+    // Counts a runner knocked over by a car.
+    void CountKnockdown();
     // Appends one palette index not yet drawn.
     void GetColorNumber();
     HouseManager* GetPlayerHouse() const;

@@ -52,6 +52,10 @@ void PlayerController::Awake() {
 
 // --- Input -----------------------------------------------------------------------------------
 
+LevelController* PlayerController::CurrentLevel() const {
+    return gameManager ? gameManager->currentLevelController.Get() : nullptr;
+}
+
 bool PlayerController::TouchDown() const {
     const auto* input = engine().FindModule<engine::Input>();
     return input != nullptr && input->GetPointerDown();
@@ -169,6 +173,7 @@ void PlayerController::InvokeCancleDoPaint() {
 
 void PlayerController::DoPaintOnHouse() {
     if (containerUpdate && containerUpdate->RemoveContainer()) {
+        if (LevelController* level = CurrentLevel()) level->CountPaintTick(Constants::PLAYER_INDEX);
         CheckHousePartComplete(true);
     } else {
         InvokeCancleDoPaint();
@@ -223,7 +228,7 @@ void PlayerController::CheckHousePartComplete(bool isAvailed) {
 
 void PlayerController::Win() {
     LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr;
-    if (level != nullptr && !level->EndLevel()) return;
+    if (level != nullptr && !level->EndLevel(Constants::PLAYER_INDEX)) return;
     InvokeCancleDoPaint();
     IdleAnimation();
     if (containerUpdate) containerUpdate->ResetContainer();
@@ -262,6 +267,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
 
 void PlayerController::HitByVehicle(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
+    if (LevelController* level = CurrentLevel()) level->CountKnockdown();
     // Knocked away from the house, the runner must run into it again before it paints.
     isCollideHouse = false;
     InvokeCancleDoPaint();

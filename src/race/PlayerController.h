@@ -26,6 +26,7 @@ class AIController;
 class AnimationScript;
 class ContainerUpdate;
 class HouseManager;
+class LevelController;
 class LevelHub;
 
 // The player's painter, reused by every level. While a finger (or the steering keys, or a
@@ -114,6 +115,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
 private:
+    LevelController* CurrentLevel() const;
     bool TouchDown() const;
     bool TouchHeld() const;
     bool TouchUp() const;

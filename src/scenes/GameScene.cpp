@@ -24,6 +24,8 @@
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
 #include "idle/screens/IdleHub.h"
+#include "race/LevelSeries.h"
+#include "race/bot/AutoplayBot.h"
 #include "scenes/GameScreens.h"
 #include "scenes/idle/OfflineScreen.h"
 #include "scenes/idle/TimeTravelScreens.h"
@@ -52,6 +54,8 @@ using engine::Vector3;
 constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
 constexpr Color kHomeDoor = Brand::teal;
 constexpr Color kHomeRoof = Brand::coral;
+// What the bot taps between levels: tap to start, then the result screens' way on.
+constexpr const char* kBotTapButtons[] = {"TapToStart", "NextLevel", "NoThanks"};
 
 // What the steps make and later steps use.
 struct Parts {
@@ -98,6 +102,29 @@ void WarmFont(Scene& scene) {
         renderer->painter().MeasureText(glyphs, size * scene.engine().screen().height / 1920.0f);
 }
 
+// The bot at the player's controls and the run of levels, when asked for.
+void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GameOptions& play) {
+    if (play.autoplay) {
+        auto& bot = s.CreateGameObject("Autoplay").AddComponent<AutoplayBot>();
+        bot.tuning = play.tuning;
+        bot.seed = play.botSeed;
+        bot.hub = engine::Ref<LevelHub>(*p.hub);
+        bot.player = race.player;
+        bot.tapButtons = {std::begin(kBotTapButtons), std::end(kBotTapButtons)};
+        bot.walkArea = WalkGrid::Def{.minX = TownLayout::kFenceWest,
+                                     .maxX = TownLayout::kFenceEast,
+                                     .minZ = TownLayout::kAreaMin.z - 0.5f,
+                                     .maxZ = TownLayout::kFenceSouth};
+    }
+    if (play.levels > 0) {
+        auto& series = s.CreateGameObject("LevelSeries").AddComponent<LevelSeries>();
+        series.hub = engine::Ref<LevelHub>(*p.hub);
+        series.levels = play.levels;
+        series.report = play.report;
+        series.finished = play.finished;
+    }
+}
+
 void BuildWorld(Scene& s, Parts& p) {
     // The house on the player's lot behind the main screen, until the first level builds
     // the real ones.
@@ -140,6 +167,7 @@ void BuildWorld(Scene& s, Parts& p) {
     // once a level gives the player control.
     const RaceParts race = RaceBuilder::Build(s, hub);
     if (race.joystick) race.joystick->SetActive(false);
+    BuildPlay(s, p, race, p.options);
 }
 
 void BuildScreens(Scene& s, Parts& p) {

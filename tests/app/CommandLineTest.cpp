@@ -56,7 +56,9 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--now", "2026-02-30T00:00:00Z"},
         {"--network", "yes"}, {"--network"}, {"--services-log"},
         {"--scene"},        {"--scene", ""},            {"--scene", "Toolkit"},
-        {"--scene", "../game"}};
+        {"--scene", "../game"},
+        {"--levels"},       {"--levels", "0"},          {"--levels", "-3"},
+        {"--levels", "2x"}, {"--levels", "1000001"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);
@@ -75,10 +77,14 @@ TEST(CommandLineTest, RejectsBadInput) {
 }
 
 TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
-    const auto r = Parse({"--frames", "1000000000", "--seed", "18446744073709551615"});
+    const auto r = Parse({"--frames", "1000000000", "--seed", "18446744073709551615", "--levels",
+                          "1000000", "--autoplay"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.options.frames, 1000000000);
     EXPECT_EQ(r.options.seed, 18446744073709551615u);
+    EXPECT_EQ(r.options.levels, 1000000);
+    EXPECT_TRUE(r.options.autoplay);
+    EXPECT_EQ(Parse({"--levels", "0"}).error, "--levels needs a whole number from 1 to 1000000");
 }
 
 // What the program says on standard error, and its exit status, for a scripted run.

@@ -27,8 +27,19 @@ public:
     float goalClearance = 1.5f;
     // Height of the feeler above the body's origin.
     float feelerHeight = 0.5f;
+    // Half the width the feeler sweeps: two more rays run this far to either side of the
+    // centre one, so that a body as wide as that does not catch a corner its centre passes.
+    float feelerWidth = 0.0f;
     // Layers the feeler sees.
     unsigned obstacleLayers = ~0u;
+    // Getting unstuck: when the way to the goal has not shrunk by `stuckDistance` within
+    // `stuckSeconds` (caught in a corner the feeler cannot see its way out of), the body steps
+    // to one side, square to the way, for `sidestepSeconds`; stuck again before it got closer,
+    // it steps to the other side for twice as long, and so on (up to eight times), which
+    // finds the way out of a pocket. 0 seconds turns it off.
+    float stuckSeconds = 0.0f;
+    float stuckDistance = 0.3f;
+    float sidestepSeconds = 1.0f;
 
     // The point being steered to.
     Vector3 goal() const;
@@ -40,7 +51,16 @@ protected:
 
 private:
     // The way to go from `position` toward the goal (unit length), skirting what is ahead.
-    Vector3 Way(Vector3 position, Vector3 toGoal, float distance) const;
+    Vector3 Way(Vector3 position, Vector3 toGoal, float distance);
+    // `way`, or a side step while getting unstuck.
+    Vector3 Unstuck(Vector3 way, float distance);
+
+    float closest_ = 0;
+    float sinceCloser_ = 0;
+    float sidestepLeft_ = 0;
+    float side_ = 1;
+    int tries_ = 0;
+    float skirtSide_ = 0;  // the side of the way (+1 left) an obstacle is being skirted on
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ void WanderBehaviour::OnEnable() {
     if (heading_.sqrMagnitude() == 0) heading_ = Vector3::forward();
     turningRound_ = 0;
     wanderTarget_ = {0, 0, wanderRadius};
+    stuckFor_ = -1;
 }
 
 Vector3 WanderBehaviour::Avoidance(Vector3 position) const {
@@ -75,6 +76,17 @@ void WanderBehaviour::FixedUpdate() {
     if (rb == nullptr) return;
     const float dt = time().fixedDeltaTime;
     const Vector3 position = rb->position();
+    if (stuckSeconds > 0) {
+        if (stuckFor_ < 0 || Flat(position - stuckFrom_).magnitude() >= stuckDistance) {
+            stuckFrom_ = position;
+            stuckFor_ = 0;
+        } else if ((stuckFor_ += dt) >= stuckSeconds) {
+            heading_ = -heading_;
+            turningRound_ = 0;
+            wanderTarget_ = {0, 0, wanderRadius};
+            stuckFor_ = 0;
+        }
+    }
 
     // The wander target jitters on the front half of its circle (behind would only turn the
     // body round); the desired way is towards it.

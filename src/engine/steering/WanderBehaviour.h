@@ -37,6 +37,10 @@ public:
     Rect playArea;
     // Distance from the edges of the area at which the body starts turning back.
     float areaMargin = 1.0f;
+    // Getting unstuck: a body that has not moved `stuckDistance` within `stuckSeconds` (wedged
+    // in a gap, or pressed on a prop its feelers pass over) turns round. 0 turns it off.
+    float stuckSeconds = 0.0f;
+    float stuckDistance = 0.3f;
 
     // The current direction of travel (horizontal, unit length).
     Vector3 heading() const { return heading_; }
@@ -52,6 +56,8 @@ private:
     Vector3 heading_;
     Vector3 wanderTarget_;  // on the circle, in the heading's frame (x right, z ahead)
     int turningRound_ = 0;  // the side of a turn of more than 90 degrees under way, or 0
+    Vector3 stuckFrom_;
+    float stuckFor_ = -1;  // seconds since stuckFrom_ was taken; below 0 when not yet
 };
 
 }  // namespace engine

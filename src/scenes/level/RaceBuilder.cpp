@@ -56,10 +56,11 @@ constexpr float kWalkSpeed = 4.5f;
 // The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
 constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 constexpr float kCameraSideways = 0.06f;
-// A phone held upright has rows to spare once the width fits: looking down more steeply
-// spends them on the block instead of the park in front of it. A landscape window is short
-// and keeps the flatter view that shows the houses' fronts.
-constexpr float kCameraPitch = 58, kLandscapePitch = 56;
+// A phone held upright has rows to spare once the width fits: looking down a little more
+// steeply spends them on the block instead of the park in front of it, and any steeper the
+// painters, seen more from above, would look shorter. A landscape window is short; looking
+// down still more there would spend its rows on the lawn beyond the houses.
+constexpr float kCameraPitch = 55, kLandscapePitch = 56;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -182,6 +183,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
         auto& wander = rival.AddComponent<engine::WanderBehaviour>();
+        // Wedged between a prop and a fence, a rival turns round rather than stand there.
+        wander.stuckSeconds = 1.5f;
         wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
                                        L::kAreaMax.z - L::kAreaMin.z};
         auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
@@ -189,6 +192,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         // house's front, whatever the house's shape.
         arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
         arrive.feelerLength = 2.0f;
+        // As wide as the runner and a little more, so that no corner its middle clears stops it.
+        arrive.feelerWidth = 0.5f;
+        // A rival caught in a corner by a prop steps aside rather than stand there all level.
+        arrive.stuckSeconds = 1.5f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;

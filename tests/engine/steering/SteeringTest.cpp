@@ -165,6 +165,32 @@ TEST_F(SteeringTest, ArriveReachesItsTargetFacingItsWayAndStaysThere) {
     EXPECT_LT(Vector3::Distance(reached, stayed), 1e-3f);
 }
 
+TEST_F(SteeringTest, AWideFeelerSteersTheBodyClearOfACornerItsCentreWouldJustMiss) {
+    // A box between the body and its target, its edge a hand's breadth beside the straight
+    // line: the centre ray misses it, the body's side does not.
+    for (const float width : {0.0f, 0.5f}) {
+        SCOPED_TRACE(width);
+        auto& box = StaticBox("planter", {0.65f + 0.1f, 1, 0}, {1.3f, 2, 1.3f});
+        auto& agent = Agent({0, 0.9f, 4});
+        auto& arrive = agent.AddComponent<ArriveBehaviour>();
+        arrive.targetPosition = {0, 0, -6};
+        arrive.maxSpeed = 3;
+        arrive.feelerLength = 2;
+        arrive.feelerWidth = width;
+        bool bumped = false;
+        for (int i = 0; i < 400; ++i) {
+            Steps(1);
+            const Vector3 p = agent.transform().position();
+            bumped = bumped || (p.x > 0.1f - kRadius - 0.01f && std::fabs(p.z) < 0.65f + kRadius);
+        }
+        EXPECT_TRUE(arrive.HasArrived());
+        EXPECT_EQ(bumped, width == 0);
+        scene().Destroy(box);
+        scene().Destroy(agent);
+        Steps(1);
+    }
+}
+
 TEST_F(SteeringTest, BracedBodyKeepsItsTurnWhileArriveStaysOn) {
     auto& agent = Agent({0, 0.9f, 0});
     auto& arrive = agent.AddComponent<ArriveBehaviour>();

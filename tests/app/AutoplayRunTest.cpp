@@ -1,0 +1,74 @@
+// Runs of many levels played by the bot, as the game binary prints them: one line per level
+// and a summary, the same bytes for the same seed, and the saved level number following the
+// wins.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/storage/PreferenceStore.h"
+#include "support/RunCommand.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Standard output of a headless bot run on a fresh data folder, then "rc=<exit status>".
+std::string Play(const test::TempDirectory& dir, const std::string& folder, int levels,
+                 const std::string& extra = "") {
+    return test::RunCommand(std::string(SPLOTCHLY_BINARY) +
+                            " --headless --autoplay --seed 7 --levels " + std::to_string(levels) +
+                            " --log /dev/null --data-dir " + (dir.Path() / folder).string() + " " +
+                            extra + "; echo rc=$?");
+}
+
+TEST(AutoplayRunTest, PrintsALinePerLevelAndASummaryTheSameForTheSameSeed) {
+    test::TempDirectory dir;
+    const std::string first = Play(dir, "a", 3);
+    const std::string second = Play(dir, "b", 3);
+    EXPECT_EQ(first, second);
+    const std::vector<std::string> lines = Lines(first);
+    ASSERT_EQ(lines.size(), 5u) << first;
+    const std::regex level(
+        R"(level ([0-9]+) winner=(Player|AI_0|AI_1) seconds=[0-9]+\.[0-9]{2} player_ticks=[0-9]+ )"
+        R"(rival_ticks=[0-9]+ knockdowns=[0-9]+)");
+    int wins = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[static_cast<std::size_t>(i)], m, level))
+            << lines[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m[1], std::to_string(i + 1));
+        wins += m[2] == "Player" ? 1 : 0;
+    }
+    const std::string levelNow = std::to_string(1 + wins);
+    EXPECT_TRUE(std::regex_match(
+        lines[3],
+        std::regex("summary levels=3 wins=" + std::to_string(wins) +
+                   " losses=" + std::to_string(3 - wins) +
+                   R"( seconds_median=[0-9]+\.[0-9]{2} knockdowns=[0-9]+ level_now=)" + levelNow)))
+        << lines[3];
+    EXPECT_EQ(lines[4], "rc=0");
+    // The run saved its progress on the way out: the level after the last one won.
+    engine::PreferenceStore store(engine::PreferenceStoreDef{.directory = dir.Path() / "a"});
+    EXPECT_NE(store.GetString("gameData", "").find("\"currentLevelNumber\":" + levelNow),
+              std::string::npos)
+        << store.GetString("gameData", "");
+}
+
+TEST(AutoplayRunTest, ARunCutShortSaysSoAndFails) {
+    test::TempDirectory dir;
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --autoplay --levels 2 --frames 600 --log " +
+        "/dev/null --data-dir " + (dir.Path() / "d").string() + " 2>&1; echo rc=$?");
+    EXPECT_EQ(out, "splotchly: the run ended before 2 levels were played\nrc=1\n");
+}
+
+}  // namespace

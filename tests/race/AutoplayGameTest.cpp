@@ -1,0 +1,141 @@
+// The real game played by the autoplay bot, in process: what a run of levels must hold for
+// every level, and the way a runner comes back after a car.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/PlayerController.h"
+#include "race/bot/BotInput.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
+#include "scenes/level/TownLayout.h"
+#include "support/BoundStore.h"
+
+namespace {
+
+// The game from its loader on, with the bot at the controls and a run of `levels` levels.
+class BotGame {
+public:
+    explicit BotGame(int levels, std::uint64_t seed = 7)
+        : engine_(engine::EngineConfig{.headless = true, .seed = seed}) {
+        engine_.AddModule(std::make_unique<engine::Input>(engine_))
+            .SetSteering(scenes::SteeringTable::Default());
+        engine_.AddModule(std::make_unique<BotInput>());
+        scenes::GameOptions play;
+        play.autoplay = true;
+        play.botSeed = seed;
+        play.levels = levels;
+        play.report = [this](std::string_view line) { lines.emplace_back(line); };
+        play.finished = [this] { finished = true; };
+        scenes::RegisterScenes(engine_.scenes(), play);
+        engine_.scenes().LoadScene(0);
+    }
+    ~BotGame() { engine_.Shutdown(); }
+
+    // Runs frames until `done` says so, the run finishes or `limit` frames have run.
+    void RunUntil(const std::function<bool()>& done, long long limit,
+                  const std::function<void()>& probe = {}) {
+        for (long long i = 0; i < limit && !finished && !done(); ++i) {
+            engine_.Frame();
+            if (probe) probe();
+        }
+    }
+    engine::Engine& engine() { return engine_; }
+
+    std::vector<std::string> lines;
+    bool finished = false;
+
+private:
+    engine::Engine engine_;
+};
+
+class AutoplayGameTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Debug::UseNoSink(); }
+    void TearDown() override { engine::Debug::UseStderr(); }
+    test::BoundStore store;
+    engine::LogCapture log;
+};
+
+TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyContainerForLong) {
+    constexpr int kLevels = 3;
+    BotGame game(kLevels);
+    struct Watch {
+        engine::Vector3 anchor;
+        double since = 0;
+        bool watching = false;
+    };
+    Watch watch[2];
+    double longestIdle = 0;
+    const auto probe = [&] {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr) return;
+        const double now = game.engine().time().timeAsDouble;
+        for (int r = 0; r < 2; ++r) {
+            AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
+            Watch& w = watch[r];
+            const bool empty = rival != nullptr && rival->gameObject().activeInHierarchy() &&
+                               rival->containerUpdate &&
+                               rival->containerUpdate->containerCount == 0;
+            const engine::Vector3 at = empty ? rival->transform().position() : engine::Vector3{};
+            if (!empty || !w.watching || (at - w.anchor).magnitude() > 0.1f) {
+                w = {at, now, empty};
+                continue;
+            }
+            longestIdle = std::max(longestIdle, now - w.since);
+        }
+    };
+    game.RunUntil([] { return false; }, 60LL * 60 * 60, probe);
+    ASSERT_TRUE(game.finished) << "the run did not end";
+    ASSERT_EQ(game.lines.size(), static_cast<std::size_t>(kLevels + 1));
+    EXPECT_EQ(log.Count("Game Complete", engine::LogLevel::Error) +
+                  log.Count("Level Failed", engine::LogLevel::Error),
+              kLevels);
+    EXPECT_LE(longestIdle, 25.0);
+}
+
+TEST_F(AutoplayGameTest, ACarHitBringsTheRunnerBackAfterThreePointThreeSecondsWhereItsBodyLay) {
+    BotGame game(1);
+    long long hitFrame = -1, backFrame = -1;
+    engine::Vector3 bodyAt, backAt;
+    bool wasActive = false;
+    const auto probe = [&] {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr || !player->touchControl ||
+            !player->touchControl->activeInHierarchy())
+            return;
+        const long long frame = game.engine().time().frameCount;
+        const bool active = player->gameObject().activeInHierarchy();
+        if (wasActive && !active && hitFrame < 0) hitFrame = frame;
+        if (hitFrame >= 0 && !active)
+            if (const engine::GameObject* body =
+                    game.engine().activeScene().Find("PlayerRagdoll(Clone)"))
+                bodyAt = body->transform().position();
+        if (hitFrame >= 0 && !wasActive && active) {
+            backFrame = frame;
+            backAt = player->transform().position();
+        }
+        wasActive = active;
+    };
+    game.RunUntil([&] { return backFrame >= 0; }, 60LL * 60 * 20, probe);
+    ASSERT_GE(hitFrame, 0) << "the bot was never hit";
+    ASSERT_GE(backFrame, 0);
+    EXPECT_NEAR(static_cast<double>(backFrame - hitFrame) / 60.0, 3.3, 1.5 / 60);
+    const engine::Vector3 expected = scenes::TownLayout::SafeStandingPlace(bodyAt);
+    EXPECT_NEAR(backAt.x, expected.x, 0.05f);
+    EXPECT_NEAR(backAt.z, expected.z, 0.05f);
+}
+
+}  // namespace
