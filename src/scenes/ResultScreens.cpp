@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/FitInside.h"
+#include "scenes/ui/PopIn.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
@@ -91,10 +92,19 @@ void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
     view.contextGameObject = RefOf(*root);
     view.gameManager = port;
 
-    // Three stars crowning the card, the middle one larger and higher.
-    Picture(c, "StarLeft", art.star, {170, 170}, {-200, -20}, Brand::sun);
-    Picture(c, "StarRight", art.star, {170, 170}, {200, -20}, Brand::sun);
-    Picture(c, "StarMiddle", art.star, {240, 240}, {0, 40}, Brand::sun);
+    // Three stars crowning the card, the middle one larger and higher and the last to land.
+    Picture(c, "StarLeft", art.star, {170, 170}, {-200, -20}, Brand::sun)
+        .gameObject()
+        .AddComponent<PopIn>()
+        .delay = 0.05f;
+    Picture(c, "StarRight", art.star, {170, 170}, {200, -20}, Brand::sun)
+        .gameObject()
+        .AddComponent<PopIn>()
+        .delay = 0.2f;
+    Picture(c, "StarMiddle", art.star, {240, 240}, {0, 40}, Brand::sun)
+        .gameObject()
+        .AddComponent<PopIn>()
+        .delay = 0.35f;
 
     view.levelNumberText = RefOf(LevelLabel(c, -200));
     UiKit::Title(c, "COMPLETE!", kTop, {820, 120}, {0, -295}, Brand::title, Brand::coral,
@@ -139,8 +149,11 @@ void BuildFailed(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>&
     view.gameManager = port;
 
     // A spilt-paint badge crowning the card.
-    UiKit::Shadow(c, kTop, {230, 230}, {0, 20}, 115);
-    Image& badge = UiKit::Box(c, "Badge", kTop, {230, 230}, {0, 20}, Brand::coral, 115);
+    GameObject& crown = UiKit::Node(c, "Crown", kTop, {230, 230}, {0, 20});
+    crown.AddComponent<PopIn>().delay = 0.05f;
+    UiKit::Shadow(crown.transform(), kCentre, {230, 230}, {}, 115);
+    Image& badge =
+        UiKit::Box(crown.transform(), "Badge", kCentre, {230, 230}, {}, Brand::coral, 115);
     badge.raycastTarget = false;
     Image& splotch =
         UiKit::Box(badge.transform(), "Splotch", kCentre, {150, 150}, {}, Brand::white);

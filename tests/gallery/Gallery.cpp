@@ -423,9 +423,9 @@ void Bursts(Scene& s) {
     CameraAndLight(s, {0, 3.2f, -6.5f}, {24, 0, 0}, 50);
     Draw(s, "Lawn", {0, 0, 0}, MeshFactory::Plane(40, 40), Lit(Color(0.47f, 0.7f, 0.36f)));
     const auto sets = scenes::TeamPalette::ColorSets();
+    const engine::Prefab burst = scenes::ParticleTemplates::BucketBurst();
     for (int i = 0; i < 3; ++i)
-        ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::BucketBurst(),
-                                      {static_cast<float>(i) * 2.4f - 3.6f, 0.63f, 0},
+        ParticleColorUpdate::PlayCopy(s, burst, {static_cast<float>(i) * 2.4f - 3.6f, 0.63f, 0},
                                       sets[static_cast<std::size_t>(i * 2)].wallColor);
     ParticleColorUpdate::PlayCopy(s, scenes::ParticleTemplates::PaintSplash(), {3.6f, 1, 0},
                                   sets[6].wallColor);

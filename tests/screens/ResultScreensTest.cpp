@@ -8,7 +8,9 @@
 
 #include "core/data/GameData.h"
 #include "engine/log/Debug.h"
+#include "engine/math/Rect.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
@@ -103,6 +105,26 @@ TEST_F(ResultScreensTest, TheButtonsLieWhereTheBotTaps) {
         const engine::Vector2 centre = space->ScreenBounds().center();
         EXPECT_NEAR(centre.x, c.point.x, 1) << c.button->gameObject().name;
         EXPECT_NEAR(centre.y, c.point.y, 1) << c.button->gameObject().name;
+    }
+}
+
+// On a short landscape screen each card shrinks until it and its crown are whole; on the
+// phone it keeps its size, so the tap points above hold.
+TEST_F(ResultScreensTest, BothCardsAndTheirCrownsStayOnALandscapeScreen) {
+    engine.screen().width = 1280;
+    engine.screen().height = 720;
+    Show(complete, 1);
+    Show(failed, 1);
+    Frames(30);  // the crowns' pop
+    const engine::Rect screen{0, 0, 1280, 720};
+    for (const char* name :
+         {"LevelCompleteCard", "StarMiddle", "StarLeft", "LevelFailedCard", "Crown"}) {
+        const engine::GameObject* object = scene().Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        const engine::Rect r = engine::UiTree::SpaceOf(*object)->ScreenBounds();
+        EXPECT_TRUE(r.x >= screen.x && r.y >= screen.y && r.x + r.width <= screen.width &&
+                    r.y + r.height <= screen.height)
+            << name << " at " << r.x << "," << r.y << " " << r.width << "x" << r.height;
     }
 }
 
