@@ -111,10 +111,7 @@ void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GameOption
         bot.hub = engine::Ref<LevelHub>(*p.hub);
         bot.player = race.player;
         bot.tapButtons = {std::begin(kBotTapButtons), std::end(kBotTapButtons)};
-        bot.walkArea = WalkGrid::Def{.minX = TownLayout::kFenceWest,
-                                     .maxX = TownLayout::kFenceEast,
-                                     .minZ = TownLayout::kAreaMin.z - 0.5f,
-                                     .maxZ = TownLayout::kFenceSouth};
+        bot.walkArea = RaceBuilder::WalkArea();
     }
     if (play.levels > 0) {
         auto& series = s.CreateGameObject("LevelSeries").AddComponent<LevelSeries>();

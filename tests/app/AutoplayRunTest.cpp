@@ -26,8 +26,8 @@ std::string Play(const test::TempDirectory& dir, const std::string& folder, int 
                  const std::string& extra = "") {
     return test::RunCommand(std::string(SPLOTCHLY_BINARY) +
                             " --headless --autoplay --seed 7 --levels " + std::to_string(levels) +
-                            " --log /dev/null --data-dir " + (dir.Path() / folder).string() + " " +
-                            extra + "; echo rc=$?");
+                            " --log /dev/null --services-log /dev/null --data-dir " +
+                            (dir.Path() / folder).string() + " " + extra + "; echo rc=$?");
 }
 
 TEST(AutoplayRunTest, PrintsALinePerLevelAndASummaryTheSameForTheSameSeed) {
@@ -61,6 +61,18 @@ TEST(AutoplayRunTest, PrintsALinePerLevelAndASummaryTheSameForTheSameSeed) {
     EXPECT_NE(store.GetString("gameData", "").find("\"currentLevelNumber\":" + levelNow),
               std::string::npos)
         << store.GetString("gameData", "");
+}
+
+// Not the bot: a person's key presses, written down (tests/data/level1-keys.txt), win the
+// first level — it can be won with the steering keys alone, keeping off the streets.
+TEST(AutoplayRunTest, AScriptedPlayerWithTheSteeringKeysWinsTheFirstLevel) {
+    test::TempDirectory dir;
+    const std::string out = test::RunCommand(
+        std::string(SPLOTCHLY_BINARY) + " --headless --seed 7 --levels 1 --input " +
+        SPLOTCHLY_SOURCE_DIR + "/tests/data/level1-keys.txt --log /dev/null --services-log " +
+        "/dev/null --data-dir " + (dir.Path() / "d").string() + "; echo rc=$?");
+    EXPECT_TRUE(std::regex_search(out, std::regex("^level 1 winner=Player "))) << out;
+    EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
 }
 
 TEST(AutoplayRunTest, ARunCutShortSaysSoAndFails) {

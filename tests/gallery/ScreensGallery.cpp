@@ -1,9 +1,9 @@
 // Renders the game's own screens as a player first meets them — the loader, the main screen,
 // the settings, the exit question, "Coming soon", both result cards over a level, the offline
-// offer and the time-travel cards — and the
-// toolkit scene's fade half way in and its banner half way through a pass, at a phone's 540x960
-// and 1080x1920 and in a landscape window, through the GL renderer, into PNG files for a person
-// to look at: `splotchly_screens_gallery [output-folder [shot-name-part]]`.
+// offer and the time-travel cards — the toolkit scene's fade half way in and its banner half way
+// through a pass, and the idle screen and a grow in flight, at a phone's 540x960 and 1080x1920
+// and in a landscape window, through the GL renderer, into PNG files for a person to look at:
+// `splotchly_screens_gallery [output-folder [shot-name-part]]`.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -53,6 +53,8 @@ struct Shot {
     // Run once `at` frames in (0: never).
     int at = 0;
     std::function<void()> action = {};
+    // Started with the idle gameplay screen shown after start-up.
+    bool idle = false;
 };
 
 // A runner paints its whole house, the roof with its last tick, as the race does when the
@@ -167,6 +169,10 @@ int main(int argc, char** argv) {
         // way 15 frames later. The banner's one-second pass is half way at frame 30.
         {"toolkit-fade-half-way", 36, "20 click 0.5 1 340 -345\n", 3},
         {"toolkit-banner-mid-pass", 30, "", 3},
+        // The idle screen, and a grow tapped 12 frames before: its text rising, the ring
+        // filling, the burst on the grow pill.
+        {"idle", 300, "", 0, 0, {}, true},
+        {"idle-grow-mid-flight", 212, "200 click 0.5 0.5 0 290\n", 0, 0, {}, true},
     };
     struct Size {
         int width, height;
@@ -200,7 +206,7 @@ int main(int argc, char** argv) {
                     engine.AddModule<Renderer>(std::make_unique<gl::GlRenderer>(context));
                 renderer.SetUiPass(
                     [](Scene& scene, UiPainter& painter) { UiRenderer::Draw(scene, painter); });
-                scenes::RegisterScenes(engine.scenes());
+                scenes::RegisterScenes(engine.scenes(), {.idle = shot.idle});
                 engine.scenes().LoadScene(shot.scene);
                 if (shot.action) {
                     engine.RunFrames(shot.at);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data/Constants.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -16,11 +17,16 @@
 #include "engine/runtime/Engine.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/bot/BotInput.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
+#include "screens/LevelCompleteView.h"
+#include "screens/LevelFailedView.h"
+#include "screens/manager/UIManager.h"
 #include "support/BoundStore.h"
 
 namespace {
@@ -70,6 +76,12 @@ protected:
 };
 
 TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyContainerForLong) {
+    // Each decided level: frames from the finishing tick to its result screen, and the winner.
+    std::vector<std::pair<long long, int>> shown;
+    engine::Ref<LevelController> decided;
+    long long decidedAt = 0;
+    int winner = -1;
+    bool screenUp = false;
     constexpr int kLevels = 3;
     BotGame game(kLevels);
     struct Watch {
@@ -83,6 +95,20 @@ TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyCo
         PlayerController* player = PlayerController::instance.Get();
         if (player == nullptr) return;
         const double now = game.engine().time().timeAsDouble;
+        const long long frame = game.engine().time().frameCount;
+        LevelController* level =
+            player->gameManager ? player->gameManager->currentLevelController.Get() : nullptr;
+        if (level != nullptr && level->tally.decided() && decided.Get() != level) {
+            decided = *level;
+            decidedAt = frame;
+            winner = level->tally.winner;
+        }
+        using UIScreenManager::UIManager;
+        const bool up = UIManager::m_screenMapping &&
+                        (UIManager::GetScreen<LevelCompleteView>()->IsScreenActive() ||
+                         UIManager::GetScreen<LevelFailedView>()->IsScreenActive());
+        if (up && !screenUp) shown.emplace_back(frame - decidedAt, winner);
+        screenUp = up;
         for (int r = 0; r < 2; ++r) {
             AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
             Watch& w = watch[r];
@@ -104,6 +130,10 @@ TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyCo
                   log.Count("Level Failed", engine::LogLevel::Error),
               kLevels);
     EXPECT_LE(longestIdle, 25.0);
+    // One result screen a level: 0.7 s after the player's last tick, 0.5 s after a rival's.
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(kLevels));
+    for (const auto& [frames, by] : shown)
+        EXPECT_EQ(frames, by == Constants::PLAYER_INDEX ? 42 : 30) << "winner " << by;
 }
 
 TEST_F(AutoplayGameTest, ACarHitBringsTheRunnerBackAfterThreePointThreeSecondsWhereItsBodyLay) {

@@ -37,7 +37,13 @@ void ArriveBehaviour::FixedUpdate() {
     // Never overshoot within one step.
     const float dt = time().fixedDeltaTime;
     if (dt > 0) speed = std::min(speed, distance / dt);
-    Steer(Unstuck(Way(rb->position(), to / distance, distance), distance) * speed);
+    Vector3 toward = to / distance;
+    float ahead = distance;
+    if (waypoint) {
+        const Vector3 next = Flat(waypoint(rb->position(), goal()) - rb->position());
+        if (next.magnitude() > 1e-4f) ahead = next.magnitude(), toward = next / ahead;
+    }
+    Steer(Unstuck(Way(rb->position(), toward, std::min(ahead, distance)), distance) * speed);
 }
 
 Vector3 ArriveBehaviour::Unstuck(Vector3 way, float distance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/steering/SteeringBehaviour.h"
@@ -32,6 +34,9 @@ public:
     float feelerWidth = 0.0f;
     // Layers the feeler sees.
     unsigned obstacleLayers = ~0u;
+    // When set, the body heads for the point this answers (from where it is, for the goal)
+    // instead of straight for the goal: the next corner of a way a path finder knows.
+    std::function<Vector3(Vector3 from, Vector3 goal)> waypoint;
     // Getting unstuck: when the way to the goal has not shrunk by `stuckDistance` within
     // `stuckSeconds` (caught in a corner the feeler cannot see its way out of), the body steps
     // to one side, square to the way, for `sidestepSeconds`; stuck again before it got closer,

@@ -10,8 +10,8 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "race/WalkGrid.h"
 #include "race/bot/BotTuning.h"
-#include "race/bot/WalkGrid.h"
 
 namespace engine {
 class Button;

@@ -16,6 +16,7 @@
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/UserGemsTextAutoUpdate.h"
 #include "scenes/idle/IdleArt.h"
+#include "scenes/idle/PortraitColumn.h"
 #include "scenes/idle/UiBurst.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/GameArt.h"
@@ -388,13 +389,17 @@ void IdleScreens::BuildGameplay(Transform& manager, const Ref<IdleHub>& port) {
         ++i;
     }
 
-    BuildWallet(r, view, art);
-    BuildNutrition(r, view, art);
-    BuildGrow(r, view, art);
-    BuildCellGeneration(r, view, art);
-    BuildUpgrades(r, view, art);
-    BuildSideButtons(r, view, art, port);
-    BuildFacts(r, view);
+    // The content is laid out for an upright phone; on a wide window it stands in the middle.
+    GameObject& column = UiKit::Node(r, "Column", kCentre, {1080, 1920});
+    column.AddComponent<PortraitColumn>();
+    Transform& c = column.transform();
+    BuildWallet(c, view, art);
+    BuildNutrition(c, view, art);
+    BuildGrow(c, view, art);
+    BuildCellGeneration(c, view, art);
+    BuildUpgrades(c, view, art);
+    BuildSideButtons(c, view, art, port);
+    BuildFacts(c, view);
 
     auto& effects = root.AddComponent<GameplayEffects>();
     effects.rotationSpeedImage = view.grow_glowImage;
@@ -404,7 +409,9 @@ void IdleScreens::BuildGameplay(Transform& manager, const Ref<IdleHub>& port) {
 
 UIEffects& IdleScreens::BuildEffects(Transform& canvas) {
     const IdleArt art = IdleArt::Draw();
-    GameObject& object = UiKit::Stretch(canvas, "UIEffects");
+    // The same upright column as the idle screen's, so what floats keeps to its scale.
+    GameObject& object = UiKit::Node(canvas, "UIEffects", kCentre, {1080, 1920});
+    object.AddComponent<PortraitColumn>();
     auto& effects = object.AddComponent<UIEffects>();
     const auto label = [](const char* name, float size, Color color) {
         return engine::Prefab(name, [=](GameObject& root) {

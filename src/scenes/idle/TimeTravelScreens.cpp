@@ -145,7 +145,7 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
     Transform& d = dialCard.transform();
     UiKit::Title(d, "TRAVELLING...", kTop, {700, 110}, {0, -120}, Brand::title, Brand::grape,
                  Brand::mist);
-    auto& track = UiKit::Box(d, "Dial", kCentre, {400, 400}, {0, -60}, Brand::mist, 200);
+    auto& track = UiKit::Box(d, "Dial", kCentre, {400, 400}, {0, -20}, Brand::mist, 200);
     track.raycastTarget = false;
     auto& fill = UiKit::Box(track.transform(), "Fill", kCentre, {400, 400}, {}, Brand::grape, 200);
     fill.fillMethod = engine::FillMethod::Radial360;
@@ -155,6 +155,8 @@ void BuildResult(GameObject& root, const ScreenArt& art) {
     auto& watch = UiKit::Box(hole.transform(), "Stopwatch", kCentre, {180, 180}, {}, Brand::grape);
     watch.sprite = TravelArt::Stopwatch();
     watch.raycastTarget = false;
+    UiKit::Label(d, "Fast-forwarding your cells", kBottom, {700, 60}, {0, 90}, Brand::caption,
+                 Brand::inkSoft, TextAnchor::MiddleCenter, true);
     view.timeTravelLoadingPopup = Ref<GameObject>(loading);
     view.timeTravelEffectImage = Ref<engine::Image>(fill);
 

@@ -32,6 +32,7 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/ProfileAIDataManager.h"
+#include "race/WalkRoute.h"
 #include "scenes/camera/AspectFraming.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/house/HouseBuilder.h"
@@ -139,6 +140,13 @@ void RaceBuilder::FillHub(LevelHub& hub) {
     hub.returnPlace = [](Vector3 p) { return TownLayout::SafeStandingPlace(p); };
 }
 
+WalkGrid::Def RaceBuilder::WalkArea() {
+    return {.minX = L::kFenceWest,
+            .maxX = L::kFenceEast,
+            .minZ = L::kAreaMin.z - 0.5f,
+            .maxZ = L::kFenceSouth};
+}
+
 RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     const TownParts town = TownBuilder::Build(s);
     engine::VirtualJoystick& stick = BuildJoystick(s);
@@ -194,7 +202,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.feelerLength = 2.0f;
         // As wide as the runner and a little more, so that no corner its middle clears stops it.
         arrive.feelerWidth = 0.5f;
-        // A rival caught in a corner by a prop steps aside rather than stand there all level.
+        // Home by the way round the level's props, as the walk grid knows it; a rival still
+        // caught in a corner (by another runner) steps aside rather than stand there.
+        auto route = std::make_shared<WalkRoute>(engine::Ref<LevelHub>(hub), WalkArea());
+        arrive.waypoint = [route, &engine = s.engine()](Vector3 from, Vector3 goal) {
+            return route->Next(from, goal, engine.time().timeAsDouble);
+        };
         arrive.stuckSeconds = 1.5f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Ref.h"
+#include "race/WalkGrid.h"
 
 namespace engine {
 class Camera;
@@ -31,6 +32,8 @@ public:
     // Builds the block, the runners and the camera; the scene must already hold an event
     // system for the joystick.
     static RaceParts Build(engine::Scene& scene, LevelHub& hub);
+    // The ground runners find their way over: the block inside its fences.
+    static WalkGrid::Def WalkArea();
 };
 
 }  // namespace scenes

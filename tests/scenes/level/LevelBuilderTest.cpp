@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -82,6 +83,31 @@ TEST_F(LevelBuilderTest, HouseTemplatesDifferInShapeAndCarryTheirBehaviour) {
         EXPECT_NEAR(manager->door->transform().position().z, 0.04f, 1e-4);
     }
     EXPECT_EQ(silhouettes.size(), 3u);
+}
+
+// A runner stands up beside a street, never in a lane: wherever its body came to rest, at
+// the place it gets back up no car of the level reaches it.
+TEST_F(LevelBuilderTest, ARunnerStandsUpClearOfEveryCarLane) {
+    engine::GameObject& root = scene().Instantiate(LevelBuilder::Template());
+    struct Lane {
+        float z, half;
+    };
+    std::vector<Lane> lanes;
+    for (engine::GameObject* car : scene().FindGameObjectsWithTag("Vehicles")) {
+        const auto* box = car->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        const float a = car->transform().TransformPoint(box->center() + box->size() * 0.5f).z;
+        const float b = car->transform().TransformPoint(box->center() - box->size() * 0.5f).z;
+        lanes.push_back({(a + b) / 2, std::fabs(a - b) / 2});
+    }
+    ASSERT_EQ(lanes.size(), 4u);
+    constexpr float kRunnerRadius = 0.4f;
+    for (float z = TownLayout::kAreaMin.z; z <= TownLayout::kAreaMax.z; z += 0.05f) {
+        const engine::Vector3 up = TownLayout::SafeStandingPlace({0, 1, z});
+        for (const Lane& lane : lanes)
+            EXPECT_GE(std::fabs(up.z - lane.z), lane.half + kRunnerRadius) << "resting at z " << z;
+    }
+    scene().Destroy(root);
 }
 
 }  // namespace

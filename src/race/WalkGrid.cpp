@@ -1,4 +1,4 @@
-#include "race/bot/WalkGrid.h"
+#include "race/WalkGrid.h"
 
 #include <algorithm>
 #include <cmath>
