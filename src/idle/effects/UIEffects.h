@@ -25,8 +25,8 @@ class ObjectPool;
 // its tweens and returns at once.
 //
 // Positions are points of this object's own rectangle, in canvas units measured from its
-// lower-left corner (PointOf gives the one of any UI element); the object should be stretched
-// over the canvas above the screens it decorates. The floating instances come from one object
+// lower-left corner (PointOf gives the one of any UI element); the object should lie over the
+// screens it decorates, on the canvas above them. The floating instances come from one object
 // pool per template and go back to it when their animation ends.
 class UIEffects : public engine::Component {
 public:

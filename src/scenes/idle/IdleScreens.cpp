@@ -409,7 +409,9 @@ void IdleScreens::BuildGameplay(Transform& manager, const Ref<IdleHub>& port) {
 
 UIEffects& IdleScreens::BuildEffects(Transform& canvas) {
     const IdleArt art = IdleArt::Draw();
-    GameObject& object = UiKit::Stretch(canvas, "UIEffects");
+    // The same upright column as the idle screen's, so what floats keeps to its scale.
+    GameObject& object = UiKit::Node(canvas, "UIEffects", kCentre, {1080, 1920});
+    object.AddComponent<PortraitColumn>();
     auto& effects = object.AddComponent<UIEffects>();
     const auto label = [](const char* name, float size, Color color) {
         return engine::Prefab(name, [=](GameObject& root) {

@@ -18,7 +18,8 @@ class IdleScreens {
 public:
     // The gameplay screen under the screen manager's object, wired to the port.
     static void BuildGameplay(engine::Transform& manager, const engine::Ref<IdleHub>& port);
-    // The effects object, stretched over the canvas; build it last so it draws on top.
+    // The effects object, an upright column like the screen's over the canvas; build it last
+    // so it draws on top.
     static UIEffects& BuildEffects(engine::Transform& canvas);
 };
 
