@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -114,35 +113,42 @@ int WalkGrid::NearestFree(int ix, int iz) const {
     return -1;
 }
 
-std::vector<Vector3> WalkGrid::Path(Vector3 from, Vector3 to) const {
-    if (blocked_.empty()) return {};
-    if (Walkable(from, to)) return {to};
+void WalkGrid::Path(Vector3 from, Vector3 to, std::vector<Vector3>& legs) const {
+    legs.clear();
+    if (blocked_.empty()) return;
+    if (Walkable(from, to)) {
+        legs.push_back(to);
+        return;
+    }
     int sx = 0, sz = 0, gx = 0, gz = 0;
     CellOf(from, sx, sz);
     CellOf(to, gx, gz);
     const int start = Blocked(sx, sz) ? NearestFree(sx, sz) : Index(sx, sz);
     const int goal = Blocked(gx, gz) ? NearestFree(gx, gz) : Index(gx, gz);
-    if (start < 0 || goal < 0) return {};
+    if (start < 0 || goal < 0) return;
 
     // A* over 8 neighbours; diagonal steps may not cut a blocked corner.
     const std::size_t n = blocked_.size();
-    std::vector<float> cost(n, std::numeric_limits<float>::infinity());
-    std::vector<int> cameFrom(n, -1);
-    using Entry = std::pair<float, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    cost_.assign(n, std::numeric_limits<float>::infinity());
+    cameFrom_.assign(n, -1);
+    open_.clear();
+    const auto later = [](const std::pair<float, int>& a, const std::pair<float, int>& b) {
+        return a > b;
+    };
     const auto heuristic = [&](int index) {
         const int dx = std::abs(index % width_ - goal % width_),
                   dz = std::abs(index / width_ - goal / width_);
         return static_cast<float>(std::max(dx, dz)) +
                0.41421356f * static_cast<float>(std::min(dx, dz));
     };
-    cost[static_cast<std::size_t>(start)] = 0;
-    open.emplace(heuristic(start), start);
-    while (!open.empty()) {
-        const auto [priority, current] = open.top();
-        open.pop();
+    cost_[static_cast<std::size_t>(start)] = 0;
+    open_.emplace_back(heuristic(start), start);
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end(), later);
+        const auto [priority, current] = open_.back();
+        open_.pop_back();
         if (current == goal) break;
-        const float base = cost[static_cast<std::size_t>(current)];
+        const float base = cost_[static_cast<std::size_t>(current)];
         if (priority - heuristic(current) > base + 1e-4f) continue;  // a stale entry
         const int cx = current % width_, cz = current / width_;
         for (int dz = -1; dz <= 1; ++dz)
@@ -151,40 +157,39 @@ std::vector<Vector3> WalkGrid::Path(Vector3 from, Vector3 to) const {
                 if (dx != 0 && dz != 0 && (Blocked(cx + dx, cz) || Blocked(cx, cz + dz))) continue;
                 const int next = Index(cx + dx, cz + dz);
                 const float step = (dx != 0 && dz != 0) ? 1.41421356f : 1.0f;
-                if (base + step < cost[static_cast<std::size_t>(next)]) {
-                    cost[static_cast<std::size_t>(next)] = base + step;
-                    cameFrom[static_cast<std::size_t>(next)] = current;
-                    open.emplace(base + step + heuristic(next), next);
+                if (base + step < cost_[static_cast<std::size_t>(next)]) {
+                    cost_[static_cast<std::size_t>(next)] = base + step;
+                    cameFrom_[static_cast<std::size_t>(next)] = current;
+                    open_.emplace_back(base + step + heuristic(next), next);
+                    std::push_heap(open_.begin(), open_.end(), later);
                 }
             }
     }
-    if (goal != start && cameFrom[static_cast<std::size_t>(goal)] < 0) return {};
+    if (goal != start && cameFrom_[static_cast<std::size_t>(goal)] < 0) return;
 
-    std::vector<Vector3> cells;
-    for (int at = goal; at != start && at >= 0; at = cameFrom[static_cast<std::size_t>(at)])
-        cells.push_back(CentreOf(at, to.y));
-    std::reverse(cells.begin(), cells.end());
+    cells_.clear();
+    for (int at = goal; at != start && at >= 0; at = cameFrom_[static_cast<std::size_t>(at)])
+        cells_.push_back(CentreOf(at, to.y));
+    std::reverse(cells_.begin(), cells_.end());
     // The goal itself when it is free, else the free cell nearest to it.
     if (!Blocked(gx, gz)) {
-        if (!cells.empty())
-            cells.back() = to;
+        if (!cells_.empty())
+            cells_.back() = to;
         else
-            cells.push_back(to);
+            cells_.push_back(to);
     }
     // Straighten: from each point, go to the farthest waypoint in plain view.
-    std::vector<Vector3> legs;
     Vector3 at = from;
     std::size_t i = 0;
-    while (i < cells.size()) {
+    while (i < cells_.size()) {
         std::size_t far = i;
-        for (std::size_t j = cells.size(); j-- > i + 1;)
-            if (Walkable(at, cells[j])) {
+        for (std::size_t j = cells_.size(); j-- > i + 1;)
+            if (Walkable(at, cells_[j])) {
                 far = j;
                 break;
             }
-        legs.push_back(cells[far]);
-        at = cells[far];
+        legs.push_back(cells_[far]);
+        at = cells_[far];
         i = far + 1;
     }
-    return legs;
 }

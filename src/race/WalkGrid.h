@@ -35,8 +35,9 @@ public:
     // True when the straight walk from `a` to `b` crosses no blocked cell.
     bool Walkable(engine::Vector3 a, engine::Vector3 b) const;
     // Waypoints from `from` to `to` (the last one `to`, or the free point nearest to it),
-    // straightened to the fewest straight legs; empty when no way leads there.
-    std::vector<engine::Vector3> Path(engine::Vector3 from, engine::Vector3 to) const;
+    // straightened to the fewest straight legs, into `legs`; empty when no way leads there.
+    // Planning reuses the grid's own buffers, so a steady game allocates nothing for it.
+    void Path(engine::Vector3 from, engine::Vector3 to, std::vector<engine::Vector3>& legs) const;
 
     const Def& def() const { return def_; }
 
@@ -51,4 +52,9 @@ private:
     Def def_;
     int width_ = 0, depth_ = 0;
     std::vector<std::uint8_t> blocked_;
+    // Planning buffers, kept between calls.
+    mutable std::vector<float> cost_;
+    mutable std::vector<int> cameFrom_;
+    mutable std::vector<std::pair<float, int>> open_;
+    mutable std::vector<engine::Vector3> cells_;
 };

@@ -34,7 +34,7 @@ Vector3 WalkRoute::Next(Vector3 from, Vector3 goal, double now) {
         path_.clear();
     }
     if (path_.empty() || Distance(goal, pathGoal_) > 0.3f || now >= replanAt_) {
-        path_ = grid_.Path(from, goal);
+        grid_.Path(from, goal, path_);
         pathGoal_ = goal;
         replanAt_ = now + kReplanSeconds;
         if (path_.empty()) path_.push_back(goal);

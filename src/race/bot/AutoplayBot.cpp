@@ -42,6 +42,8 @@ constexpr double kSidestepSeconds = 0.45;
 constexpr double kReplanSeconds = 1.0;
 // With the house part's target full, the bot keeps holding this long for it to complete.
 constexpr double kHoldForCompletion = 1.5;
+// The look-ahead for cars goes in steps of this many seconds.
+constexpr float kLookStep = 0.05f;
 // A dodge is kept at least this long.
 constexpr double kDodgeSeconds = 0.35;
 // No second tap on a screen before this many seconds.
@@ -90,10 +92,10 @@ void AutoplayBot::LateUpdate() {
     const Vector2 wanted = Decide(*hands, now, time().deltaTime);
     // The thumb follows what the bot saw reactionSeconds ago.
     pending_.emplace_back(now, wanted);
-    while (!pending_.empty() && pending_.front().first <= now - tuning.reactionSeconds + 1e-9) {
-        held_ = pending_.front().second;
-        pending_.pop_front();
-    }
+    std::size_t due = 0;
+    while (due < pending_.size() && pending_[due].first <= now - tuning.reactionSeconds + 1e-9)
+        held_ = pending_[due++].second;
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
     hands->SetStick(held_);
 }
 
@@ -245,7 +247,7 @@ void AutoplayBot::TrackCars(float dt) {
 
 Vector3 AutoplayBot::Steer(Vector3 from, Vector3 goal, double now) {
     if (path_.empty() || Distance(goal, pathGoal_) > 0.3f || now >= replanAt_) {
-        path_ = grid_.Path(from, goal);
+        grid_.Path(from, goal, path_);
         pathGoal_ = goal;
         replanAt_ = now + kReplanSeconds;
         // Past the grid's reach (a bucket tucked against a prop), the last metre is walked
@@ -286,10 +288,10 @@ Vector3 AutoplayBot::StickVelocity(Vector2 stick) const {
 }
 
 float AutoplayBot::FirstHit(Vector3 at, Vector3 velocity) const {
-    constexpr float kStep = 0.05f;
     const float lag = tuning.reactionSeconds;
-    for (float t = 0; t <= tuning.carLookAheadSeconds; t += kStep) {
-        const Vector3 r = at + LaggedWalk(std::min(t, lag)) + velocity * std::max(0.0f, t - lag);
+    for (std::size_t k = 0; k < lagged_.size(); ++k) {
+        const float t = static_cast<float>(k) * kLookStep;
+        const Vector3 r = at + lagged_[k] + velocity * std::max(0.0f, t - lag);
         for (const Car& car : cars_) {
             if (!car.object || !car.object->activeInHierarchy()) continue;
             const Vector3 c = car.last + car.velocity * t;
@@ -303,6 +305,10 @@ float AutoplayBot::FirstHit(Vector3 at, Vector3 velocity) const {
 
 Vector3 AutoplayBot::AvoidCars(Vector3 at, Vector3 wanted, double now) {
     if (cars_.empty()) return wanted;
+    // Where the moves already on their way take the runner, at each step of the look-ahead.
+    lagged_.clear();
+    for (float t = 0; t <= tuning.carLookAheadSeconds; t += kLookStep)
+        lagged_.push_back(LaggedWalk(std::min(t, tuning.reactionSeconds)));
     // A dodge once chosen is kept a moment: a player who decided to wait does not dither.
     if (now < dodgeUntil_) {
         if (FirstHit(at, dodge_) == kInfinity || FirstHit(at, wanted) != kInfinity) return dodge_;

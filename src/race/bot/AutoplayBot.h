@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -102,7 +101,9 @@ private:
     double staleContactUntil_ = 0;
     double dryAt_ = -1;
     // The reaction delay: stick positions by the time they were decided.
-    std::deque<std::pair<double, engine::Vector2>> pending_;
+    std::vector<std::pair<double, engine::Vector2>> pending_;
+    // LaggedWalk at each step of the look-ahead, for the frame being decided.
+    std::vector<engine::Vector3> lagged_;
     engine::Vector2 held_;
     float aimError_ = 0;
     // Tapping: the button in view, since when, and no second tap before tapAgain_.
