@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -216,7 +217,10 @@ struct PhysicsWorld::Impl {
     double lastFramePoseTime = 0;
     bool dirty = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
-    bool aabbsStale = true;               // Bullet's bounds lag behind poses until the next update
+    // The scene's pose epoch when SyncPoses last compared every body and collider with its
+    // transform (none set when the world was rebuilt or re-registered since).
+    std::optional<std::uint64_t> syncedPoseEpoch;
+    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine
