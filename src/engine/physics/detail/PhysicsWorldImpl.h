@@ -220,6 +220,19 @@ struct PhysicsWorld::Impl {
     // The scene's pose epoch when SyncPoses last compared every body and collider with its
     // transform (none set when the world was rebuilt or re-registered since).
     std::optional<std::uint64_t> syncedPoseEpoch;
+    // Scratch of a rebuild, kept so that rebuilding does not allocate once it has grown.
+    struct WantedBody {
+        std::vector<physics_detail::ShapeKey> keys;
+        std::vector<physics_detail::ColliderSlot> slots;
+    };
+    struct WantedSolo {
+        Collider* collider;
+        std::uint64_t id;
+        Rigidbody* owner;
+    };
+    std::vector<WantedBody> wantedBodies;
+    std::vector<WantedSolo> wantedSolos;
+    std::vector<std::unique_ptr<physics_detail::SoloEntry>> keptSolos;
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
