@@ -79,6 +79,13 @@ public:
         std::string error;
         auto script = engine::InputScript::Parse(LevelScript(1'000'000), "level", error);
         if (script) input.SetScript(std::move(*script));
+        engine_.screen().width = width;
+        engine_.screen().height = height;
+        scenes::RegisterScenes(engine_.scenes());
+        engine_.scenes().LoadScene(0);
+        // Start-up, the tap, and twenty seconds of the level; a renderer joins only then, so
+        // that reaching the busy moment costs no drawing.
+        engine_.RunFrames(120 + 20 * 60);
         if (rendered) {
             auto context = engine::desktop::GlContext::Create(
                 {.width = width, .height = height, .offscreen = true}, error);
@@ -92,13 +99,8 @@ public:
             renderer_->SetUiPass([](engine::Scene& scene, engine::UiPainter& painter) {
                 engine::UiRenderer::Draw(scene, painter);
             });
+            engine_.RunFrames(30);  // uploads done
         }
-        engine_.screen().width = width;
-        engine_.screen().height = height;
-        scenes::RegisterScenes(engine_.scenes());
-        engine_.scenes().LoadScene(0);
-        // Start-up, the tap, and twenty seconds of the level.
-        engine_.RunFrames(120 + 20 * 60);
         ready_ = true;
     }
     ~Game() {
@@ -125,15 +127,34 @@ void BM_RealLevelHeadless(benchmark::State& state) {
     Game game(state, 540, 960, false);
     if (!game.ready()) return;
     double seconds = 0;
+    // A steady frame, like the one before it, creates, re-parents and destroys no object: no
+    // bucket picked up, no paint splash, no knock-down. Those events make objects by design;
+    // the frames between them must not allocate.
     std::uint64_t allocations = 0, framesWithAllocations = 0, frames = 0;
+    std::uint64_t steadyFrames = 0, steadyAllocations = 0, steadyFramesAllocating = 0;
+    bool changedBefore = true;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
         for (int i = 0; i < 60; ++i) {
+            engine::Scene& scene = game.engine().activeScene();
+            const std::size_t objects = scene.objects().size();
+            const std::uint64_t version = scene.structureVersion();
             const std::uint64_t before = bench::AllocationCount();
             game.engine().Frame();
             const std::uint64_t made = bench::AllocationCount() - before;
             allocations += made;
             framesWithAllocations += made > 0;
+            const bool changed =
+                scene.objects().size() != objects || scene.structureVersion() != version;
+            // Physics rebuilds its lists at its first query after a change, which may fall
+            // in the next frame.
+            const bool steady = !changed && !changedBefore;
+            changedBefore = changed;
+            if (steady) {
+                ++steadyFrames;
+                steadyAllocations += made;
+                steadyFramesAllocating += made > 0;
+            }
         }
         frames += 60;
         const double spent = ThreadSeconds() - t0;
@@ -141,9 +162,14 @@ void BM_RealLevelHeadless(benchmark::State& state) {
         seconds += spent;
     }
     const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    const double steady = static_cast<double>(std::max<std::uint64_t>(steadyFrames, 1));
     state.counters["x_real_time"] = seconds > 0 ? (n / 60.0) / seconds : 0;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
     state.counters["frames_allocating"] = static_cast<double>(framesWithAllocations) / n;
+    state.counters["steady_frames"] = static_cast<double>(steadyFrames) / n;
+    state.counters["steady_allocs/frame"] = static_cast<double>(steadyAllocations) / steady;
+    state.counters["steady_frames_allocating"] =
+        static_cast<double>(steadyFramesAllocating) / steady;
     state.counters["level_s"] = n / 60.0;
 }
 
@@ -265,6 +291,7 @@ BENCHMARK(BM_RealLevelHeadless)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RealLevelRenderedFrame)
     ->Args({540, 960})
     ->Args({1280, 720})
+    ->Iterations(300)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);

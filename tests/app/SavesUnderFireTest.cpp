@@ -122,6 +122,7 @@ TEST(SavesUnderFireTest, KillsAtRandomMomentsNeverTearOrLoseASave) {
     for (int n = 0; n < KillCount(); ++n) {
         std::ofstream(dir / "input.txt") << Script(n);
         const fs::path log = dir / "log.txt";
+        fs::remove(log);  // a run killed before it opens its log must not show the last one's
         const pid_t pid = Spawn(GameArgs(data, log, dir / "input.txt", 1'000'000));
         std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
         kill(pid, SIGKILL);

@@ -33,8 +33,8 @@
 #include "race/PlayerController.h"
 #include "race/ProfileAIDataManager.h"
 #include "race/WalkRoute.h"
-#include "scenes/camera/AspectFraming.h"
 #include "scenes/camera/FollowAnchor.h"
+#include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
@@ -244,7 +244,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
-    auto& framing = camera.AddComponent<AspectFraming>();
+    auto& framing = camera.AddComponent<ScreenRatioFraming>();
     framing.camera = town.camera;
     framing.follow = follow;
     framing.areaMin = L::kAreaMin;

@@ -17,7 +17,7 @@ namespace scenes {
 // that wherever the followed runner stands in the play area, the runner and every point of
 // interest (the houses' corners) stay on screen. It runs whenever the aspect changes; the
 // follow rule itself stays the CameraController's (position = target + offset, no smoothing).
-class AspectFraming : public engine::Component {
+class ScreenRatioFraming : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
     engine::Ref<CameraController> follow;

@@ -1,4 +1,4 @@
-#include "scenes/camera/AspectFraming.h"
+#include "scenes/camera/ScreenRatioFraming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +19,14 @@ float FieldOfViewFor(float aspect) { return aspect < 1 ? 58.0f : 50.0f; }
 
 }  // namespace
 
-void AspectFraming::Update() {
+void ScreenRatioFraming::Update() {
     const auto& screen = engine().screen();
     if (screen.width <= 0 || screen.height <= 0) return;
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     if (std::fabs(aspect - fitted_) > 1e-4f) Fit(aspect);
 }
 
-bool AspectFraming::AllInView(float aspect, float distance, float shift) const {
+bool ScreenRatioFraming::AllInView(float aspect, float distance, float shift) const {
     engine::Camera& cam = *camera;
     engine::Transform& t = cam.transform();
     const engine::Vector3 back =
@@ -57,7 +57,7 @@ bool AspectFraming::AllInView(float aspect, float distance, float shift) const {
     return ok;
 }
 
-void AspectFraming::Fit(float aspect) {
+void ScreenRatioFraming::Fit(float aspect) {
     if (!camera) return;
     fitted_ = aspect;
     engine::Camera& cam = *camera;

@@ -1,0 +1,192 @@
+// Many levels of the real game played by the autoplay bot in one process, for the balance
+// report and the soak. One CSV line per decided level on standard output:
+//   seed,run,level,winner,seconds,player_ticks,rival_ticks,knockdowns,still_count,still_seconds
+// (still: a rival standing within half a metre for 3 s or more while it is neither painting
+// nor knocked down). With --soak K, every K levels a line on standard error:
+//   soak levels=N rss_kib=R hwm_kib=H objects=O tweens=T timed_calls=C routines=U
+// Usage: level_runs --levels N [--seed S] [--soak K] [--reaction S] [--aim-error DEG]
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/data/DataManager.h"
+#include "core/data/WallClock.h"
+#include "core/hub/GameManager.h"
+#include "engine/input/Input.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tween/TweenSystem.h"
+#include "race/AIController.h"
+#include "race/LevelController.h"
+#include "race/PlayerController.h"
+#include "race/bot/BotInput.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/input/SteeringTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+long StatusKiB(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::size_t n = std::strlen(field);
+    while (std::getline(in, line))
+        if (line.compare(0, n, field) == 0) return std::atol(line.c_str() + n);
+    return -1;
+}
+
+// Watches both rivals for standing still where they should be moving.
+class StillWatch {
+public:
+    void Probe(double now) {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr) return;
+        for (int r = 0; r < 2; ++r) {
+            AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
+            Watch& w = watch_[r];
+            const bool moving = rival != nullptr && rival->gameObject().activeInHierarchy() &&
+                                !rival->isCollideHouse;
+            const engine::Vector3 at = moving ? rival->transform().position() : engine::Vector3{};
+            if (!moving || !w.watching || (at - w.anchor).magnitude() > 0.5f) {
+                if (w.counted) seconds_ += now - w.since;
+                w = {at, now, moving, false};
+                continue;
+            }
+            if (!w.counted && now - w.since >= 3.0) {
+                w.counted = true;
+                ++count_;
+            }
+        }
+    }
+    // Episodes and seconds since the last call.
+    void Take(int& count, double& seconds, double now) {
+        for (Watch& w : watch_)
+            if (w.counted) {
+                seconds_ += now - w.since;
+                w.since = now;
+            }
+        count = count_;
+        seconds = seconds_;
+        count_ = 0;
+        seconds_ = 0;
+    }
+
+private:
+    struct Watch {
+        engine::Vector3 anchor;
+        double since = 0;
+        bool watching = false;
+        bool counted = false;
+    };
+    Watch watch_[2];
+    int count_ = 0;
+    double seconds_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int levels = 0, soakEvery = 0;
+    std::uint64_t seed = 1;
+    scenes::GameOptions play;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string_view arg = argv[i];
+        const char* v = argv[i + 1];
+        if (arg == "--levels")
+            levels = std::atoi(v);
+        else if (arg == "--seed")
+            seed = std::strtoull(v, nullptr, 10);
+        else if (arg == "--soak")
+            soakEvery = std::atoi(v);
+        else if (arg == "--reaction")
+            play.tuning.reactionSeconds = std::strtof(v, nullptr);
+        else if (arg == "--aim-error")
+            play.tuning.aimErrorDegrees = std::strtof(v, nullptr);
+        else {
+            std::fprintf(stderr, "level_runs: unknown option %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (levels < 1) {
+        std::fprintf(stderr, "usage: level_runs --levels N [--seed S] [--soak K]\n");
+        return 2;
+    }
+    engine::Debug::UseNoSink();
+    const fs::path dir =
+        fs::temp_directory_path() / ("splotchly-levels-" + std::to_string(::getpid()));
+    auto store =
+        std::make_shared<engine::PreferenceStore>(engine::PreferenceStoreDef{.directory = dir});
+    DataManager::Bind(store);
+    int reported = 0;
+    bool finished = false;
+    StillWatch still;
+    {
+        engine::Engine engine(engine::EngineConfig{.headless = true, .seed = seed});
+        WallClock::Bind(engine.calendarClock());
+        auto& input = engine.AddModule(std::make_unique<engine::Input>(engine));
+        input.SetSteering(scenes::SteeringTable::Default());
+        engine.AddModule(std::make_unique<BotInput>());
+        play.autoplay = true;
+        play.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
+        play.levels = levels;
+        play.report = [&](std::string_view line) {
+            // "level K winner=W seconds=S player_ticks=P rival_ticks=R knockdowns=D"
+            if (line.rfind("level ", 0) != 0) return;
+            int number = 0, playerTicks = 0, rivalTicks = 0, knockdowns = 0;
+            char winner[16] = {};
+            double seconds = 0;
+            if (std::sscanf(std::string(line).c_str(),
+                            "level %d winner=%15s seconds=%lf player_ticks=%d rival_ticks=%d "
+                            "knockdowns=%d",
+                            &number, winner, &seconds, &playerTicks, &rivalTicks, &knockdowns) != 6)
+                return;
+            int stillCount = 0;
+            double stillSeconds = 0;
+            still.Take(stillCount, stillSeconds, engine.time().timeAsDouble);
+            const int saved = GameManager::Instance
+                                  ? GameManager::Instance->defaultGameData().currentLevelNumber
+                                  : 0;
+            std::printf("%llu,%d,%d,%s,%.2f,%d,%d,%d,%d,%.1f\n",
+                        static_cast<unsigned long long>(seed), number, saved, winner, seconds,
+                        playerTicks, rivalTicks, knockdowns, stillCount, stillSeconds);
+            std::fflush(stdout);
+            ++reported;
+            if (soakEvery > 0 && reported % soakEvery == 0) {
+                engine::Scene& scene = engine.activeScene();
+                const auto* tweens = scene.FindSystem<engine::TweenSystem>();
+                std::fprintf(stderr,
+                             "soak levels=%d rss_kib=%ld hwm_kib=%ld objects=%zu tweens=%d "
+                             "timed_calls=%zu routines=%zu\n",
+                             reported, StatusKiB("VmRSS:"), StatusKiB("VmHWM:"),
+                             scene.objects().size(), tweens ? tweens->ActiveCount() : -1,
+                             scene.timedCalls().PendingCount(), scene.routines().Count());
+            }
+        };
+        play.finished = [&] {
+            finished = true;
+            engine.Quit();
+        };
+        scenes::RegisterScenes(engine.scenes(), play);
+        engine.scenes().LoadScene(0);
+        while (!engine.quitRequested()) {
+            engine.Frame();
+            still.Probe(engine.time().timeAsDouble);
+        }
+        engine.Shutdown();
+    }
+    DataManager::Bind(nullptr);
+    store.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    return finished && reported == levels ? 0 : 1;
+}
