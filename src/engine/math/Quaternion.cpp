@@ -11,9 +11,13 @@ Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     const float hx = xDeg * Mathf::Deg2Rad * 0.5f;
     const float hy = yDeg * Mathf::Deg2Rad * 0.5f;
     const float hz = zDeg * Mathf::Deg2Rad * 0.5f;
-    const float sx = std::sin(hx), cx = std::cos(hx);
-    const float sy = std::sin(hy), cy = std::cos(hy);
-    const float sz = std::sin(hz), cz = std::cos(hz);
+    // Most rotations turn about one axis: sin and cos of a zero angle are exact (sin keeps
+    // the zero's sign), so those axes skip the calls and give the same bits.
+    auto sinOf = [](float a) { return a == 0 ? a : std::sin(a); };
+    auto cosOf = [](float a) { return a == 0 ? 1.0f : std::cos(a); };
+    const float sx = sinOf(hx), cx = cosOf(hx);
+    const float sy = sinOf(hy), cy = cosOf(hy);
+    const float sz = sinOf(hz), cz = cosOf(hz);
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
 }

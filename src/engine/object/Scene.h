@@ -126,6 +126,9 @@ public:
     // destruction, so that systems which track components (physics bodies and colliders)
     // look again only then; switching off already tells them through OnDisable.
     std::uint64_t structureVersion() const { return structureVersion_; }
+    // Grows whenever any transform of the scene changes, so that a system which mirrors
+    // poses (physics) can tell at a glance that none moved since it last looked.
+    std::uint64_t poseEpoch() const { return poseEpoch_; }
 
     // Application-wide events, sent to every component of an active object.
     void BroadcastApplicationPause(bool paused);
@@ -182,6 +185,7 @@ private:
     TimedCalls timedCalls_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     std::uint64_t structureVersion_ = 0;
+    std::uint64_t poseEpoch_ = 0;
     bool objectsErased_ = false;
     bool tearingDown_ = false;
     bool held_ = false;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+void Transform::Touch() {
+    ++localVersion_;
+    ++gameObject().scene().poseEpoch_;
+}
+
 void Transform::SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     Touch();

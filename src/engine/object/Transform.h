@@ -78,7 +78,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    void Touch() { ++localVersion_; }
+    void Touch();
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};

@@ -205,6 +205,9 @@ void PhysicsWorld::Impl::PrepareKinematic(BodyEntry& e) const {
 }
 
 void PhysicsWorld::Impl::SyncPoses() {
+    // Raycasts come many to a step: when no transform has moved since the last look,
+    // every body and collider still matches its pose.
+    if (syncedPoseEpoch == scene.poseEpoch()) return;
     for (auto& e : bodySlots) {
         if (!e) continue;
         Rigidbody* rb = e->rigidbody.Get();
@@ -236,6 +239,7 @@ void PhysicsWorld::Impl::SyncPoses() {
         if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
         aabbsStale = true;
     }
+    syncedPoseEpoch = scene.poseEpoch();
 }
 
 void PhysicsWorld::Impl::PostStep() {

@@ -98,22 +98,28 @@ void UiTree::Walk(const Scene& scene, Visitor& visitor) {
     }
 }
 
+namespace {
+
+// The space of t, which lies under root (a canvas whose own space is rootSpace).
+UiSpace SpaceBelow(const Transform& t, const Transform& root, const UiSpace& rootSpace) {
+    if (&t == &root) return rootSpace;
+    return RectTransform::ChildSpace(SpaceBelow(*t.parent(), root, rootSpace), t.gameObject());
+}
+
+}  // namespace
+
 std::optional<UiSpace> UiTree::SpaceOf(const GameObject& object) {
-    // The chain from the object up to the scene root; the topmost canvas on it is the root.
-    std::vector<const GameObject*> chain;
-    std::size_t rootIndex = 0;
+    // The topmost canvas on the chain up to the scene root is the root; asked every frame by
+    // layout components, so it walks the chain without building it.
+    const Transform* rootTransform = nullptr;
     const Canvas* root = nullptr;
-    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
-        chain.push_back(&t->gameObject());
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent())
         if (const auto* c = t->gameObject().GetComponent<Canvas>()) {
             root = c;
-            rootIndex = chain.size() - 1;
+            rootTransform = t;
         }
-    }
     if (root == nullptr) return std::nullopt;
-    UiSpace space = root->RootSpace();
-    for (std::size_t i = rootIndex; i-- > 0;) space = RectTransform::ChildSpace(space, *chain[i]);
-    return space;
+    return SpaceBelow(object.transform(), *rootTransform, root->RootSpace());
 }
 
 Rect UiTree::Intersect(const Rect& a, const Rect& b) {

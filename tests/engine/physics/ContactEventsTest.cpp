@@ -284,6 +284,25 @@ TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt)
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
 }
 
+// Raycasts come many between two steps; each must see the moves made just before it, by
+// the collider's own transform or by an ancestor's, and only those.
+TEST_F(WakeAndHierarchyTest, RaycastsBetweenStepsSeeEveryMoveMadeJustBefore) {
+    auto& stand = Make("stand", {0, 0, 0});
+    auto& box = StaticBox("box", {0, 0, 0}, {1, 1, 1}, &stand.transform());
+    Steps(1);
+    auto topAt = [&](float x) {
+        auto hit = world().Raycast({x, 10, 0}, Vector3::down(), 20);
+        return hit ? hit->point.y : -100.0f;
+    };
+    EXPECT_NEAR(topAt(0), 0.5f, 1e-3f);
+    EXPECT_NEAR(topAt(0), 0.5f, 1e-3f);  // nothing moved: the same answer
+    box.transform().SetLocalPosition({0, 2, 0});
+    EXPECT_NEAR(topAt(0), 2.5f, 1e-3f);
+    stand.transform().SetPosition({5, 0, 0});
+    EXPECT_LT(topAt(0), -99.0f);
+    EXPECT_NEAR(topAt(5), 2.5f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -250,6 +250,7 @@ void PhysicsWorld::Impl::Refresh() {
     // can have left without telling us.
     if (!dirty && scene.structureVersion() == seenStructure) return;
     seenStructure = scene.structureVersion();
+    syncedPoseEpoch.reset();  // entries may come, go or be rebuilt: compare them all again
     // Components that went away without telling us (destroy queued, object switched off
     // between steps) leave first, exactly as if they had been disabled.
     for (std::size_t i = 0; i < colliders.size();) {
@@ -304,17 +305,14 @@ void PhysicsWorld::Impl::Refresh() {
     }
 
     // Which colliders move with which body.
-    struct Wanted {
-        std::vector<ShapeKey> keys;
-        std::vector<ColliderSlot> slots;
-    };
-    std::vector<Wanted> wanted(bodies.size());
-    struct SoloWanted {
-        Collider* collider;
-        std::uint64_t id;
-        Rigidbody* owner;
-    };
-    std::vector<SoloWanted> soloWanted;
+    std::vector<WantedBody>& wanted = wantedBodies;
+    if (wanted.size() < bodies.size()) wanted.resize(bodies.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        wanted[i].keys.clear();
+        wanted[i].slots.clear();
+    }
+    std::vector<WantedSolo>& soloWanted = wantedSolos;
+    soloWanted.clear();
     for (ColliderRecord& rec : colliders) {
         Collider* c = rec.ref.Get();
         Rigidbody* owner = OwnerOf(*c);
@@ -322,7 +320,7 @@ void PhysicsWorld::Impl::Refresh() {
         if (owner != nullptr && !c->isTrigger()) {
             auto it = std::find_if(bodies.begin(), bodies.end(),
                                    [&](const BodyRecord& r) { return r.id == owner->physicsId_; });
-            Wanted& w = wanted[static_cast<std::size_t>(it - bodies.begin())];
+            WantedBody& w = wanted[static_cast<std::size_t>(it - bodies.begin())];
             w.keys.push_back(ChildKey(*c, owner->transform(), rec.id));
             w.slots.push_back({rec.ref, rec.id});
         } else {
@@ -352,37 +350,39 @@ void PhysicsWorld::Impl::Refresh() {
     }
 
     // Standalone colliders: statics and triggers.
-    std::vector<std::unique_ptr<SoloEntry>> kept;
-    for (const SoloWanted& w : soloWanted) {
-        ObjectInfo info;
-        info.trigger = w.collider->isTrigger();
-        info.layer = w.collider->gameObject().layer;
+    std::vector<std::unique_ptr<SoloEntry>>& kept = keptSolos;
+    kept.clear();
+    for (const WantedSolo& w : soloWanted) {
+        ObjectInfo wantedInfo;  // without its collider list, which is made only for a new entry
+        wantedInfo.trigger = w.collider->isTrigger();
+        wantedInfo.layer = w.collider->gameObject().layer;
+        const BodyEntry* owner = w.owner != nullptr ? EntryOf(*w.owner) : nullptr;
         if (w.owner != nullptr) {
-            const BodyEntry* owner = EntryOf(*w.owner);
-            info.motion = w.owner->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
-            info.bodyId = owner->id;
-            info.bodySlot = w.owner->slot_;
-            info.body = Ref<Rigidbody>(*w.owner);
-            info.group = owner->info.group;
+            wantedInfo.motion = w.owner->isKinematic() ? Motion::Kinematic : Motion::Dynamic;
+            wantedInfo.bodyId = owner->id;
+            wantedInfo.bodySlot = w.owner->slot_;
+            wantedInfo.group = owner->info.group;
         }
-        info.colliders.push_back({Ref<Collider>(*w.collider), w.id});
         const ShapeKey key = StandaloneKey(*w.collider, w.id);
         auto it = std::find_if(solos.begin(), solos.end(),
                                [&](const auto& s) { return s && s->key.id == w.id; });
         std::unique_ptr<SoloEntry> s;
         if (it != solos.end()) s = std::move(*it);
-        const bool same = s && s->key == key && s->info.motion == info.motion &&
-                          s->info.trigger == info.trigger && s->info.layer == info.layer &&
-                          s->info.bodyId == info.bodyId && s->info.group == info.group;
+        const bool same = s && s->key == key && s->info.motion == wantedInfo.motion &&
+                          s->info.trigger == wantedInfo.trigger &&
+                          s->info.layer == wantedInfo.layer &&
+                          s->info.bodyId == wantedInfo.bodyId && s->info.group == wantedInfo.group;
         if (same) {
-            s->info.bodySlot = info.bodySlot;
+            s->info.bodySlot = wantedInfo.bodySlot;
             kept.push_back(std::move(s));
             continue;
         }
+        if (w.owner != nullptr) wantedInfo.body = Ref<Rigidbody>(*w.owner);
+        wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
         if (s && s->inWorld) world.removeCollisionObject(s->object.get());
         s = std::make_unique<SoloEntry>();
         s->key = key;
-        s->info = std::move(info);
+        s->info = std::move(wantedInfo);
         s->shape = MakeShape(key);
         s->object = std::make_unique<btCollisionObject>();
         s->object->setCollisionShape(s->shape.get());
@@ -404,7 +404,8 @@ void PhysicsWorld::Impl::Refresh() {
     }
     for (auto& s : solos)
         if (s && s->inWorld) world.removeCollisionObject(s->object.get());
-    solos = std::move(kept);
+    solos.swap(kept);
+    kept.clear();
 
     // Joints, made from the bodies' poses when first built.
     std::vector<std::unique_ptr<JointEntry>> keptJoints;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
@@ -216,7 +217,23 @@ struct PhysicsWorld::Impl {
     double lastFramePoseTime = 0;
     bool dirty = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
-    bool aabbsStale = true;               // Bullet's bounds lag behind poses until the next update
+    // The scene's pose epoch when SyncPoses last compared every body and collider with its
+    // transform (none set when the world was rebuilt or re-registered since).
+    std::optional<std::uint64_t> syncedPoseEpoch;
+    // Scratch of a rebuild, kept so that rebuilding does not allocate once it has grown.
+    struct WantedBody {
+        std::vector<physics_detail::ShapeKey> keys;
+        std::vector<physics_detail::ColliderSlot> slots;
+    };
+    struct WantedSolo {
+        Collider* collider;
+        std::uint64_t id;
+        Rigidbody* owner;
+    };
+    std::vector<WantedBody> wantedBodies;
+    std::vector<WantedSolo> wantedSolos;
+    std::vector<std::unique_ptr<physics_detail::SoloEntry>> keptSolos;
+    bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
 }  // namespace engine
