@@ -122,8 +122,8 @@ void PhysicsWorld::Impl::RemoveBodyEntry(int slot) {
     e.reset();
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<ShapeKey> keys,
-                                     std::vector<ColliderSlot> slots) {
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<ShapeKey>& keys,
+                                     std::vector<ColliderSlot>& slots) {
     if (e.inWorld) {
         world.removeRigidBody(e.body.get());
         e.inWorld = false;
@@ -158,8 +158,9 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<Sh
     }
     e.shape = std::move(shape);  // the old shapes go only now that the body no longer uses them
     e.childShapes = std::move(children);
-    e.keys = std::move(keys);
-    e.info.colliders = std::move(slots);
+    // Swapped, not moved: the caller's scratch lists keep a capacity for the next rebuild.
+    e.keys.swap(keys);
+    e.info.colliders.swap(slots);
     ApplyBodyFlags(e, rb);
 }
 
@@ -344,7 +345,7 @@ void PhysicsWorld::Impl::Refresh() {
         }
         e->depth = Depth(rb.transform());
         if (!e->body || e->keys != wanted[i].keys)
-            RebuildBody(*e, rb, std::move(wanted[i].keys), std::move(wanted[i].slots));
+            RebuildBody(*e, rb, wanted[i].keys, wanted[i].slots);
         else if (e->flagsDirty || e->info.layer != rb.gameObject().layer)
             ApplyBodyFlags(*e, rb);
     }
@@ -408,7 +409,8 @@ void PhysicsWorld::Impl::Refresh() {
     kept.clear();
 
     // Joints, made from the bodies' poses when first built.
-    std::vector<std::unique_ptr<JointEntry>> keptJoints;
+    std::vector<std::unique_ptr<JointEntry>>& keptJoints = keptJointEntries;
+    keptJoints.clear();
     for (const JointRecord& rec : joints) {
         CharacterJoint& joint = *rec.ref.Get();
         auto it = std::find_if(jointEntries.begin(), jointEntries.end(),
@@ -450,15 +452,22 @@ void PhysicsWorld::Impl::Refresh() {
         j->inWorld = true;
         keptJoints.push_back(std::move(j));
     }
-    jointEntries = std::move(keptJoints);
+    jointEntries.swap(keptJoints);
+    keptJoints.clear();  // the entries of joints that left
 
     writeOrder.clear();
     for (std::size_t s = 0; s < bodySlots.size(); ++s)
         if (bodySlots[s]) writeOrder.push_back(static_cast<int>(s));
-    std::stable_sort(writeOrder.begin(), writeOrder.end(), [&](int a, int b) {
-        return bodySlots[static_cast<std::size_t>(a)]->depth <
-               bodySlots[static_cast<std::size_t>(b)]->depth;
-    });
+    // A stable insertion sort: std::stable_sort would take a buffer from the heap on
+    // every rebuild, and the list is short and nearly in order.
+    const auto depthOf = [&](int slot) { return bodySlots[static_cast<std::size_t>(slot)]->depth; };
+    for (std::size_t i = 1; i < writeOrder.size(); ++i) {
+        const int slot = writeOrder[i];
+        std::size_t k = i;
+        for (; k > 0 && depthOf(slot) < depthOf(writeOrder[k - 1]); --k)
+            writeOrder[k] = writeOrder[k - 1];
+        writeOrder[k] = slot;
+    }
 }
 
 }  // namespace engine

@@ -146,8 +146,8 @@ struct PhysicsWorld::Impl {
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
     void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
-                     std::vector<physics_detail::ShapeKey> keys,
-                     std::vector<physics_detail::ColliderSlot> slots);
+                     std::vector<physics_detail::ShapeKey>& keys,
+                     std::vector<physics_detail::ColliderSlot>& slots);
     void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
     void RemoveBodyEntry(int slot);
     physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
@@ -233,6 +233,7 @@ struct PhysicsWorld::Impl {
     std::vector<WantedBody> wantedBodies;
     std::vector<WantedSolo> wantedSolos;
     std::vector<std::unique_ptr<physics_detail::SoloEntry>> keptSolos;
+    std::vector<std::unique_ptr<physics_detail::JointEntry>> keptJointEntries;
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
 
