@@ -103,6 +103,35 @@ TEST_F(LifecycleTest, DeactivatingParentDisablesChildrenAndReactivatingDoesNotWa
     EXPECT_EQ(Take(), (Steps{"p:OnEnable", "c:OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ALargeSubtreeSwitchesEveryObjectInPreOrder) {
+    // Wide and deep enough to outgrow any small fixed-size list the walk may keep.
+    auto& root = Make("r");
+    root.AddComponent<Probe>(&log, "r");
+    Steps disabled{"r:OnDisable"}, enabled{"r:OnEnable"};
+    for (int i = 0; i < 30; ++i) {
+        auto& child = Make(std::string("c").append(std::to_string(i)), &root.transform());
+        child.AddComponent<Probe>(&log, child.name);
+        disabled.push_back(child.name + ":OnDisable");
+        enabled.push_back(child.name + ":OnEnable");
+    }
+    Transform* tip = &root.transform().GetChild(29);
+    for (int i = 0; i < 30; ++i) {
+        auto& deep = Make(std::string("d").append(std::to_string(i)), tip);
+        deep.AddComponent<Probe>(&log, deep.name);
+        disabled.push_back(deep.name + ":OnDisable");
+        enabled.push_back(deep.name + ":OnEnable");
+        tip = &deep.transform();
+    }
+    Frames(1);
+    Take();
+    root.SetActive(false);
+    EXPECT_EQ(Take(), disabled);
+    EXPECT_FALSE(tip->gameObject().activeInHierarchy());
+    root.SetActive(true);
+    EXPECT_EQ(Take(), enabled);
+    EXPECT_TRUE(tip->gameObject().activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrameAndRefReadsEmpty) {
     auto& go = Make("a");
     auto& p = go.AddComponent<Probe>(&log, "a");
