@@ -1,17 +1,20 @@
 #include "race/CarMovement.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/tween/Tween.h"
 
 void CarMovement::CarMovementAnimation(float _delay) {
-    engine::Tween::MoveLocalX(transform(), posX, time)
-        .SetDelay(_delay)
-        .OnComplete([self = engine::Ref<CarMovement>(*this)] {
-            if (self) self->CarMovementAnimation_1();
-        });
+    // A bare address fits in the callback's own storage, so a new run allocates nothing;
+    // OnDestroy cancels the run, so the callback never outlives this component.
+    run_ = engine::Tween::MoveLocalX(transform(), posX, time).SetDelay(_delay).OnComplete([this] {
+        CarMovementAnimation_1();
+    });
 }
+
+void CarMovement::OnDestroy() { engine::Tween::Cancel(scene(), run_); }
 
 void CarMovement::CarMovementAnimation_1() {
     engine::Transform& t = transform();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/object/Component.h"
+#include "engine/tween/TweenId.h"
 
 // Drives a car along its street for ever: after `delay` seconds it runs along its local x
 // axis to `posX` in `time` seconds, jumps back to -posX and runs again, with no pause. The
@@ -21,4 +22,9 @@ public:
 
 protected:
     void Start() override { CarMovementAnimation(delay); }
+    void OnDestroy() override;
+
+private:
+    // The run under way; its completion callback holds this component by address.
+    engine::TweenId run_ = 0;
 };

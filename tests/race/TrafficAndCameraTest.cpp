@@ -57,6 +57,23 @@ TEST_F(TrafficAndCameraTest, ACarRunsAfterItsDelayThenJumpsBackAndRunsAgainForEv
     EXPECT_LT(fastest, 2 * 20.0f / 4);
 }
 
+TEST_F(TrafficAndCameraTest, ACarWhoseMovementIsDestroyedStopsWhereItIsAndNeverRunsAgain) {
+    engine::GameObject& car = Make("Car");
+    car.transform().SetLocalPosition({-10, 0, 0});
+    auto& drive = car.AddComponent<CarMovement>();
+    drive.posX = 10;
+    drive.time = 1;
+    Frames(30);  // half way through the first run
+    const float x = car.transform().localPosition().x;
+    EXPECT_GT(x, -10);
+    EXPECT_LT(x, 10);
+    car.scene().Destroy(drive);
+    Frames(1);
+    const float stopped = car.transform().localPosition().x;
+    Frames(200);  // well past the end of the run the component started
+    EXPECT_FLOAT_EQ(car.transform().localPosition().x, stopped);
+}
+
 TEST_F(TrafficAndCameraTest, TheCameraFollowsInXAndZAtItsStartHeightWithNoSmoothing) {
     engine::GameObject& runner = Make("Runner");
     runner.transform().SetPosition({1, 0.1f, 2});
