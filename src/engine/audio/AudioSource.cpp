@@ -91,6 +91,12 @@ void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
 }
 
 void AudioSource::OnEnable() {
+    // With a device listening, a deferred clip is made now, while the scene is being set
+    // up, rather than on the frame that first plays it (making one can take longer than a
+    // frame).
+    if (clip != nullptr)
+        if (auto* mixer = engine().FindModule<AudioMixer>(); mixer && mixer->hasDevice())
+            clip->Samples();
     if (playOnAwake) Play();
 }
 

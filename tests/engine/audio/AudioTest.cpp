@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/audio/GameSounds.h"
@@ -207,6 +208,44 @@ TEST_F(AudioTest, ADeferredClipIsMadeOnceOnFirstHearingAndKeepsItsLength) {
         EXPECT_FALSE(s.isPlaying());
         s.gameObject().SetActive(false);
     }
+}
+
+// A device that keeps what it is sent.
+class HeardDevice : public AudioDevice {
+public:
+    explicit HeardDevice(std::vector<float>& heard) : heard_(heard) {}
+    std::size_t queuedFrames() const override { return 0; }
+    bool Queue(std::span<const float> stereo) override {
+        heard_.insert(heard_.end(), stereo.begin(), stereo.end());
+        return true;
+    }
+
+private:
+    std::vector<float>& heard_;
+};
+
+class AudioDeviceTest : public EngineFixture {
+protected:
+    AudioDeviceTest() {
+        engine.AddModule(
+            std::make_unique<AudioMixer>(AudioMixerDef{}, std::make_unique<HeardDevice>(heard)));
+    }
+    std::vector<float> heard;
+};
+
+TEST_F(AudioDeviceTest, ADeferredClipIsMadeWhenItsSourceWakesAndIsHeard) {
+    const auto clip =
+        AudioClip::Deferred("tone", 48000, 48000, [] { return std::vector<float>(48000, 0.5f); });
+    GameObject& object = Make("source");
+    object.SetActive(false);
+    auto& source = object.AddComponent<AudioSource>();
+    source.clip = clip;
+    source.playOnAwake = true;
+    EXPECT_FALSE(clip->isMade());
+    object.SetActive(true);
+    EXPECT_TRUE(clip->isMade()) << "made up front, not on the frame that first mixes it";
+    Frames(1);
+    EXPECT_GT(Peak(heard), 0.4f);
 }
 
 TEST_F(AudioTest, ADestroyedSourceLeavesTheMix) {
