@@ -212,7 +212,7 @@ void BM_ClipSynthAllClips(benchmark::State& state) {
         for (auto make : {scenes::GameSounds::ButtonClick, scenes::GameSounds::SprayHiss,
                           scenes::GameSounds::BucketChime, scenes::GameSounds::CarCrash,
                           scenes::GameSounds::BackgroundTune})
-            samples += make()->samples.size();
+            samples += make()->Samples().size();
     benchmark::DoNotOptimize(samples);
 }
 BENCHMARK(BM_ClipSynthAllClips)->Unit(benchmark::kMillisecond);

@@ -59,12 +59,12 @@ void AudioMixer::EndFrame(Engine& engine) {
     }
     if (frames == 0) return;
     if (device_ == nullptr) {
-        // Nobody hears this mix: it only moves the playing sources on, so with none playing
-        // there is nothing to do, and the level of what is mixed does not matter.
+        // Nobody hears this frame: the playing sources only move on, and their clips'
+        // samples are never read (a deferred clip is then never made).
         DropEndedVoices();
-        if (voices_.empty()) return;
-        scratch_.resize(frames * 2);
-        MixVoices(scratch_);
+        // Index loop: a source that ends never removes itself while being advanced.
+        for (std::size_t i = 0; i < voices_.size(); ++i)
+            if (AudioSource* s = voices_[i].Get()) s->Advance(frames, def_.sampleRate);
         return;
     }
     scratch_.resize(frames * 2);

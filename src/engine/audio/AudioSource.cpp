@@ -12,7 +12,7 @@ void AudioSource::SetVolume(float v) { volume_ = Mathf::Clamp01(v); }
 
 void AudioSource::Play() {
     position_ = 0;
-    playing_ = clip != nullptr && !clip->samples.empty();
+    playing_ = clip != nullptr && clip->frameCount() > 0;
     if (playing_)
         if (auto* mixer = engine().FindModule<AudioMixer>()) mixer->Add(*this);
 }
@@ -26,23 +26,51 @@ double AudioSource::time() const {
     return clip != nullptr && clip->sampleRate > 0 ? position_ / clip->sampleRate : 0;
 }
 
+void AudioSource::SkipSilent(std::size_t frames, double step) {
+    // Silent: only time passes.
+    const double size = static_cast<double>(clip->frameCount());
+    position_ += step * static_cast<double>(frames);
+    if (position_ >= size) {
+        if (loop)
+            position_ = std::fmod(position_, size);
+        else
+            Stop();
+    }
+}
+
+void AudioSource::Advance(std::size_t frames, int sampleRate) {
+    if (!playing_ || clip == nullptr || clip->frameCount() == 0 || sampleRate <= 0) return;
+    const double size = static_cast<double>(clip->frameCount());
+    const double step = static_cast<double>(clip->sampleRate) / sampleRate;
+    if (mute || volume_ <= 0) {
+        SkipSilent(frames, step);
+        return;
+    }
+    // The same steps as an audible mix, so that the source ends and loops on the very sample
+    // it would with sound.
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (position_ >= size) {
+            if (!loop) {
+                Stop();
+                return;
+            }
+            position_ = std::fmod(position_, size);
+        }
+        position_ += step;
+    }
+    if (position_ >= size && !loop) Stop();
+}
+
 void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
-    if (!playing_ || clip == nullptr || clip->samples.empty() || sampleRate <= 0) return;
-    const std::vector<float>& s = clip->samples;
-    const double size = static_cast<double>(s.size());
+    if (!playing_ || clip == nullptr || clip->frameCount() == 0 || sampleRate <= 0) return;
+    const double size = static_cast<double>(clip->frameCount());
     const double step = static_cast<double>(clip->sampleRate) / sampleRate;
     const float gain = mute ? 0.0f : volume_;
     if (gain <= 0) {
-        // Silent: only time passes.
-        position_ += step * static_cast<double>(stereo.size() / 2);
-        if (position_ >= size) {
-            if (loop)
-                position_ = std::fmod(position_, size);
-            else
-                Stop();
-        }
+        SkipSilent(stereo.size() / 2, step);
         return;
     }
+    const std::vector<float>& s = clip->Samples();
     for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
         if (position_ >= size) {
             if (!loop) {
@@ -63,6 +91,12 @@ void AudioSource::MixInto(std::span<float> stereo, int sampleRate) {
 }
 
 void AudioSource::OnEnable() {
+    // With a device listening, a deferred clip is made now, while the scene is being set
+    // up, rather than on the frame that first plays it (making one can take longer than a
+    // frame).
+    if (clip != nullptr)
+        if (auto* mixer = engine().FindModule<AudioMixer>(); mixer && mixer->hasDevice())
+            clip->Samples();
     if (playOnAwake) Play();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 
@@ -38,12 +39,18 @@ public:
     // Adds this source's next samples to interleaved stereo frames at `sampleRate` and
     // advances it (the mixer calls this).
     void MixInto(std::span<float> stereo, int sampleRate);
+    // Moves this source on by `frames` output frames at `sampleRate` exactly as MixInto
+    // would, without reading the clip's samples (the mixer calls this when nobody listens).
+    void Advance(std::size_t frames, int sampleRate);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    // Moves a silent source on by `frames` at `step` clip samples each.
+    void SkipSilent(std::size_t frames, double step);
+
     float volume_ = 1;
     bool playing_ = false;
     double position_ = 0;  // in clip samples

@@ -9,7 +9,7 @@ std::shared_ptr<AudioClip> ClipSynth::Blank(std::string name, double seconds) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     clip->sampleRate = kSampleRate;
-    clip->samples.assign(static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate), 0.0f);
+    clip->samples.assign(FrameCount(seconds), 0.0f);
     return clip;
 }
 

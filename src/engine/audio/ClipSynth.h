@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@ public:
     // Samples per second of every synthesised clip.
     static constexpr int kSampleRate = 48000;
 
+    // Samples in `seconds` (none for a negative length).
+    static std::size_t FrameCount(double seconds) {
+        return static_cast<std::size_t>(std::max(0.0, seconds) * kSampleRate);
+    }
     // A silent clip of `seconds` called `name`.
     static std::shared_ptr<AudioClip> Blank(std::string name, double seconds);
     // Seconds from the start at sample `i`.

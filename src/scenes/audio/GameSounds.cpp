@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,7 @@ using engine::SynthNoise;
 
 constexpr float kTwoPi = 2 * engine::Mathf::PI;
 
-}  // namespace
-
-std::shared_ptr<const engine::AudioClip> GameSounds::ButtonClick() {
+std::shared_ptr<engine::AudioClip> MakeButtonClick() {
     auto clip = ClipSynth::Blank("ButtonClick", 0.06);
     SynthNoise noise(7);
     for (std::size_t i = 0; i < clip->samples.size(); ++i) {
@@ -35,7 +34,7 @@ std::shared_ptr<const engine::AudioClip> GameSounds::ButtonClick() {
     return clip;
 }
 
-std::shared_ptr<const engine::AudioClip> GameSounds::SprayHiss() {
+std::shared_ptr<engine::AudioClip> MakeSprayHiss() {
     // Filtered noise, slightly longer than the loop; the overhang is cross-faded into the
     // start so that the end runs straight on into the beginning.
     constexpr std::size_t kLoop = ClipSynth::kSampleRate;
@@ -63,7 +62,7 @@ std::shared_ptr<const engine::AudioClip> GameSounds::SprayHiss() {
     return clip;
 }
 
-std::shared_ptr<const engine::AudioClip> GameSounds::BucketChime() {
+std::shared_ptr<engine::AudioClip> MakeBucketChime() {
     auto clip = ClipSynth::Blank("BucketCollect", 0.7);
     const std::array<std::pair<float, float>, 2> notes = {
         {{ClipSynth::MidiToHz(88), 0.0f}, {ClipSynth::MidiToHz(95), 0.08f}}};  // E6, B6
@@ -84,7 +83,7 @@ std::shared_ptr<const engine::AudioClip> GameSounds::BucketChime() {
     return clip;
 }
 
-std::shared_ptr<const engine::AudioClip> GameSounds::CarCrash() {
+std::shared_ptr<engine::AudioClip> MakeCarCrash() {
     auto clip = ClipSynth::Blank("CarAccident", 1.4);
     SynthNoise noise(23);
     const std::array<float, 4> metal = {523, 1187, 1931, 2710};
@@ -108,7 +107,7 @@ std::shared_ptr<const engine::AudioClip> GameSounds::CarCrash() {
     return clip;
 }
 
-std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {
+std::shared_ptr<engine::AudioClip> MakeBackgroundTune() {
     // 120 beats a minute, four bars of C, A minor, F and G; eighth-note melody.
     constexpr float kEighth = 0.25f;
     auto clip = ClipSynth::Blank("BGSound", 8.0);
@@ -147,6 +146,38 @@ std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {
     }
     ClipSynth::Normalise(*clip, 0.35f);
     return clip;
+}
+
+// The clips are made on first use: a run without sound (headless, or a device that never
+// opens) never reads them. Each one's length is known up front from the same durations the
+// makers use.
+std::shared_ptr<engine::AudioClip> Deferred(std::string name, double seconds,
+                                            std::shared_ptr<engine::AudioClip> (*make)()) {
+    return engine::AudioClip::Deferred(std::move(name), ClipSynth::kSampleRate,
+                                       ClipSynth::FrameCount(seconds),
+                                       [make] { return std::move(make()->samples); });
+}
+
+}  // namespace
+
+std::shared_ptr<const engine::AudioClip> GameSounds::ButtonClick() {
+    return Deferred("ButtonClick", 0.06, MakeButtonClick);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::SprayHiss() {
+    return Deferred("SpraySound", 1.0, MakeSprayHiss);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::BucketChime() {
+    return Deferred("BucketCollect", 0.7, MakeBucketChime);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::CarCrash() {
+    return Deferred("CarAccident", 1.4, MakeCarCrash);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {
+    return Deferred("BGSound", 8.0, MakeBackgroundTune);
 }
 
 }  // namespace scenes

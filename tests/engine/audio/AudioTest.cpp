@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "scenes/audio/GameSounds.h"
@@ -147,6 +148,104 @@ TEST_F(AudioTest, IdleHeadlessFramesLeaveNoBacklogForTheNextSource) {
     chime.Play();
     Frames(6);
     EXPECT_NEAR(chime.time(), 0.1, 1e-3);
+}
+
+// Headless frames only move a source on: a deferred clip stays unmade, and the source keeps
+// the very position, loop and end that mixing the sound would give it, at a rate that is
+// not the mixer's too.
+TEST_F(AudioTest, AdvancingWithoutSoundMatchesMixingAndNeverMakesTheClip) {
+    struct Case {
+        int clipRate;
+        bool loop;
+        bool mute;
+    };
+    for (const Case c : {Case{48000, false, false}, Case{44100, false, false},
+                         Case{44100, true, false}, Case{22050, true, true}}) {
+        const std::size_t frames = 30'011;
+        auto eager = std::make_shared<AudioClip>();
+        eager->sampleRate = c.clipRate;
+        eager->samples.assign(frames, 0.25f);
+        int made = 0;
+        const auto deferred = AudioClip::Deferred("deferred", c.clipRate, frames, [&made, frames] {
+            ++made;
+            return std::vector<float>(frames, 0.25f);
+        });
+        auto& mixed = Source(eager, c.loop);
+        auto& advanced = Source(deferred, c.loop);
+        mixed.mute = advanced.mute = c.mute;
+        mixed.Play();
+        advanced.Play();
+        std::vector<float> stereo(800 * 2);
+        for (int frame = 0; frame < 90; ++frame) {
+            mixed.MixInto(stereo, 48000);
+            advanced.Advance(800, 48000);
+            ASSERT_EQ(advanced.time(), mixed.time()) << c.clipRate << " frame " << frame;
+            ASSERT_EQ(advanced.isPlaying(), mixed.isPlaying()) << c.clipRate << " " << frame;
+        }
+        EXPECT_EQ(mixed.isPlaying(), c.loop) << c.clipRate;
+        EXPECT_FALSE(deferred->isMade());
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(deferred->length(), eager->length());
+    }
+}
+
+TEST_F(AudioTest, ADeferredClipIsMadeOnceOnFirstHearingAndKeepsItsLength) {
+    for (const std::size_t made : {std::size_t{100}, std::size_t{400}, std::size_t{1000}}) {
+        int calls = 0;
+        const auto clip = AudioClip::Deferred("odd", 48000, 400, [&calls, made] {
+            ++calls;
+            return std::vector<float>(made, 0.5f);
+        });
+        auto& s = Source(clip);
+        s.Play();
+        EXPECT_EQ(calls, 0) << "playing alone makes nothing";
+        EXPECT_GT(Peak(Mix(0.001)), 0.1f);
+        EXPECT_EQ(calls, 1);
+        ASSERT_EQ(clip->Samples().size(), 400u) << "a maker that returns " << made;
+        EXPECT_EQ(clip->Samples()[399], made > 399 ? 0.5f : 0.0f);
+        Mix(0.01);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(s.isPlaying());
+        s.gameObject().SetActive(false);
+    }
+}
+
+// A device that keeps what it is sent.
+class HeardDevice : public AudioDevice {
+public:
+    explicit HeardDevice(std::vector<float>& heard) : heard_(heard) {}
+    std::size_t queuedFrames() const override { return 0; }
+    bool Queue(std::span<const float> stereo) override {
+        heard_.insert(heard_.end(), stereo.begin(), stereo.end());
+        return true;
+    }
+
+private:
+    std::vector<float>& heard_;
+};
+
+class AudioDeviceTest : public EngineFixture {
+protected:
+    AudioDeviceTest() {
+        engine.AddModule(
+            std::make_unique<AudioMixer>(AudioMixerDef{}, std::make_unique<HeardDevice>(heard)));
+    }
+    std::vector<float> heard;
+};
+
+TEST_F(AudioDeviceTest, ADeferredClipIsMadeWhenItsSourceWakesAndIsHeard) {
+    const auto clip =
+        AudioClip::Deferred("tone", 48000, 48000, [] { return std::vector<float>(48000, 0.5f); });
+    GameObject& object = Make("source");
+    object.SetActive(false);
+    auto& source = object.AddComponent<AudioSource>();
+    source.clip = clip;
+    source.playOnAwake = true;
+    EXPECT_FALSE(clip->isMade());
+    object.SetActive(true);
+    EXPECT_TRUE(clip->isMade()) << "made up front, not on the frame that first mixes it";
+    Frames(1);
+    EXPECT_GT(Peak(heard), 0.4f);
 }
 
 TEST_F(AudioTest, ADestroyedSourceLeavesTheMix) {

@@ -20,21 +20,21 @@ TEST(GameSoundsTest, ClipsAreAudibleBoundedAndRepeatable) {
         EXPECT_NEAR(clip->length(), c.seconds, 1e-6) << clip->name;
         float peak = 0;
         double energy = 0;
-        for (float v : clip->samples) {
+        for (float v : clip->Samples()) {
             ASSERT_TRUE(std::isfinite(v)) << clip->name;
             peak = std::max(peak, std::fabs(v));
             energy += static_cast<double>(v) * v;
         }
         EXPECT_LE(peak, 0.8f + 1e-6f) << clip->name;
-        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->samples.size())), 0.01)
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(clip->Samples().size())), 0.01)
             << clip->name;
-        EXPECT_EQ(c.make()->samples, clip->samples) << clip->name;
+        EXPECT_EQ(c.make()->Samples(), clip->Samples()) << clip->name;
     }
 }
 
 TEST(GameSoundsTest, LoopingClipsJoinWithoutAJump) {
     for (const auto& clip : {GameSounds::SprayHiss(), GameSounds::BackgroundTune()}) {
-        const auto& s = clip->samples;
+        const auto& s = clip->Samples();
         float largestStep = 0;
         for (std::size_t i = 1; i < s.size(); ++i)
             largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));

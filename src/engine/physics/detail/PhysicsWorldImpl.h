@@ -172,7 +172,16 @@ struct PhysicsWorld::Impl {
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
-    btDefaultCollisionConfiguration configuration;
+    // Bullet preallocates room for 4096 contact manifolds and as many pair algorithms (over
+    // 4 MiB, all touched up front). A game scene keeps a few dozen pairs in contact; past the
+    // pools Bullet takes further ones from the heap, so this only sets what is reserved.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = 512;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+        return info;
+    }
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     Dispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
