@@ -122,8 +122,8 @@ void PhysicsWorld::Impl::RemoveBodyEntry(int slot) {
     e.reset();
 }
 
-void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<ShapeKey>& keys,
-                                     std::vector<ColliderSlot>& slots) {
+void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, const std::vector<ShapeKey>& keys,
+                                     const std::vector<ColliderSlot>& slots) {
     if (e.inWorld) {
         world.removeRigidBody(e.body.get());
         e.inWorld = false;
@@ -158,9 +158,10 @@ void PhysicsWorld::Impl::RebuildBody(BodyEntry& e, Rigidbody& rb, std::vector<Sh
     }
     e.shape = std::move(shape);  // the old shapes go only now that the body no longer uses them
     e.childShapes = std::move(children);
-    // Swapped, not moved: the caller's scratch lists keep a capacity for the next rebuild.
-    e.keys.swap(keys);
-    e.info.colliders.swap(slots);
+    // Copied, not moved or swapped: each scratch list keeps the capacity it grew to, and
+    // the entry's own lists reuse theirs.
+    e.keys = keys;
+    e.info.colliders = slots;
     ApplyBodyFlags(e, rb);
 }
 

@@ -146,8 +146,8 @@ struct PhysicsWorld::Impl {
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
     void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
-                     std::vector<physics_detail::ShapeKey>& keys,
-                     std::vector<physics_detail::ColliderSlot>& slots);
+                     const std::vector<physics_detail::ShapeKey>& keys,
+                     const std::vector<physics_detail::ColliderSlot>& slots);
     void ApplyBodyFlags(physics_detail::BodyEntry& e, Rigidbody& rb);
     void RemoveBodyEntry(int slot);
     physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
