@@ -134,6 +134,11 @@ public:
                               : carried > 0                               ? 2
                                                                           : 3;
             rival_[r][state] += dt;
+            if (state == 0 && lastState_[r] != 0) {
+                ++stints_[r];
+                if (lastState_[r] == 1) ++homeStints_[r];
+            }
+            lastState_[r] = state;
             const engine::Vector3 at = rival->transform().position();
             if (state >= 2 && state <= 3) roamed_[r] += (at - lastAt_[r]).magnitude();
             lastAt_[r] = at;
@@ -154,7 +159,8 @@ public:
             std::fprintf(
                 stderr,
                 "  rival %d: paint %.0f home %.0f roam-with-paint %.0f roam-dry %.0f "
-                "down %.0f s; roams at %.2f m/s; picked %d, own in view %.1f; house %.2f/3\n",
+                "down %.0f s; roams at %.2f m/s; picked %d, own in view %.1f; house %.2f/3; "
+                "%d stints, %d after heading home\n",
                 r, rival_[r][0], rival_[r][1], rival_[r][2], rival_[r][3], rival_[r][4],
                 roaming > 0 ? roamed_[r] / roaming : 0.0, picked_[r], shown_[r] / seconds_,
                 progress_[r]);
@@ -190,6 +196,7 @@ private:
     int picked_[3] = {};
     int carried_[3] = {};
     int buckets_ = 0;
+    int stints_[2] = {}, homeStints_[2] = {}, lastState_[2] = {-1, -1};
     engine::Vector3 lastAt_[2];
 };
 
