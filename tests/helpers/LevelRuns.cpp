@@ -163,7 +163,7 @@ public:
                 "%d stints, %d after heading home\n",
                 r, rival_[r][0], rival_[r][1], rival_[r][2], rival_[r][3], rival_[r][4],
                 roaming > 0 ? roamed_[r] / roaming : 0.0, picked_[r], shown_[r] / seconds_,
-                progress_[r]);
+                progress_[r], stints_[r], homeStints_[r]);
         }
         std::fprintf(stderr,
                      "  bot: idle %.0f bucket %.0f home %.0f paint %.0f lift %.0f dodge %.0f s; "
