@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -101,7 +102,8 @@ void AIController::WinAnimation() {
 }
 
 void AIController::ColorDrippingParticles(engine::Vector3 position) {
-    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, colorDrppingParticlesPool.Get(),
+                                  position, currentColor);
 }
 
 void AIController::UpdateAIColor(engine::Color color) {

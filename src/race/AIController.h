@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class ObjectPool;
 class ArriveBehaviour;
 class Collider;
 class Collision;
@@ -51,6 +52,8 @@ public:
     engine::Color currentColor = engine::Color::white();
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
     engine::Prefab colorDrppingParticles;
+    // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
+    engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
     engine::Ref<engine::MeshRenderer> aiMesh, gunMesh;
     std::shared_ptr<engine::Material> aiMaterial, gunMaterial;
     engine::Ref<engine::TextLabel> aiPlayerNameText, aiPlayerNameText_1;

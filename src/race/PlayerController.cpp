@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -244,7 +245,8 @@ void PlayerController::Win() {
 }
 
 void PlayerController::ColorDrippingParticles(engine::Vector3 position) {
-    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, colorDrppingParticlesPool.Get(),
+                                  position, currentColor);
 }
 
 // --- Contacts --------------------------------------------------------------------------------

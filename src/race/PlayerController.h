@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class ObjectPool;
 class Collider;
 class Collision;
 class GameObject;
@@ -63,6 +64,8 @@ public:
     // The spray from the gun, and the splash template played where the runner is hit.
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
     engine::Prefab colorDrppingParticles;
+    // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
+    engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
     engine::Ref<AnimationScript> animationScript;
     engine::Ref<ContainerUpdate> containerUpdate;
     // Paint colour of the current house part (set by the level).

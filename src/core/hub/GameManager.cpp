@@ -13,6 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
@@ -151,8 +152,8 @@ void GameManager::DefaultHome(bool isEnable) {
 }
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
-    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z},
-                                  color);
+    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, collectBucketParticlesPool.Get(),
+                                  {pos.x, pos.y + 0.63f, pos.z}, color);
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {
