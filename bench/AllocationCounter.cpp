@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <vector>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 

@@ -75,8 +75,7 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
                 inSetup = level != nullptr;
                 if (inSetup) ++tally.levels;
             }
-            const bool setup =
-                inSetup && engine.time().timeAsDouble - createdAt < kSetupSeconds;
+            const bool setup = inSetup && engine.time().timeAsDouble - createdAt < kSetupSeconds;
             const bool playing = level != nullptr && !level->isLevelOver && !setup;
             bench::WatchAllocations(watch && playing);
             const std::uint64_t before = bench::AllocationCount();
