@@ -280,13 +280,11 @@ void AIController::KnockedOver(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
     if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
         level->CountKnockdown();
-    engine::GameObject* ragdoll = nullptr;
-    if (ragdoll_character.valid()) {
-        ragdoll = &scene().Instantiate(ragdoll_character, ragdoll_parent.Get());
-        ragdoll->SetActive(true);
+    engine::GameObject* ragdoll = RagdollManager::TakeBody(
+        scene(), ragdoll_character, ragdoll_characterPool.Get(), ragdoll_parent.Get());
+    if (ragdoll != nullptr)
         if (auto* manager = ragdoll->GetComponent<RagdollManager>())
             manager->Ragdoll_Color_Update(currentColor);
-    }
     const engine::Vector3 p = transform().position();
     if (containerUpdate) containerUpdate->ResetContainer();
     const engine::Vector3 at = p + engine::Vector3(0, 1, 0);

@@ -46,6 +46,8 @@ public:
     engine::Ref<ContainerUpdate> containerUpdate;
     engine::Ref<engine::Transform> ragdoll_parent;
     engine::Prefab ragdoll_character;
+    // Copies of ragdoll_character kept for reuse; empty, each knock-down makes a new copy.
+    engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
     // Paint colour of the current house part (set by the level).

@@ -273,13 +273,11 @@ void PlayerController::HitByVehicle(const engine::Collision& collision) {
     // Knocked away from the house, the runner must run into it again before it paints.
     isCollideHouse = false;
     InvokeCancleDoPaint();
-    engine::GameObject* ragdoll = nullptr;
-    if (ragdoll_character.valid()) {
-        ragdoll = &scene().Instantiate(ragdoll_character, ragdoll_parent.Get());
-        ragdoll->SetActive(true);
+    engine::GameObject* ragdoll = RagdollManager::TakeBody(
+        scene(), ragdoll_character, ragdoll_characterPool.Get(), ragdoll_parent.Get());
+    if (ragdoll != nullptr)
         if (auto* manager = ragdoll->GetComponent<RagdollManager>())
             manager->Ragdoll_Color_Update(currentColor);
-    }
     const engine::Vector3 p = transform().position();
     HapticTouchManager::MediumHapticTouch();
     SoundController::PlaySound(SoundController::CarAccident);

@@ -56,6 +56,8 @@ public:
     // Where ragdolls are created, and the ragdoll template.
     engine::Ref<engine::Transform> ragdoll_parent;
     engine::Prefab ragdoll_character;
+    // Copies of ragdoll_character kept for reuse; empty, each knock-down makes a new copy.
+    engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
     // The two rivals; their parent objects are shown and hidden with the player's input.

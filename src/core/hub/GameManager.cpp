@@ -25,6 +25,7 @@
 #include "idle/screens/TimeTravelView.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
+#include "race/RagdollManager.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
 #include "screens/PopupView.h"
@@ -166,7 +167,7 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
     co_await engine::Seconds{3};
     if (current && ragdoll)
         current->transform().SetPosition(ReturnPlace(ragdoll->transform().position()));
-    if (ragdoll) scene().Destroy(*ragdoll);
+    if (ragdoll) RagdollManager::ReleaseBody(*ragdoll);
     co_await engine::Seconds{0.3};
     if (current) current->SetActive(true);
 }

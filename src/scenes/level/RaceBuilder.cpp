@@ -179,6 +179,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
     controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    controller.ragdoll_characterPool =
+        RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
     // The rivals' names come from the name list, one line per rival for the whole run.
     s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
@@ -233,6 +235,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
             ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
         ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ai.ragdoll_characterPool =
+            RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
