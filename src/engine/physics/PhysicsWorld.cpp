@@ -278,7 +278,20 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if (info == nullptr || info->colliders.empty()) return false;
         if (info->trigger && !query.hitTriggers) return false;
         if (query.staticOnly && info->motion != Motion::Static) return false;
-        return ((query.layerMask >> (info->layer & 31)) & 1u) != 0;
+        if (((query.layerMask >> (info->layer & 31)) & 1u) == 0) return false;
+        // An endless plane's bounds meet every ray; one that stays on one side cannot hit it.
+        if (object->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+            const auto& plane =
+                static_cast<const btStaticPlaneShape&>(*object->getCollisionShape());
+            const btTransform& pose = object->getWorldTransform();
+            const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+            const btScalar offset =
+                normal.dot(pose * (plane.getPlaneNormal() * plane.getPlaneConstant()));
+            const btScalar from = normal.dot(m_rayFromWorld) - offset;
+            const btScalar to = normal.dot(m_rayToWorld) - offset;
+            if ((from > 0 && to > 0) || (from < 0 && to < 0)) return false;
+        }
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {

@@ -55,6 +55,7 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
+    if (c.shape() == Collider::Shape::Plane) return nullptr;  // endless, so always static
     for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
         Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
         if (rb != nullptr && rb->physicsId_ != 0) return rb;

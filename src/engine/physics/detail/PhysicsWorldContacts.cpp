@@ -133,9 +133,14 @@ bool PhysicsWorld::Impl::Place(std::uint64_t colliderId, PlacedShape& out) const
                 child = compound.getChildShape(static_cast<int>(k));
                 local = compound.getChildTransform(static_cast<int>(k));
             }
+            const btTransform pose = object.getWorldTransform() * local;
+            if (child->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+                out = {&object, nullptr, static_cast<const btStaticPlaneShape*>(child), pose,
+                       info.trigger};
+                return true;
+            }
             if (!child->isConvex()) return false;
-            out = {&object, static_cast<const btConvexShape*>(child),
-                   object.getWorldTransform() * local, info.trigger};
+            out = {&object, static_cast<const btConvexShape*>(child), nullptr, pose, info.trigger};
             return true;
         }
         return false;
@@ -158,6 +163,18 @@ bool PhysicsWorld::Impl::StillTouching(const Touch& t) {
                         const_cast<btCollisionObject*>(b.object)->getBroadphaseHandle()) == nullptr)
         return false;
     // ...and the shapes themselves are within reach.
+    if (a.plane != nullptr || b.plane != nullptr) {
+        if (a.plane != nullptr && b.plane != nullptr) return false;
+        const PlacedShape& flat = a.plane != nullptr ? a : b;
+        const PlacedShape& solid = a.plane != nullptr ? b : a;
+        // The solid's point deepest towards the plane, above or below it.
+        const btVector3 normal = flat.pose.getBasis() * flat.plane->getPlaneNormal();
+        const btVector3 onPlane =
+            flat.pose * (flat.plane->getPlaneNormal() * flat.plane->getPlaneConstant());
+        const btVector3 deepest = solid.pose * solid.shape->localGetSupportingVertex(
+                                                   -(solid.pose.getBasis().transpose() * normal));
+        return normal.dot(deepest - onPlane) <= kHoldDistance;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector gjk(a.shape, b.shape, &simplex, &penetration);

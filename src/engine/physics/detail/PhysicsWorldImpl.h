@@ -137,6 +137,7 @@ struct PhysicsWorld::Impl {
     struct PlacedShape {
         const btCollisionObject* object = nullptr;
         const btConvexShape* shape = nullptr;
+        const btStaticPlaneShape* plane = nullptr;  // set instead of shape for a plane
         btTransform pose;
         bool trigger = false;
     };
