@@ -284,6 +284,29 @@ TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt)
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
 }
 
+// A collider's body can come and go with the hierarchy untouched: a body switched on over a
+// static collider makes it part of the body, which a wall then stops; once the body is off
+// again the collider is static, and stays where its object is put.
+TEST_F(WakeAndHierarchyTest, ABodySwitchedOnAndOffOverAColliderTakesItInOnlyMeanwhile) {
+    auto& cart = Make("cart", {0, 0, 0});
+    auto& load = StaticBox("load", {0, 0, 0}, {1, 1, 1}, &cart.transform());
+    StaticBox("wall", {3, 0, 0}, {1, 1, 4});
+    Steps(2);
+    auto& body = cart.AddComponent<Rigidbody>();
+    auto& pusher = cart.AddComponent<physics_test::Pusher>();
+    pusher.velocity = {5, 0, 0};
+    Steps(50);  // far enough to pass the wall, were the load not the body's
+    EXPECT_NEAR(cart.transform().position().x, 2.0f, 0.1f);
+
+    pusher.pushing = false;
+    body.SetEnabled(false);
+    cart.transform().SetPosition({-20, 0, 0});
+    Steps(2);
+    const auto hit = world().Raycast({-20, 10, 0}, Vector3::down(), 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.Get(), load.GetComponent<BoxCollider>());
+}
+
 // Raycasts come many between two steps; each must see the moves made just before it, by
 // the collider's own transform or by an ancestor's, and only those.
 TEST_F(WakeAndHierarchyTest, RaycastsBetweenStepsSeeEveryMoveMadeJustBefore) {
