@@ -65,6 +65,38 @@ TEST_F(ContactEventsTest, BodyPassingThroughTriggerRaisesOneTriggerEnterPerEntry
     }
 }
 
+// A trigger meets each part of a body on its own: the part that comes within a centimetre
+// enters, on its own object and its body's; a part that stays farther off never does.
+TEST_F(ContactEventsTest, TriggerEntersOnlyThePartsOfABodyThatComeWithinACentimetre) {
+    for (const float gap : {0.005f, 0.015f}) {
+        auto& bucket = Make("bucket", {0, 0, 0});
+        bucket.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}, .isTrigger = true});
+        bucket.AddComponent<ContactLog>(&log);
+        auto& cart = Make("cart", {-3, 0, 0});
+        cart.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+        cart.AddComponent<ContactLog>(&log);
+        for (const float z : {0.0f, 3.0f}) {  // the near part in line with the trigger
+            auto& part = Make(z == 0 ? "near" : "far", {-3, 0, z}, &cart.transform());
+            part.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}});
+            part.AddComponent<ContactLog>(&log);
+        }
+        Steps(2);
+        // Stop with the near part's face `gap` short of the trigger's.
+        cart.GetComponent<Rigidbody>()->SetPosition({-1 - gap, 0, 0});
+        Steps(3);
+        Lines seen = Take();
+        std::sort(seen.begin(), seen.end());
+        if (gap < 0.01f)
+            EXPECT_EQ(seen,
+                      (Lines{"bucket:trigger:near", "cart:trigger:bucket", "near:trigger:bucket"}));
+        else
+            EXPECT_TRUE(seen.empty()) << seen.front();
+        scene().Destroy(bucket);
+        scene().Destroy(cart);
+        Steps(1);
+    }
+}
+
 TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThenExit) {
     auto& runner = Make("runner", {0, 0, 0});
     runner.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.3f, .height = 1.8f});

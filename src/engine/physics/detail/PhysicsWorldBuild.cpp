@@ -80,8 +80,13 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
 bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
                                                     const btCollisionObject* b) {
     constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if ((a->getCollisionFlags() & kTrigger) != 0 || (b->getCollisionFlags() & kTrigger) != 0)
+    if ((a->getCollisionFlags() & kTrigger) != 0 || (b->getCollisionFlags() & kTrigger) != 0) {
+        // Overlaps of convex parts are measured after the step (CollectTrigger), without the
+        // contact points and penetration depths a solid contact needs.
+        if (ConvexParts(*a->getCollisionShape()) && ConvexParts(*b->getCollisionShape()))
+            return false;
         return a->checkCollideWith(b) && b->checkCollideWith(a);
+    }
     return btCollisionDispatcher::needsCollision(a, b);
 }
 

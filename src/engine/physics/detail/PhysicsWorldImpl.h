@@ -129,6 +129,8 @@ struct PhysicsWorld::Impl {
     void PrepareKinematic(physics_detail::BodyEntry& e) const;
     void PostStep();
     void CollectTouches();
+    // Adds the touches of a trigger pair of convex parts, from their distances.
+    void CollectTrigger(const btCollisionObject& a, const btCollisionObject& b);
     // True while a pair that touched at the last step is still within holding distance
     // although Bullet dropped its contact points (it does so for compound children as soon
     // as they stop overlapping).
