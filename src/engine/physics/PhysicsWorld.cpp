@@ -72,7 +72,9 @@ std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.physicsId_ != 0) return;
     collider.physicsId_ = impl_->nextId++;
-    impl_->colliders.push_back({Ref<Collider>(collider), collider.physicsId_});
+    Impl::ColliderRecord& record = impl_->colliders.emplace_back();
+    record.ref = Ref<Collider>(collider);
+    record.id = collider.physicsId_;
     impl_->dirty = true;
 }
 
@@ -93,6 +95,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body.physicsId_ = impl_->nextId++;
     impl_->bodies.push_back({Ref<Rigidbody>(body), body.physicsId_});
     impl_->dirty = true;
+    impl_->ownersStale = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -106,6 +109,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     std::erase_if(impl_->bodies, [&](const auto& r) { return r.id == id; });
     body.slot_ = -1;
     impl_->dirty = true;
+    impl_->ownersStale = true;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {

@@ -81,6 +81,14 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
     return std::make_unique<btSphereShape>(kMin);
 }
 
+bool ConvexParts(const btCollisionShape& shape) {
+    if (!shape.isCompound()) return shape.isConvex();
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int k = 0; k < compound.getNumChildShapes(); ++k)
+        if (!compound.getChildShape(k)->isConvex()) return false;
+    return true;
+}
+
 btTransform StandalonePose(const Collider& collider) {
     const Transform& t = collider.transform();
     return btTransform(ToBt(t.rotation()), ToBt(t.TransformPoint(collider.center())));
