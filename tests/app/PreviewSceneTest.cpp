@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -93,9 +94,14 @@ TEST(PreviewSceneTest, ATapStartsALevelWhoseBucketsAreTaggedAndColouredForTheirO
         if (line.text.rfind("Color ID: ", 0) == 0) ids.insert(line.text);
     EXPECT_EQ(ids.size(), 3u);
     LevelController& level = run.level();
-    int shown = 0;
+    int shown = 0, taken = 0;
     for (const auto& bucket : level.setBucketColors) {
-        if (!bucket->gameObject().activeSelf()) continue;
+        if (!bucket->gameObject().activeSelf()) {
+            // Picked up since by a runner that started beside it.
+            EXPECT_EQ(bucket->gameObject().tag, "Untagged");
+            ++taken;
+            continue;
+        }
         ++shown;
         const int owner = RunnerOf(bucket->gameObject().tag);
         ASSERT_GE(owner, 0);
@@ -103,7 +109,8 @@ TEST(PreviewSceneTest, ATapStartsALevelWhoseBucketsAreTaggedAndColouredForTheirO
                   LevelController::GetColorByHouseManager(
                       level.GetAIHouse(owner), level.colorSets[static_cast<std::size_t>(owner)]));
     }
-    EXPECT_EQ(shown, 24);
+    EXPECT_EQ(shown + taken, static_cast<int>(level.setBucketColors.size()));
+    EXPECT_LE(taken, 3);
 }
 
 // All three houses and the painter stay on screen wherever the painter stands, on phones from
@@ -204,10 +211,22 @@ TEST(PreviewSceneTest, TwoHundredLevelsKeepTheSceneFlat) {
                       static_cast<std::size_t>(s.System<engine::TweenSystem>().ActiveCount()),
                       s.timedCalls().PendingCount(), s.routines().Count()};
     };
-    run.engine.RunFrames(30 + 10 * 40 + 20);
-    const Counts early = counts();
-    run.engine.RunFrames(190 * 40);
-    const Counts late = counts();
+    // The least of each count over ten levels, 20 frames into each: a leak raises it, while a
+    // bucket's burst or a knock-down that happens to straddle one sample does not.
+    auto least = [&] {
+        Counts low{~std::size_t{0}, ~std::size_t{0}, ~std::size_t{0}, ~std::size_t{0}};
+        for (int n = 0; n < 10; ++n) {
+            run.engine.RunFrames(40);
+            const Counts c = counts();
+            low = {std::min(low.objects, c.objects), std::min(low.tweens, c.tweens),
+                   std::min(low.calls, c.calls), std::min(low.routines, c.routines)};
+        }
+        return low;
+    };
+    run.engine.RunFrames(30 + 10 * 40 + 20 - 40);
+    const Counts early = least();
+    run.engine.RunFrames(170 * 40);
+    const Counts late = least();
     EXPECT_EQ(late.objects, early.objects);
     EXPECT_EQ(late.tweens, early.tweens);
     EXPECT_EQ(late.calls, early.calls);

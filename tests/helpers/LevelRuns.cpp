@@ -4,9 +4,13 @@
 // (still: a rival standing within half a metre for 3 s or more while it is neither painting
 // nor knocked down). With --soak K, every K levels a line on standard error:
 //   soak levels=N rss_kib=R hwm_kib=H objects=O tweens=T timed_calls=C routines=U
+// With --shares 1, after each level a line on standard error says where the runners' time
+// went (see TimeShares).
 // Usage: level_runs --levels N [--seed S] [--soak K] [--reaction S] [--aim-error DEG]
+//                   [--trip BUCKETS] [--shares 1]
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +27,16 @@
 #include "engine/log/Debug.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "engine/steering/ArriveBehaviour.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/HouseManager.h"
 #include "race/LevelController.h"
 #include "race/PlayerController.h"
+#include "race/SetBucketColor.h"
+#include "race/bot/AutoplayBot.h"
 #include "race/bot/BotInput.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/input/SteeringTable.h"
@@ -93,10 +102,109 @@ private:
     double seconds_ = 0;
 };
 
+// Where the runners' time goes in a level, for tuning: each rival's seconds painting, heading
+// home, roaming with and without paint and lying knocked down, and its roaming speed; the
+// bot's seconds per goal; the buckets each runner picked up and how many of its own were in
+// view on average; how far each house got (parts done plus the fill of the one under way).
+class TimeShares {
+public:
+    void Probe(engine::Scene& scene, float dt) {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr || !player->touchControl ||
+            !player->touchControl->activeInHierarchy())
+            return;
+        seconds_ += dt;
+        if (auto* level = scene.FindObjectOfType<LevelController>()) {
+            for (int r = 0; r < 3; ++r)
+                if (const HouseManager* h = r < 2 ? level->GetAIHouse(r) : level->GetPlayerHouse())
+                    progress_[r] = Progress(*h);
+            for (const auto& b : level->setBucketColors)
+                if (b && b->gameObject().activeInHierarchy())
+                    for (int r = 0; r < 3; ++r)
+                        if (b->gameObject().CompareTag(kTags[r])) shown_[r] += dt;
+            buckets_ = static_cast<int>(level->setBucketColors.size());
+        }
+        for (int r = 0; r < 2; ++r) {
+            AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
+            if (rival == nullptr) continue;
+            const int carried = rival->containerUpdate ? rival->containerUpdate->containerCount : 0;
+            const int state = !rival->gameObject().activeInHierarchy()    ? 4
+                              : rival->isCollideHouse                     ? 0
+                              : rival->arrive && rival->arrive->enabled() ? 1
+                              : carried > 0                               ? 2
+                                                                          : 3;
+            rival_[r][state] += dt;
+            if (state == 0 && lastState_[r] != 0) {
+                ++stints_[r];
+                if (lastState_[r] == 1) ++homeStints_[r];
+            }
+            lastState_[r] = state;
+            const engine::Vector3 at = rival->transform().position();
+            if (state >= 2 && state <= 3) roamed_[r] += (at - lastAt_[r]).magnitude();
+            lastAt_[r] = at;
+            if (carried > carried_[r]) picked_[r] += (carried - carried_[r]) / 2;
+            carried_[r] = carried;
+        }
+        const int carried = player->containerUpdate ? player->containerUpdate->containerCount : 0;
+        if (carried > carried_[2]) picked_[2] += carried - carried_[2];
+        carried_[2] = carried;
+        if (auto* bot = scene.FindObjectOfType<AutoplayBot>())
+            bot_[static_cast<int>(bot->goal())] += dt;
+    }
+    void Print(int level) {
+        std::fprintf(stderr, "shares level=%d seconds=%.0f buckets=%d\n", level, seconds_,
+                     buckets_);
+        for (int r = 0; r < 2; ++r) {
+            const double roaming = rival_[r][2] + rival_[r][3];
+            std::fprintf(
+                stderr,
+                "  rival %d: paint %.0f home %.0f roam-with-paint %.0f roam-dry %.0f "
+                "down %.0f s; roams at %.2f m/s; picked %d, own in view %.1f; house %.2f/3; "
+                "%d stints, %d after heading home\n",
+                r, rival_[r][0], rival_[r][1], rival_[r][2], rival_[r][3], rival_[r][4],
+                roaming > 0 ? roamed_[r] / roaming : 0.0, picked_[r], shown_[r] / seconds_,
+                progress_[r], stints_[r], homeStints_[r]);
+        }
+        std::fprintf(stderr,
+                     "  bot: idle %.0f bucket %.0f home %.0f paint %.0f lift %.0f dodge %.0f s; "
+                     "picked %d, own in view %.1f; house %.2f/3\n",
+                     bot_[0], bot_[1], bot_[2], bot_[3], bot_[4], bot_[5], picked_[2],
+                     shown_[2] / seconds_, progress_[2]);
+        *this = {};
+    }
+
+private:
+    static constexpr const char* kTags[3] = {"AI_0", "AI_1", "Player"};
+    static float Progress(const HouseManager& h) {
+        switch (h.houseElement) {
+            case HouseElements::Wall:
+                return std::clamp(h.tempval_wall, 0.0f, 1.0f);
+            case HouseElements::Door:
+                return 1 + std::clamp(h.tempval_door, 0.0f, 1.0f);
+            case HouseElements::Roof:
+                return 2 + std::clamp(h.tempval_roof, 0.0f, 1.0f);
+            default:
+                return 0;
+        }
+    }
+    double seconds_ = 0;
+    double rival_[2][5] = {};
+    double bot_[8] = {};
+    double roamed_[2] = {};
+    double shown_[3] = {};
+    float progress_[3] = {};
+    int picked_[3] = {};
+    int carried_[3] = {};
+    int buckets_ = 0;
+    int stints_[2] = {}, homeStints_[2] = {}, lastState_[2] = {-1, -1};
+    engine::Vector3 lastAt_[2];
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int levels = 0, soakEvery = 0;
+    bool showShares = false;
     std::uint64_t seed = 1;
     scenes::GameOptions play;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -112,6 +220,10 @@ int main(int argc, char** argv) {
             play.tuning.reactionSeconds = std::strtof(v, nullptr);
         else if (arg == "--aim-error")
             play.tuning.aimErrorDegrees = std::strtof(v, nullptr);
+        else if (arg == "--trip")
+            play.tuning.bucketsPerTrip = std::atoi(v);
+        else if (arg == "--shares")
+            showShares = std::string_view(v) == "1";
         else {
             std::fprintf(stderr, "level_runs: unknown option %s\n", argv[i]);
             return 2;
@@ -130,6 +242,7 @@ int main(int argc, char** argv) {
     int reported = 0;
     bool finished = false;
     StillWatch still;
+    TimeShares shares;
     {
         engine::Engine engine(engine::EngineConfig{.headless = true, .seed = seed});
         WallClock::Bind(engine.calendarClock());
@@ -153,6 +266,7 @@ int main(int argc, char** argv) {
             int stillCount = 0;
             double stillSeconds = 0;
             still.Take(stillCount, stillSeconds, engine.time().timeAsDouble);
+            if (showShares) shares.Print(number);
             const int saved = GameManager::Instance
                                   ? GameManager::Instance->defaultGameData().currentLevelNumber
                                   : 0;
@@ -181,6 +295,7 @@ int main(int argc, char** argv) {
         while (!engine.quitRequested()) {
             engine.Frame();
             still.Probe(engine.time().timeAsDouble);
+            if (showShares) shares.Probe(engine.activeScene(), engine.time().deltaTime);
         }
         engine.Shutdown();
     }

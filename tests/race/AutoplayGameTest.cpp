@@ -2,6 +2,7 @@
 // every level, and the way a runner comes back after a car.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
@@ -21,6 +23,7 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/bot/BotInput.h"
+#include "race/bot/BotTuning.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
@@ -34,13 +37,14 @@ namespace {
 // The game from its loader on, with the bot at the controls and a run of `levels` levels.
 class BotGame {
 public:
-    explicit BotGame(int levels, std::uint64_t seed = 7)
+    explicit BotGame(int levels, std::uint64_t seed = 7, const BotTuning& tuning = {})
         : engine_(engine::EngineConfig{.headless = true, .seed = seed}) {
         engine_.AddModule(std::make_unique<engine::Input>(engine_))
             .SetSteering(scenes::SteeringTable::Default());
         engine_.AddModule(std::make_unique<BotInput>());
         scenes::GameOptions play;
         play.autoplay = true;
+        play.tuning = tuning;
         play.botSeed = seed;
         play.levels = levels;
         play.report = [this](std::string_view line) { lines.emplace_back(line); };
@@ -137,10 +141,13 @@ TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyCo
 }
 
 TEST_F(AutoplayGameTest, ACarHitBringsTheRunnerBackAfterThreePointThreeSecondsWhereItsBodyLay) {
-    BotGame game(1);
+    // A player who never looks out for cars, stepping onto the street just ahead of one.
+    BotTuning heedless;
+    heedless.carLookAheadSeconds = 0;
+    BotGame game(1, 7, heedless);
     long long hitFrame = -1, backFrame = -1;
     engine::Vector3 bodyAt, backAt;
-    bool wasActive = false;
+    bool wasActive = false, placed = false;
     const auto probe = [&] {
         PlayerController* player = PlayerController::instance.Get();
         if (player == nullptr || !player->touchControl ||
@@ -148,6 +155,17 @@ TEST_F(AutoplayGameTest, ACarHitBringsTheRunnerBackAfterThreePointThreeSecondsWh
             return;
         const long long frame = game.engine().time().frameCount;
         const bool active = player->gameObject().activeInHierarchy();
+        if (hitFrame < 0 && active)
+            for (engine::GameObject* car :
+                 game.engine().activeScene().FindGameObjectsWithTag("Vehicles")) {
+                const engine::Vector3 c = car->transform().position();
+                const engine::Vector3 ahead = car->transform().right();
+                if (std::fabs(c.x) < 6 && !placed) {
+                    player->gameObject().GetComponent<engine::Rigidbody>()->SetPosition(
+                        {c.x + ahead.x * 3.0f, 0.1f, c.z});
+                    placed = true;
+                }
+            }
         if (wasActive && !active && hitFrame < 0) hitFrame = frame;
         if (hitFrame >= 0 && !active)
             if (const engine::GameObject* body =

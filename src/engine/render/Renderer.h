@@ -31,6 +31,8 @@ public:
     virtual const RenderStats& stats() const = 0;
     // The painter the UI pass draws through (valid between frames as well, for measuring).
     virtual UiPainter& painter() = 0;
+    // A renderer draws the frames.
+    bool draws() const final { return true; }
 };
 
 }  // namespace engine

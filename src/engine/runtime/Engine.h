@@ -79,6 +79,7 @@ public:
     template <class M>
     M& AddModule(std::unique_ptr<M> module) {
         M& ref = *module;
+        drawing_ = drawing_ || ref.draws();
         modules_.emplace_back(std::type_index(typeid(M)), std::move(module));
         return ref;
     }
@@ -89,6 +90,10 @@ public:
             if (type == std::type_index(typeid(M))) return static_cast<M*>(module.get());
         return nullptr;
     }
+
+    // True once a module draws the frames (windowed and screenshot runs): work that only
+    // changes what is seen may be left out while it is false, since nothing can tell.
+    bool drawing() const { return drawing_; }
 
     // Sends OnApplicationPause(paused) once per change.
     void SetApplicationPaused(bool paused);
@@ -112,6 +117,7 @@ private:
     // Before the scenes, so that OnDestroy steps can still reach the device services.
     Platform platform_;
     SceneManager scenes_;
+    bool drawing_ = false;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool inFrame_ = false;

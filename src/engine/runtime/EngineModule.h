@@ -16,6 +16,8 @@ public:
     virtual void Render(Scene& /*scene*/) {}
     // After the frame's destroys and scene switch.
     virtual void EndFrame(Engine& /*engine*/) {}
+    // True for a module that draws the frames.
+    virtual bool draws() const { return false; }
 };
 
 }  // namespace engine

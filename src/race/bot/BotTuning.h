@@ -12,8 +12,10 @@ struct BotTuning {
     float aimDriftSeconds = 0.8f;
     // How far the stick is pushed (0..1).
     float stickDeflection = 1.0f;
-    // Buckets to collect before heading home, unless none of the bot's own is near.
-    int bucketsPerTrip = 3;
+    // Buckets to collect before heading home, unless none of the bot's own is near. A player
+    // soon sees the house's percentage jump further for a bucket sprayed at once than for
+    // each of several sprayed in a row (the fill trails each step), and goes home with one.
+    int bucketsPerTrip = 1;
     // Carrying paint, a bucket farther away than this (metres) is not worth the detour.
     float detourMeters = 7.0f;
     // Cars: how far ahead the bot looks (seconds) and the room it keeps to one (metres).

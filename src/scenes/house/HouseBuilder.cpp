@@ -153,6 +153,7 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
         house.roof = parts.roof;
 
         GameObject& collider = Node(root, kCollider, {0, 0, 0});
+        collider.layer = kColliderLayer;
         collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
             .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
 

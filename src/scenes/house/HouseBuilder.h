@@ -65,6 +65,8 @@ public:
     static constexpr const char* kDoor = "Door";
     static constexpr const char* kRoof = "Roof";
     static constexpr const char* kCollider = "House-Collider";
+    // The layer of a house's collider (a user layer of the town's own).
+    static constexpr int kColliderLayer = 8;
 
     HouseBuilder();
 

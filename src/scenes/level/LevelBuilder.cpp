@@ -1,6 +1,8 @@
 #include "scenes/level/LevelBuilder.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
@@ -50,10 +52,14 @@ struct ObstacleKit {
     MaterialPtr stone = Material::Create(ShaderKind::Lit, Color(0.76f, 0.76f, 0.74f));
     MaterialPtr water = Material::Create(ShaderKind::Lit, Color(0.45f, 0.7f, 0.9f));
     MaterialPtr hedge = Material::Create(ShaderKind::Lit, Color(0.26f, 0.52f, 0.28f));
+    // The ground that some variant's obstacles cover, as x/z rectangles: no bucket stands there.
+    std::vector<engine::Rect> footprints;
 };
 
-void Solid(GameObject& parent, Vector3 center, Vector3 size) {
+void Solid(ObstacleKit& k, GameObject& parent, Vector3 center, Vector3 size) {
     GameObject& go = Node(parent, "Obstacle", center);
+    const Vector3 at = go.transform().position();
+    k.footprints.push_back(engine::Rect{at.x - size.x / 2, at.z - size.z / 2, size.x, size.z});
     go.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = size});
     go.AddComponent<CollisionDetection>();
 }
@@ -65,45 +71,45 @@ void Look(GameObject& parent, const char* name, Vector3 at, Vector3 scale, const
     go.AddComponent<engine::MeshRenderer>(mesh, m);
 }
 
-void Planter(GameObject& v, const ObstacleKit& k, Vector3 at) {
+void Planter(GameObject& v, ObstacleKit& k, Vector3 at) {
     GameObject& planter = Node(v, "Planter", at);
     Look(planter, "Box", {0, 0.3f, 0}, {1.3f, 0.6f, 1.3f}, k.box, k.planter);
     Look(planter, "Shrub", {0, 0.85f, 0}, {1.1f, 0.8f, 1.1f}, k.sphere, k.shrub);
-    Solid(planter, {0, 0.5f, 0}, {1.3f, 1.0f, 1.3f});
+    Solid(k, planter, {0, 0.5f, 0}, {1.3f, 1.0f, 1.3f});
     planter.AddComponent<engine::BlobShadow>().radius = 0.95f;
 }
 
-void Crates(GameObject& v, const ObstacleKit& k, Vector3 at) {
+void Crates(GameObject& v, ObstacleKit& k, Vector3 at) {
     Look(v, "Crate", at + Vector3(0, 0.4f, 0), {0.8f, 0.8f, 0.8f}, k.box, k.crate);
     Look(v, "Crate", at + Vector3(0.85f, 0.35f, 0.1f), {0.7f, 0.7f, 0.7f}, k.box, k.crate);
     Look(v, "Crate", at + Vector3(0.4f, 1.1f, 0.05f), {0.6f, 0.6f, 0.6f}, k.box, k.crate);
-    Solid(v, at + Vector3(0.42f, 0.6f, 0.05f), {1.7f, 1.2f, 0.9f});
+    Solid(k, v, at + Vector3(0.42f, 0.6f, 0.05f), {1.7f, 1.2f, 0.9f});
 }
 
-void Cones(GameObject& v, const ObstacleKit& k, Vector3 a, Vector3 b, int count) {
+void Cones(GameObject& v, ObstacleKit& k, Vector3 a, Vector3 b, int count) {
     for (int i = 0; i < count; ++i) {
         const Vector3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(count - 1));
         Look(v, "TrafficCone", p + Vector3(0, 0.35f, 0), {0.4f, 0.7f, 0.4f}, k.cone, k.coneOrange);
-        Solid(v, p + Vector3(0, 0.35f, 0), {0.4f, 0.7f, 0.4f});
+        Solid(k, v, p + Vector3(0, 0.35f, 0), {0.4f, 0.7f, 0.4f});
     }
 }
 
-void HedgeBlock(GameObject& v, const ObstacleKit& k, Vector3 at, Vector3 size) {
+void HedgeBlock(GameObject& v, ObstacleKit& k, Vector3 at, Vector3 size) {
     Look(v, "Hedge", at + Vector3(0, size.y / 2, 0), size, k.box, k.hedge);
-    Solid(v, at + Vector3(0, size.y / 2, 0), size);
+    Solid(k, v, at + Vector3(0, size.y / 2, 0), size);
 }
 
-void Fountain(GameObject& v, const ObstacleKit& k, Vector3 at) {
+void Fountain(GameObject& v, ObstacleKit& k, Vector3 at) {
     Look(v, "Basin", at + Vector3(0, 0.25f, 0), {2.4f, 0.5f, 2.4f}, k.cylinder, k.stone);
     Look(v, "Water", at + Vector3(0, 0.48f, 0), {2.1f, 0.06f, 2.1f}, k.cylinder, k.water);
     Look(v, "Column", at + Vector3(0, 0.9f, 0), {0.35f, 1.2f, 0.35f}, k.cylinder, k.stone);
     Look(v, "Bowl", at + Vector3(0, 1.5f, 0), {0.9f, 0.2f, 0.9f}, k.cylinder, k.stone);
-    Solid(v, at + Vector3(0, 0.5f, 0), {2.2f, 1.0f, 2.2f});
+    Solid(k, v, at + Vector3(0, 0.5f, 0), {2.2f, 1.0f, 2.2f});
 }
 
 // Three ways of filling the lawns between the streets, each leaving open paths.
-void BuildVariants(GameObject& level, LevelController& controller) {
-    const ObstacleKit k;
+std::vector<engine::Rect> BuildVariants(GameObject& level, LevelController& controller) {
+    ObstacleKit k;
     const float mid = (L::kStreetZ[0] + L::kStreetZ[1]) / 2;  // the lawn between the streets
     const float front =
         (L::kHouseFrontZ + L::kStreetZ[0] - L::kStreetWidth / 2 - L::kPavementWidth) / 2;
@@ -135,42 +141,45 @@ void BuildVariants(GameObject& level, LevelController& controller) {
         v->SetActive(false);
         controller.levelType.emplace_back(*v);
     }
+    return std::move(k.footprints);
 }
 
 }  // namespace
 
-std::vector<Vector3> LevelBuilder::BucketSpots() {
-    const float s0 = L::kStreetZ[0], s1 = L::kStreetZ[1];
-    return {
-        // In front of the houses.
-        {-8.4f, 0, -3.2f},
-        {-4.2f, 0, -2.6f},
-        {-1.2f, 0, -1.4f},
-        {2.0f, 0, -2.8f},
-        {5.0f, 0, -1.6f},
-        {9.0f, 0, -3.0f},
-        // On the pavements and in the street.
-        {-7.0f, 0, s0 + 0.2f},
-        {0.9f, 0, s0 - 0.5f},
-        {7.8f, 0, s0 + 0.6f},
-        {-2.0f, 0, s1 - 0.4f},
-        {5.6f, 0, s1 + 0.3f},
-        // The lawn between the streets.
-        {-8.8f, 0, 3.7f},
-        {-4.4f, 0, 5.3f},
-        {-0.4f, 0, 3.1f},
-        {3.6f, 0, 5.6f},
-        {8.6f, 0, 3.4f},
-        {0.2f, 0, 6.1f},
-        // The near lawn.
-        {-8.0f, 0, 11.4f},
-        {-5.0f, 0, 10.0f},
-        {-1.4f, 0, 11.5f},
-        {1.8f, 0, 10.0f},
-        {5.0f, 0, 11.3f},
-        {8.2f, 0, 10.1f},
-        {0.3f, 0, 11.6f},
+std::vector<Vector3> LevelBuilder::BucketSpots(std::span<const engine::Rect> keepClear) {
+    // Staggered rows over the lane in front of the houses, the lawn between the streets and
+    // the near lawn: the paint lies thickest where the houses are, so a runner's trips home
+    // are short, and the lawns across the streets tempt it over the traffic.
+    struct Band {
+        float zFrom, zTo;
+        int rows;
+        float spacing;
     };
+    static constexpr Band kBands[] = {
+        {-3.8f, -1.4f, 7, 0.7f},
+        {3.2f, 5.4f, 2, 0.7f},
+        {10.0f, 11.2f, 2, 0.7f},
+    };
+    constexpr float kClearance = 0.4f;
+    const float xFrom = L::kAreaMin.x + 0.5f, xTo = L::kAreaMax.x - 0.5f;
+    std::vector<Vector3> spots;
+    for (const Band& band : kBands)
+        for (int row = 0; row < band.rows; ++row) {
+            const float z = band.rows == 1
+                                ? band.zFrom
+                                : band.zFrom + (band.zTo - band.zFrom) * static_cast<float>(row) /
+                                                   static_cast<float>(band.rows - 1);
+            for (float x = xFrom + (row % 2 == 0 ? 0.0f : band.spacing / 2); x <= xTo;
+                 x += band.spacing) {
+                const bool covered =
+                    std::any_of(keepClear.begin(), keepClear.end(), [&](const engine::Rect& r) {
+                        return x > r.x - kClearance && x < r.x + r.width + kClearance &&
+                               z > r.y - kClearance && z < r.y + r.height + kClearance;
+                    });
+                if (!covered) spots.push_back({x, 0, z});
+            }
+        }
+    return spots;
 }
 
 engine::Prefab LevelBuilder::Template() {
@@ -187,8 +196,8 @@ engine::Prefab LevelBuilder::Template() {
             level.houseTransformParent.emplace_back(parent.transform());
             level.teamMarks.push_back(TeamPalette::TeamMark(i));
         }
-        BuildVariants(root, level);
-        for (const Vector3 spot : BucketSpots()) {
+        const std::vector<engine::Rect> obstacles = BuildVariants(root, level);
+        for (const Vector3 spot : BucketSpots(obstacles)) {
             GameObject& bucket = Node(root, "Bucket", spot);
             level.setBucketColors.push_back(buckets->Build(bucket, Color::white()).bucket);
         }
@@ -201,10 +210,8 @@ engine::Prefab LevelBuilder::Template() {
             Color paint;
             CarDrive drive;
         } traffic[] = {
-            {L::kStreetZ[0] + 0.6f, 0, Color(0.93f, 0.93f, 0.9f), {L::kCarRun, 4.2f, 0.0f}},
-            {L::kStreetZ[0] + 0.6f, 0, Color(0.3f, 0.33f, 0.38f), {L::kCarRun, 4.2f, 2.3f}},
-            {L::kStreetZ[1] - 0.6f, 180, Color(0.55f, 0.66f, 0.72f), {L::kCarRun, 3.8f, 1.1f}},
-            {L::kStreetZ[1] - 0.6f, 180, Color(0.88f, 0.82f, 0.66f), {L::kCarRun, 3.8f, 3.2f}},
+            {L::kStreetZ[0] + 0.6f, 0, Color(0.93f, 0.93f, 0.9f), {L::kCarRun, 8.4f, 0.0f}},
+            {L::kStreetZ[1] - 0.6f, 180, Color(0.55f, 0.66f, 0.72f), {L::kCarRun, 7.6f, 1.1f}},
         };
         int n = 0;
         for (const auto& t : traffic) {

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -54,6 +55,10 @@ using engine::Vector3;
 using L = TownLayout;
 
 constexpr float kWalkSpeed = 4.5f;
+// A roaming rival curves about and averages little more than half this.
+constexpr float kRivalSpeed = 5.0f;
+// The south edge of the rivals' lane: the near kerb of the first street.
+constexpr float kRivalLaneSouthZ = -0.9f;
 // The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
 constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 constexpr float kCameraSideways = 0.06f;
@@ -174,8 +179,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     animation.body = player.GetComponent<engine::Rigidbody>();
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
+    controller.colorDrppingParticlesPool = ParticleTemplates::Pool(
+        s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
     controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    controller.ragdoll_characterPool =
+        RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
     // The rivals' names come from the name list, one line per rival for the whole run.
     s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
@@ -191,11 +200,24 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
         auto& wander = rival.AddComponent<engine::WanderBehaviour>();
+        wander.maxSpeed = kRivalSpeed;
+        // A rival roaming with paint runs into its own house rather than round it, and paints
+        // as it comes by.
+        wander.obstacleLayers = ~(1u << HouseBuilder::kColliderLayer);
         // Wedged between a prop and a fence, a rival turns round rather than stand there.
         wander.stuckSeconds = 1.5f;
-        wander.playArea = engine::Rect{L::kAreaMin.x, L::kAreaMin.z, L::kAreaMax.x - L::kAreaMin.x,
-                                       L::kAreaMax.z - L::kAreaMin.z};
+        // Rivals roam the lane in front of the houses, where the paint lies thickest and no
+        // car runs: turning back at the top of it, a rival runs into the house fronts, and
+        // into its own with paint it paints at once.
+        wander.playArea =
+            engine::Rect{L::kAreaMin.x, L::kHouseFrontZ, L::kAreaMax.x - L::kAreaMin.x,
+                         kRivalLaneSouthZ - L::kHouseFrontZ};
+        wander.areaMargin = 0.3f;
+        // Short feelers: the lane is narrow, and long ones would turn a rival back from the
+        // houses before it gets there.
+        wander.feelerLength = 1.2f;
         auto& arrive = rival.AddComponent<engine::ArriveBehaviour>();
+        arrive.maxSpeed = kRivalSpeed;
         // Just inside the front, west of the door: walking there runs the rival into its
         // house's front, whatever the house's shape.
         arrive.targetPosition = house + Vector3(-1.0f, 0.1f, -0.3f);
@@ -204,7 +226,11 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.feelerWidth = 0.5f;
         // Home by the way round the level's props, as the walk grid knows it; a rival still
         // caught in a corner (by another runner) steps aside rather than stand there.
-        auto route = std::make_shared<WalkRoute>(engine::Ref<LevelHub>(hub), WalkArea());
+        // Wider of the props than the player keeps, so that the way home along the lane
+        // passes the painter braced at its own house's front instead of running into it.
+        WalkGrid::Def rivalWalk = WalkArea();
+        rivalWalk.clearance = 0.9f;
+        auto route = std::make_shared<WalkRoute>(engine::Ref<LevelHub>(hub), rivalWalk);
         arrive.waypoint = [route, &engine = s.engine()](Vector3 from, Vector3 goal) {
             return route->Next(from, goal, engine.time().timeAsDouble);
         };
@@ -226,8 +252,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.wander = wander;
         ai.arrive = arrive;
         ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
+        ai.colorDrppingParticlesPool =
+            ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
         ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ai.ragdoll_characterPool =
+            RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 

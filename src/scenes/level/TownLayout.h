@@ -34,7 +34,7 @@ struct TownLayout {
     static constexpr float kStreetWidth = 2.5f;
     static constexpr float kPavementWidth = 0.75f;
     // Cars run from -kCarRun to kCarRun along their street, well beyond the fences.
-    static constexpr float kCarRun = 17;
+    static constexpr float kCarRun = 34;
     // Where a new player stands: on the open lane in front of its house.
     static constexpr engine::Vector3 kPlayerStart{0.35f, 0.1f, -1.9f};
 

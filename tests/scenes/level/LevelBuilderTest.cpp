@@ -26,8 +26,8 @@ namespace {
 class LevelBuilderTest : public testing_support::EngineFixture {};
 
 // The template holds what the level controller is given in a scene editor: three named house
-// parents in runner order, three hidden variants, two dozen buckets with triggers, and four
-// kinematic cars tagged for the runners, two per street, each street one way.
+// parents in runner order, three hidden variants, a field of buckets with triggers, and two
+// kinematic cars tagged for the runners, one on each street, each street one way.
 TEST_F(LevelBuilderTest, TheTemplateIsWiredAsTheLevelExpects) {
     engine::GameObject& root = scene().Instantiate(LevelBuilder::Template());
     auto* level = root.GetComponent<LevelController>();
@@ -39,7 +39,7 @@ TEST_F(LevelBuilderTest, TheTemplateIsWiredAsTheLevelExpects) {
     }
     ASSERT_EQ(level->levelType.size(), 3u);
     for (const auto& v : level->levelType) EXPECT_FALSE(v->activeSelf());
-    EXPECT_EQ(level->setBucketColors.size(), 24u);
+    EXPECT_GE(level->setBucketColors.size(), 100u);
     for (const auto& b : level->setBucketColors) {
         auto* trigger = b->gameObject().GetComponent<engine::BoxCollider>();
         ASSERT_NE(trigger, nullptr);
@@ -56,10 +56,37 @@ TEST_F(LevelBuilderTest, TheTemplateIsWiredAsTheLevelExpects) {
         const float z = car.transform().position().z;
         (car.transform().right().x > 0 ? eastbound : westbound).insert(std::round(z * 10) / 10);
     }
-    EXPECT_EQ(cars, 4);
+    EXPECT_EQ(cars, 2);
     EXPECT_EQ(eastbound.size(), 1u);
     EXPECT_EQ(westbound.size(), 1u);
     EXPECT_NE(*eastbound.begin(), *westbound.begin());
+}
+
+// Every bucket can be reached whichever variant shows: it stands inside the runners' ground,
+// off the carriageways, and clear of every variant's obstacles by more than a runner's radius.
+TEST_F(LevelBuilderTest, EveryBucketCanBeReachedInEveryVariant) {
+    engine::GameObject& root = scene().Instantiate(LevelBuilder::Template());
+    auto* level = root.GetComponent<LevelController>();
+    ASSERT_NE(level, nullptr);
+    std::vector<std::pair<engine::Vector3, engine::Vector3>> solids;  // centre, half size
+    for (const auto& variant : level->levelType)
+        for (auto* box : variant->GetComponentsInChildren<engine::BoxCollider>(true))
+            solids.push_back({box->transform().TransformPoint(box->center()), box->size() * 0.5f});
+    ASSERT_GT(solids.size(), 10u);
+    for (const auto& bucket : level->setBucketColors) {
+        const engine::Vector3 at = bucket->transform().position();
+        EXPECT_TRUE(at.x > TownLayout::kAreaMin.x && at.x < TownLayout::kAreaMax.x &&
+                    at.z > TownLayout::kAreaMin.z && at.z < TownLayout::kAreaMax.z)
+            << at.x << " " << at.z;
+        for (float street : TownLayout::kStreetZ)
+            EXPECT_GT(std::fabs(at.z - street), TownLayout::kStreetWidth / 2) << at.z;
+        for (const auto& [centre, half] : solids)
+            EXPECT_FALSE(std::fabs(at.x - centre.x) < half.x + 0.4f &&
+                         std::fabs(at.z - centre.z) < half.z + 0.4f)
+                << "bucket at " << at.x << " " << at.z << " in an obstacle at " << centre.x << " "
+                << centre.z;
+    }
+    scene().Destroy(root);
 }
 
 // Each shape is its own silhouette, with its three parts on their own materials, a collider
@@ -100,7 +127,7 @@ TEST_F(LevelBuilderTest, ARunnerStandsUpClearOfEveryCarLane) {
         const float b = car->transform().TransformPoint(box->center() - box->size() * 0.5f).z;
         lanes.push_back({(a + b) / 2, std::fabs(a - b) / 2});
     }
-    ASSERT_EQ(lanes.size(), 4u);
+    ASSERT_EQ(lanes.size(), 2u);
     constexpr float kRunnerRadius = 0.4f;
     for (float z = TownLayout::kAreaMin.z; z <= TownLayout::kAreaMax.z; z += 0.05f) {
         const engine::Vector3 up = TownLayout::SafeStandingPlace({0, 1, z});
