@@ -19,6 +19,7 @@ void Collider::SetCenter(Vector3 value) {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
+    if (shape_ == Shape::Plane) return nullptr;  // a plane never moves
     for (const Transform* t = &transform(); t != nullptr; t = t->parent())
         if (Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
             rb != nullptr && rb->isActiveAndEnabled())

@@ -17,7 +17,7 @@ class Rigidbody;
 class Collider : public Component {
 public:
     // The kinds of shape.
-    enum class Shape : std::uint8_t { Box, Sphere, Capsule };
+    enum class Shape : std::uint8_t { Box, Sphere, Capsule, Plane };
 
     // Which kind of shape this is.
     Shape shape() const { return shape_; }

@@ -72,7 +72,9 @@ std::uint64_t PhysicsWorld::stepCount() const { return impl_->steps; }
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.physicsId_ != 0) return;
     collider.physicsId_ = impl_->nextId++;
-    impl_->colliders.push_back({Ref<Collider>(collider), collider.physicsId_});
+    Impl::ColliderRecord& record = impl_->colliders.emplace_back();
+    record.ref = Ref<Collider>(collider);
+    record.id = collider.physicsId_;
     impl_->dirty = true;
 }
 
@@ -93,6 +95,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body.physicsId_ = impl_->nextId++;
     impl_->bodies.push_back({Ref<Rigidbody>(body), body.physicsId_});
     impl_->dirty = true;
+    impl_->ownersStale = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -106,6 +109,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     std::erase_if(impl_->bodies, [&](const auto& r) { return r.id == id; });
     body.slot_ = -1;
     impl_->dirty = true;
+    impl_->ownersStale = true;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
@@ -278,7 +282,20 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
         if (info == nullptr || info->colliders.empty()) return false;
         if (info->trigger && !query.hitTriggers) return false;
         if (query.staticOnly && info->motion != Motion::Static) return false;
-        return ((query.layerMask >> (info->layer & 31)) & 1u) != 0;
+        if (((query.layerMask >> (info->layer & 31)) & 1u) == 0) return false;
+        // An endless plane's bounds meet every ray; one that stays on one side cannot hit it.
+        if (object->getCollisionShape()->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+            const auto& plane =
+                static_cast<const btStaticPlaneShape&>(*object->getCollisionShape());
+            const btTransform& pose = object->getWorldTransform();
+            const btVector3 normal = pose.getBasis() * plane.getPlaneNormal();
+            const btScalar offset =
+                normal.dot(pose * (plane.getPlaneNormal() * plane.getPlaneConstant()));
+            const btScalar from = normal.dot(m_rayFromWorld) - offset;
+            const btScalar to = normal.dot(m_rayToWorld) - offset;
+            if ((from > 0 && to > 0) || (from < 0 && to < 0)) return false;
+        }
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {

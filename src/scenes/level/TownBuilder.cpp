@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PlaneCollider.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -234,8 +235,10 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     // The ground and the lawn of the block, mown in stripes.
     Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
           Material::Create(ShaderKind::Lit, kFarField));
-    // What runners and knocked-down bodies stand and rest on: a slab whose top is the ground.
-    Wall(s, t, "GroundSlab", {0, -0.5f, 0}, {260, 1, 260});
+    // What runners and knocked-down bodies stand and rest on: the plane of the ground.
+    GameObject& ground = s.CreateGameObject("GroundPlane", &t);
+    ground.AddComponent<engine::PlaneCollider>();
+    ground.AddComponent<CollisionDetection>();
     Piece(s, t, k, "Lawn", {0.3f, 0.004f, 2.3f},
           {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
           Material::Create(ShaderKind::Lit, kLawn));

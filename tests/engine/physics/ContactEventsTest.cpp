@@ -65,6 +65,38 @@ TEST_F(ContactEventsTest, BodyPassingThroughTriggerRaisesOneTriggerEnterPerEntry
     }
 }
 
+// A trigger meets each part of a body on its own: the part that comes within a centimetre
+// enters, on its own object and its body's; a part that stays farther off never does.
+TEST_F(ContactEventsTest, TriggerEntersOnlyThePartsOfABodyThatComeWithinACentimetre) {
+    for (const float gap : {0.005f, 0.015f}) {
+        auto& bucket = Make("bucket", {0, 0, 0});
+        bucket.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}, .isTrigger = true});
+        bucket.AddComponent<ContactLog>(&log);
+        auto& cart = Make("cart", {-3, 0, 0});
+        cart.AddComponent<Rigidbody>(RigidbodyDef{.useGravity = false});
+        cart.AddComponent<ContactLog>(&log);
+        for (const float z : {0.0f, 3.0f}) {  // the near part in line with the trigger
+            auto& part = Make(z == 0 ? "near" : "far", {-3, 0, z}, &cart.transform());
+            part.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 1, 1}});
+            part.AddComponent<ContactLog>(&log);
+        }
+        Steps(2);
+        // Stop with the near part's face `gap` short of the trigger's.
+        cart.GetComponent<Rigidbody>()->SetPosition({-1 - gap, 0, 0});
+        Steps(3);
+        Lines seen = Take();
+        std::sort(seen.begin(), seen.end());
+        if (gap < 0.01f)
+            EXPECT_EQ(seen,
+                      (Lines{"bucket:trigger:near", "cart:trigger:bucket", "near:trigger:bucket"}));
+        else
+            EXPECT_TRUE(seen.empty()) << seen.front();
+        scene().Destroy(bucket);
+        scene().Destroy(cart);
+        Steps(1);
+    }
+}
+
 TEST_F(ContactEventsTest, KinematicBoxTweenedThroughFrozenCapsuleRaisesEnterThenExit) {
     auto& runner = Make("runner", {0, 0, 0});
     runner.AddComponent<CapsuleCollider>(CapsuleColliderDef{.radius = 0.3f, .height = 1.8f});
@@ -282,6 +314,29 @@ TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt)
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->collider.Get(), gun.GetComponent<BoxCollider>());
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
+}
+
+// A collider's body can come and go with the hierarchy untouched: a body switched on over a
+// static collider makes it part of the body, which a wall then stops; once the body is off
+// again the collider is static, and stays where its object is put.
+TEST_F(WakeAndHierarchyTest, ABodySwitchedOnAndOffOverAColliderTakesItInOnlyMeanwhile) {
+    auto& cart = Make("cart", {0, 0, 0});
+    auto& load = StaticBox("load", {0, 0, 0}, {1, 1, 1}, &cart.transform());
+    StaticBox("wall", {3, 0, 0}, {1, 1, 4});
+    Steps(2);
+    auto& body = cart.AddComponent<Rigidbody>();
+    auto& pusher = cart.AddComponent<physics_test::Pusher>();
+    pusher.velocity = {5, 0, 0};
+    Steps(50);  // far enough to pass the wall, were the load not the body's
+    EXPECT_NEAR(cart.transform().position().x, 2.0f, 0.1f);
+
+    pusher.pushing = false;
+    body.SetEnabled(false);
+    cart.transform().SetPosition({-20, 0, 0});
+    Steps(2);
+    const auto hit = world().Raycast({-20, 10, 0}, Vector3::down(), 20);
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->collider.Get(), load.GetComponent<BoxCollider>());
 }
 
 // Raycasts come many between two steps; each must see the moves made just before it, by

@@ -55,6 +55,7 @@ PhysicsWorld::Impl::~Impl() {
 }
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
+    if (c.shape() == Collider::Shape::Plane) return nullptr;  // endless, so always static
     for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
         Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
         if (rb != nullptr && rb->physicsId_ != 0) return rb;
@@ -79,8 +80,13 @@ bool PhysicsWorld::Impl::Filter::needBroadphaseCollision(btBroadphaseProxy* p0,
 bool PhysicsWorld::Impl::Dispatcher::needsCollision(const btCollisionObject* a,
                                                     const btCollisionObject* b) {
     constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    if ((a->getCollisionFlags() & kTrigger) != 0 || (b->getCollisionFlags() & kTrigger) != 0)
+    if ((a->getCollisionFlags() & kTrigger) != 0 || (b->getCollisionFlags() & kTrigger) != 0) {
+        // Overlaps of convex parts are measured after the step (CollectTrigger), without the
+        // contact points and penetration depths a solid contact needs.
+        if (ConvexParts(*a->getCollisionShape()) && ConvexParts(*b->getCollisionShape()))
+            return false;
         return a->checkCollideWith(b) && b->checkCollideWith(a);
+    }
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
@@ -278,6 +284,7 @@ void PhysicsWorld::Impl::Refresh() {
         }
         bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
         dirty = true;
+        ownersStale = true;
     }
     for (std::size_t i = 0; i < joints.size();) {
         CharacterJoint* j = joints[i].ref.Get();
@@ -315,9 +322,17 @@ void PhysicsWorld::Impl::Refresh() {
     }
     std::vector<WantedSolo>& soloWanted = wantedSolos;
     soloWanted.clear();
+    const bool ownersKnown = !ownersStale && ownersStructure == scene.structureVersion();
     for (ColliderRecord& rec : colliders) {
         Collider* c = rec.ref.Get();
-        Rigidbody* owner = OwnerOf(*c);
+        Rigidbody* owner = nullptr;
+        if (ownersKnown && rec.ownerFound) {
+            owner = rec.owner.Get();
+        } else {
+            owner = OwnerOf(*c);
+            rec.owner = owner != nullptr ? Ref<Rigidbody>(*owner) : Ref<Rigidbody>();
+            rec.ownerFound = true;
+        }
         rec.ownerId = owner != nullptr ? owner->physicsId_ : 0;
         if (owner != nullptr && !c->isTrigger()) {
             auto it = std::find_if(bodies.begin(), bodies.end(),
@@ -329,6 +344,8 @@ void PhysicsWorld::Impl::Refresh() {
             soloWanted.push_back({c, rec.id, owner});
         }
     }
+    ownersStructure = scene.structureVersion();
+    ownersStale = false;
 
     // Bodies.
     for (std::size_t i = 0; i < bodies.size(); ++i) {
@@ -354,6 +371,9 @@ void PhysicsWorld::Impl::Refresh() {
     // Standalone colliders: statics and triggers.
     std::vector<std::unique_ptr<SoloEntry>>& kept = keptSolos;
     kept.clear();
+    // Entries stay in the order of the wanted list, so the one sought is most often the one
+    // after the last found.
+    std::size_t nextSolo = 0;
     for (const WantedSolo& w : soloWanted) {
         ObjectInfo wantedInfo;  // without its collider list, which is made only for a new entry
         wantedInfo.trigger = w.collider->isTrigger();
@@ -366,10 +386,15 @@ void PhysicsWorld::Impl::Refresh() {
             wantedInfo.group = owner->info.group;
         }
         const ShapeKey key = StandaloneKey(*w.collider, w.id);
-        auto it = std::find_if(solos.begin(), solos.end(),
-                               [&](const auto& s) { return s && s->key.id == w.id; });
+        auto it = nextSolo < solos.size() && solos[nextSolo] && solos[nextSolo]->key.id == w.id
+                      ? solos.begin() + static_cast<std::ptrdiff_t>(nextSolo)
+                      : std::find_if(solos.begin(), solos.end(),
+                                     [&](const auto& s) { return s && s->key.id == w.id; });
         std::unique_ptr<SoloEntry> s;
-        if (it != solos.end()) s = std::move(*it);
+        if (it != solos.end()) {
+            nextSolo = static_cast<std::size_t>(it - solos.begin()) + 1;
+            s = std::move(*it);
+        }
         const bool same = s && s->key == key && s->info.motion == wantedInfo.motion &&
                           s->info.trigger == wantedInfo.trigger &&
                           s->info.layer == wantedInfo.layer &&

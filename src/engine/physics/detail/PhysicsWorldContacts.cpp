@@ -1,5 +1,6 @@
 // Contact and trigger events: touching pairs after each step, compared with the step before.
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -12,6 +13,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
+#include "engine/physics/detail/ShapeBuilder.h"
 
 namespace engine {
 
@@ -101,6 +103,18 @@ void PhysicsWorld::Impl::CollectTouches() {
             current.push_back(std::move(t));
         }
     }
+    // Trigger pairs that Bullet leaves to us (Dispatcher::needsCollision).
+    const btBroadphasePairArray& pairs =
+        broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    constexpr int kTrigger = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* a = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (((a->getCollisionFlags() | b->getCollisionFlags()) & kTrigger) == 0) continue;
+        if (!ConvexParts(*a->getCollisionShape()) || !ConvexParts(*b->getCollisionShape()))
+            continue;
+        if (a->checkCollideWith(b) && b->checkCollideWith(a)) CollectTrigger(*a, *b);
+    }
     // One entry per pair: its deepest point.
     std::sort(current.begin(), current.end(), [](const Touch& x, const Touch& y) {
         return std::tie(x.a.id, x.b.id, x.distance) < std::tie(y.a.id, y.b.id, y.distance);
@@ -120,6 +134,59 @@ void PhysicsWorld::Impl::CollectTouches() {
     if (current.size() != found) std::sort(current.begin(), current.end(), KeyLess);
 }
 
+void PhysicsWorld::Impl::CollectTrigger(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* ia = static_cast<const ObjectInfo*>(a.getUserPointer());
+    const auto* ib = static_cast<const ObjectInfo*>(b.getUserPointer());
+    if (ia == nullptr || ib == nullptr) return;
+    // Each convex part of one side against each of the other, as a compound's children meet.
+    auto parts = [](const btCollisionObject& o, int k, btTransform& pose) {
+        const btCollisionShape* shape = o.getCollisionShape();
+        pose = o.getWorldTransform();
+        if (!shape->isCompound()) return static_cast<const btConvexShape*>(shape);
+        const auto& compound = static_cast<const btCompoundShape&>(*shape);
+        pose = pose * compound.getChildTransform(k);
+        return static_cast<const btConvexShape*>(compound.getChildShape(k));
+    };
+    const auto count = [](const ObjectInfo& info, const btCollisionObject& o) {
+        const btCollisionShape* shape = o.getCollisionShape();
+        const int n = shape->isCompound()
+                          ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes()
+                          : 1;
+        return std::min(n, static_cast<int>(info.colliders.size()));
+    };
+    const int na = count(*ia, a), nb = count(*ib, b);
+    for (int ka = 0; ka < na; ++ka) {
+        btTransform poseA;
+        const btConvexShape* shapeA = parts(a, ka, poseA);
+        for (int kb = 0; kb < nb; ++kb) {
+            btTransform poseB;
+            const btConvexShape* shapeB = parts(b, kb, poseB);
+            // The distance of the cores less both margins; cores that overlap are deeper
+            // than any threshold here, and need no depth.
+            btGjkEpaSolver2::sResults result;
+            float distance = -1;
+            if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB,
+                                          poseB.getOrigin() - poseA.getOrigin(), result))
+                distance = result.distance - shapeA->getMargin() - shapeB->getMargin();
+            else if (result.status != btGjkEpaSolver2::sResults::Penetrating)
+                continue;
+            if (distance > kHoldDistance) continue;
+            Touch t;
+            t.a = ia->colliders[static_cast<std::size_t>(ka)];
+            t.b = ib->colliders[static_cast<std::size_t>(kb)];
+            t.bodyA = ia->body;
+            t.bodyB = ib->body;
+            t.distance = distance;
+            t.trigger = true;
+            if (t.b.id < t.a.id) {
+                std::swap(t.a, t.b);
+                std::swap(t.bodyA, t.bodyB);
+            }
+            current.push_back(std::move(t));
+        }
+    }
+}
+
 bool PhysicsWorld::Impl::Place(std::uint64_t colliderId, PlacedShape& out) const {
     auto fromInfo = [&](const btCollisionObject& object, const ObjectInfo& info,
                         const btCollisionShape& shape) {
@@ -133,9 +200,14 @@ bool PhysicsWorld::Impl::Place(std::uint64_t colliderId, PlacedShape& out) const
                 child = compound.getChildShape(static_cast<int>(k));
                 local = compound.getChildTransform(static_cast<int>(k));
             }
+            const btTransform pose = object.getWorldTransform() * local;
+            if (child->getShapeType() == STATIC_PLANE_PROXYTYPE) {
+                out = {&object, nullptr, static_cast<const btStaticPlaneShape*>(child), pose,
+                       info.trigger};
+                return true;
+            }
             if (!child->isConvex()) return false;
-            out = {&object, static_cast<const btConvexShape*>(child),
-                   object.getWorldTransform() * local, info.trigger};
+            out = {&object, static_cast<const btConvexShape*>(child), nullptr, pose, info.trigger};
             return true;
         }
         return false;
@@ -158,6 +230,18 @@ bool PhysicsWorld::Impl::StillTouching(const Touch& t) {
                         const_cast<btCollisionObject*>(b.object)->getBroadphaseHandle()) == nullptr)
         return false;
     // ...and the shapes themselves are within reach.
+    if (a.plane != nullptr || b.plane != nullptr) {
+        if (a.plane != nullptr && b.plane != nullptr) return false;
+        const PlacedShape& flat = a.plane != nullptr ? a : b;
+        const PlacedShape& solid = a.plane != nullptr ? b : a;
+        // The solid's point deepest towards the plane, above or below it.
+        const btVector3 normal = flat.pose.getBasis() * flat.plane->getPlaneNormal();
+        const btVector3 onPlane =
+            flat.pose * (flat.plane->getPlaneNormal() * flat.plane->getPlaneConstant());
+        const btVector3 deepest = solid.pose * solid.shape->localGetSupportingVertex(
+                                                   -(solid.pose.getBasis().transpose() * normal));
+        return normal.dot(deepest - onPlane) <= kHoldDistance;
+    }
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector gjk(a.shape, b.shape, &simplex, &penetration);

@@ -129,6 +129,8 @@ struct PhysicsWorld::Impl {
     void PrepareKinematic(physics_detail::BodyEntry& e) const;
     void PostStep();
     void CollectTouches();
+    // Adds the touches of a trigger pair of convex parts, from their distances.
+    void CollectTrigger(const btCollisionObject& a, const btCollisionObject& b);
     // True while a pair that touched at the last step is still within holding distance
     // although Bullet dropped its contact points (it does so for compound children as soon
     // as they stop overlapping).
@@ -137,6 +139,7 @@ struct PhysicsWorld::Impl {
     struct PlacedShape {
         const btCollisionObject* object = nullptr;
         const btConvexShape* shape = nullptr;
+        const btStaticPlaneShape* plane = nullptr;  // set instead of shape for a plane
         btTransform pose;
         bool trigger = false;
     };
@@ -194,6 +197,9 @@ struct PhysicsWorld::Impl {
         Ref<Collider> ref;
         std::uint64_t id;
         std::uint64_t ownerId = 0;  // the body it was last built with, 0 for none
+        // The body found for it at the last rebuild, good while the owners are (below).
+        Ref<Rigidbody> owner;
+        bool ownerFound = false;
     };
     struct BodyRecord {
         Ref<Rigidbody> ref;
@@ -225,6 +231,10 @@ struct PhysicsWorld::Impl {
     double framePoseTime = 0;
     double lastFramePoseTime = 0;
     bool dirty = true;
+    // A collider's owner changes only with the hierarchy (the scene's structure version) or
+    // with a body coming or going: while neither happened, rebuilds reuse the owners found.
+    std::uint64_t ownersStructure = ~0ull;
+    bool ownersStale = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
     // The scene's pose epoch when SyncPoses last compared every body and collider with its
     // transform (none set when the world was rebuilt or re-registered since).

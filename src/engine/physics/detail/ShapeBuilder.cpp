@@ -34,6 +34,8 @@ Vector3 Dims(const Collider& c) {
             const float h = std::max(std::fabs(cap.height()) * Axis(s, axis), 2 * r);
             return {r, h, static_cast<float>(axis)};
         }
+        case Collider::Shape::Plane:
+            return {};
     }
     return {};
 }
@@ -73,8 +75,18 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key) {
             if (axis == 2) return std::make_unique<btCapsuleShapeZ>(r, cylinder);
             return std::make_unique<btCapsuleShape>(r, cylinder);
         }
+        case Collider::Shape::Plane:
+            return std::make_unique<btStaticPlaneShape>(btVector3(0, 1, 0), 0);
     }
     return std::make_unique<btSphereShape>(kMin);
+}
+
+bool ConvexParts(const btCollisionShape& shape) {
+    if (!shape.isCompound()) return shape.isConvex();
+    const auto& compound = static_cast<const btCompoundShape&>(shape);
+    for (int k = 0; k < compound.getNumChildShapes(); ++k)
+        if (!compound.getChildShape(k)->isConvex()) return false;
+    return true;
 }
 
 btTransform StandalonePose(const Collider& collider) {

@@ -16,5 +16,8 @@ ShapeKey ChildKey(const Collider& collider, const Transform& body, std::uint64_t
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeKey& key);
 // World pose of a standalone collider's shape centre.
 btTransform StandalonePose(const Collider& collider);
+// True for a convex shape or a compound of convex shapes: its overlaps can be told from
+// distances alone.
+bool ConvexParts(const btCollisionShape& shape);
 
 }  // namespace engine::physics_detail
