@@ -298,4 +298,36 @@ TEST_F(UiPainterTest, SmallSpritesAndTextShareOneBatchAndLargeSpritesStillDraw) 
     EXPECT_EQ(Count(second, 0, 150, 30, 180, IsRed), 30 * 30);
 }
 
+// Many new glyphs grow the font's atlas and so the UI atlas, which is made anew with every
+// sprite placed again: UI text, world text and sprites must draw exactly as before.
+TEST_F(UiPainterTest, TextAndSpritesDrawTheSameAfterTheFontOutgrowsItsRows) {
+    MakeCamera({0, 0, -6});
+    auto& label = scene().CreateGameObject("Label").AddComponent<engine::TextLabel>();
+    label.text = "Hi";
+    label.fontSize = 1.5f;
+    label.color = Color::white();
+    label.transform().SetPosition({0, -1.5f, 0});
+    const auto icon = SolidSprite(12, 12, Color::red());
+    std::string many;
+    for (char32_t cp = 0x100; cp < 0x200; ++cp)
+        many += {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    bool grow = false;
+    Paint([&](engine::UiPainter& p) {
+        p.DrawQuad({.rect = {10, 180, 40, 40}, .sprite = icon.get()});
+        p.DrawText(
+            {.text = "Ab", .rect = {60, 170, 90, 60}, .fontSize = 30, .color = Color::white()});
+        // Laid out below the screen: only its glyphs matter.
+        if (grow)
+            p.DrawText({.text = many, .rect = {0, -500, 100, 50}, .fontSize = 4, .wrap = false});
+    });
+    Render();
+    const engine::Texture before = Render();
+    EXPECT_GT(Count(before, 10, 180, 50, 220, IsRed), 1500);
+    grow = true;
+    Render();
+    Render();
+    const engine::Texture after = Render();
+    EXPECT_EQ(after.rgba, before.rgba);
+}
+
 }  // namespace

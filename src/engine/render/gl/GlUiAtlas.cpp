@@ -5,10 +5,12 @@
 namespace engine::gl {
 namespace {
 
-// The font keeps the lower square; sprites are packed in shelves above it.
+// The font keeps the lower rows, as many as its own atlas has (it grows, up to a square);
+// sprites are packed in shelves above them.
 constexpr int kWidth = 1024;
-constexpr int kFontHeight = 1024;
-constexpr int kHeight = 1536;
+constexpr int kMaxFontRows = 1024;
+constexpr int kFirstFontRows = 256;
+constexpr int kSpriteRows = 512;
 
 bool Usable(const Texture& t) {
     return t.width > 0 && t.height > 0 &&
@@ -18,15 +20,16 @@ bool Usable(const Texture& t) {
 
 }  // namespace
 
-GlUiAtlas::GlUiAtlas() { shelfY_ = kFontHeight; }
+GlUiAtlas::GlUiAtlas() { shelfY_ = fontRows_ = kFirstFontRows; }
+
+int GlUiAtlas::rows() const { return fontRows_ + kSpriteRows; }
 
 GLuint GlUiAtlas::texture() {
     if (texture_ != 0) return texture_;
     // Made on first use: a program that draws no text or icons never pays for it.
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, rows(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -36,11 +39,27 @@ GLuint GlUiAtlas::texture() {
 
 GlUiAtlas::~GlUiAtlas() {
     if (texture_ != 0) glDeleteTextures(1, &texture_);
+    if (retired_ != 0) glDeleteTextures(1, &retired_);
+}
+
+void GlUiAtlas::MakeRoomForFont(int fontRows) {
+    // Quads queued this frame still point at the old texture and its layout, so it lives
+    // until the next frame; the new one is made on the next use and every sprite placed anew.
+    if (retired_ != 0) glDeleteTextures(1, &retired_);
+    retired_ = texture_;
+    texture_ = 0;
+    fontRows_ = fontRows;
+    fontUploaded_ = false;
+    entries_.clear();
+    shelfX_ = 0;
+    shelfY_ = fontRows_;
+    shelfH_ = 0;
 }
 
 std::optional<Vector2> GlUiAtlas::SyncFont(const std::shared_ptr<Texture>& font) {
-    if (!font || !Usable(*font) || font->width > kWidth || font->height > kFontHeight)
+    if (!font || !Usable(*font) || font->width > kWidth || font->height > kMaxFontRows)
         return std::nullopt;
+    if (font->height > fontRows_) MakeRoomForFont(font->height);
     if (!fontUploaded_ || font->version != fontVersion_) {
         glBindTexture(GL_TEXTURE_2D, texture());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -50,7 +69,7 @@ std::optional<Vector2> GlUiAtlas::SyncFont(const std::shared_ptr<Texture>& font)
         fontUploaded_ = true;
     }
     return Vector2{static_cast<float>(font->width) / kWidth,
-                   static_cast<float>(font->height) / kHeight};
+                   static_cast<float>(font->height) / static_cast<float>(rows())};
 }
 
 void GlUiAtlas::Upload(const Texture& t, int x, int y) {
@@ -82,9 +101,10 @@ std::optional<Rect> GlUiAtlas::Place(const std::shared_ptr<const Texture>& textu
     if (!texture || !Usable(*texture) || texture->width > kMaxSprite ||
         texture->height > kMaxSprite)
         return std::nullopt;
-    auto region = [](const Entry& e) {
-        return Rect{static_cast<float>(e.x + 1) / kWidth, static_cast<float>(e.y + 1) / kHeight,
-                    static_cast<float>(e.width) / kWidth, static_cast<float>(e.height) / kHeight};
+    const auto height = static_cast<float>(rows());
+    auto region = [height](const Entry& e) {
+        return Rect{static_cast<float>(e.x + 1) / kWidth, static_cast<float>(e.y + 1) / height,
+                    static_cast<float>(e.width) / kWidth, static_cast<float>(e.height) / height};
     };
     if (auto it = entries_.find(texture.get()); it != entries_.end()) {
         Entry& e = it->second;
@@ -104,7 +124,7 @@ std::optional<Rect> GlUiAtlas::Place(const std::shared_ptr<const Texture>& textu
         shelfY_ += shelfH_;
         shelfH_ = 0;
     }
-    if (shelfY_ + h > kHeight) {
+    if (shelfY_ + h > rows()) {
         overflowed_ = true;
         return std::nullopt;
     }
@@ -116,11 +136,15 @@ std::optional<Rect> GlUiAtlas::Place(const std::shared_ptr<const Texture>& textu
 }
 
 void GlUiAtlas::BeginFrame() {
+    if (retired_ != 0) {
+        glDeleteTextures(1, &retired_);
+        retired_ = 0;
+    }
     if (!overflowed_) return;
     overflowed_ = false;
     entries_.clear();
     shelfX_ = 0;
-    shelfY_ = kFontHeight;
+    shelfY_ = fontRows_;
     shelfH_ = 0;
 }
 
