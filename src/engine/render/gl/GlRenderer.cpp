@@ -98,8 +98,49 @@ GlRenderer::~GlRenderer() {
     if (msaaFbo_ != 0) glDeleteFramebuffers(1, &msaaFbo_);
     if (msaaColor_ != 0) glDeleteRenderbuffers(1, &msaaColor_);
     if (msaaDepth_ != 0) glDeleteRenderbuffers(1, &msaaDepth_);
+    DropResolveBuffer();
+}
+
+namespace {
+
+// The window's colour buffer as a renderbuffer format when it is plain 8-bit RGB or RGBA, the
+// formats a multisampled frame can be resolved into directly (such a blit needs the same
+// format on both sides); 0 otherwise.
+GLenum WindowColourFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const GLenum sizes[4] = {
+        GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+        GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE};
+    GLint bits[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i)
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, sizes[i], &bits[i]);
+    GLint encoding = GL_LINEAR;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK,
+                                          GL_FRAMEBUFFER_ATTACHMENT_COLOR_ENCODING, &encoding);
+    if (glGetError() != GL_NO_ERROR || encoding != GL_LINEAR || bits[0] != 8 || bits[1] != 8 ||
+        bits[2] != 8)
+        return 0;
+    return bits[3] == 8 ? GL_RGBA8 : (bits[3] == 0 ? GL_RGB8 : 0);
+}
+
+}  // namespace
+
+bool GlRenderer::MakeResolveBuffer(GLenum format, int width, int height) {
+    if (resolveFbo_ == 0) {
+        glGenFramebuffers(1, &resolveFbo_);
+        glGenRenderbuffers(1, &resolveColor_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColor_);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void GlRenderer::DropResolveBuffer() {
     if (resolveFbo_ != 0) glDeleteFramebuffers(1, &resolveFbo_);
     if (resolveColor_ != 0) glDeleteRenderbuffers(1, &resolveColor_);
+    resolveFbo_ = resolveColor_ = 0;
 }
 
 void GlRenderer::PrepareTarget(int width, int height) {
@@ -109,17 +150,21 @@ void GlRenderer::PrepareTarget(int width, int height) {
             glGenFramebuffers(1, &msaaFbo_);
             glGenRenderbuffers(1, &msaaColor_);
             glGenRenderbuffers(1, &msaaDepth_);
-            glGenFramebuffers(1, &resolveFbo_);
-            glGenRenderbuffers(1, &resolveColor_);
         }
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColor_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  resolveColor_);
-        const GLenum resolved = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        // Resolved straight into the window when it has a format to match, the frame needs
+        // no buffer of its own and one copy less. Else the 3D frame is resolved into a plain
+        // RGBA8 buffer, where the UI (smoothed by its own shader) is drawn on top, then
+        // copied to the window.
+        const GLenum direct = directRefused_ ? 0 : WindowColourFormat();
+        resolveToWindow_ = direct != 0;
+        msaaFormat_ = resolveToWindow_ ? direct : GL_RGBA8;
+        bool resolved = true;
+        if (resolveToWindow_)
+            DropResolveBuffer();
+        else
+            resolved = MakeResolveBuffer(msaaFormat_, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaColor_);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, msaaFormat_, width, height);
         glBindRenderbuffer(GL_RENDERBUFFER, msaaDepth_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, width,
                                          height);
@@ -127,8 +172,7 @@ void GlRenderer::PrepareTarget(int width, int height) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                                   msaaColor_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msaaDepth_);
-        if (resolved != GL_FRAMEBUFFER_COMPLETE ||
-            glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!resolved || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             Debug::LogWarning(
                 "render: no multisampled target on this driver; edges are drawn without smoothing");
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -137,24 +181,39 @@ void GlRenderer::PrepareTarget(int width, int height) {
         }
         msaaWidth_ = width;
         msaaHeight_ = height;
+        checkResolve_ = resolveToWindow_;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, msaaFbo_);
 }
 
 void GlRenderer::ResolveScene() {
     if (samples_ < 2 || msaaFbo_ == 0) return;
-    // The 3D frame is resolved into a plain RGBA8 buffer, where the UI (smoothed by its own
-    // shader) is drawn on top; a multisampled blit needs identical formats on both sides,
-    // which the window's buffer need not have.
+    if (checkResolve_)
+        while (glGetError() != GL_NO_ERROR) {
+        }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveToWindow_ ? 0 : resolveFbo_);
     glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+    if (checkResolve_) {
+        checkResolve_ = false;
+        // A driver may still refuse the window as a resolve target: this frame and every
+        // later one then go through a buffer of the frame's own format.
+        if (glGetError() != GL_NO_ERROR) {
+            directRefused_ = true;
+            resolveToWindow_ = false;
+            MakeResolveBuffer(msaaFormat_, msaaWidth_, msaaHeight_);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, msaaFbo_);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+            glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, resolveToWindow_ ? 0 : resolveFbo_);
 }
 
 void GlRenderer::Present() {
-    if (samples_ < 2 || msaaFbo_ == 0) return;
+    if (samples_ < 2 || msaaFbo_ == 0 || resolveToWindow_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
@@ -597,7 +656,7 @@ Texture GlRenderer::ReadPixels() const {
     t.rgba.resize(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     // The resolved frame, which is the drawable's full size even where the window is smaller.
-    const bool resolved = samples_ >= 2 && resolveFbo_ != 0;
+    const bool resolved = samples_ >= 2 && resolveFbo_ != 0 && !resolveToWindow_;
     if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glReadPixels(0, 0, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
     if (resolved) glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

@@ -85,13 +85,18 @@ private:
     GlShader shader_;
     GlShader sky_;
     GLuint skyVao_ = 0;
-    // The multisampled target the frame is drawn into, then resolved to the window.
+    // The multisampled target the frame is drawn into, then resolved to the window (through a
+    // buffer of its own where the window's format does not match).
     void PrepareTarget(int width, int height);
     void ResolveScene();
     void Present();
+    bool MakeResolveBuffer(GLenum format, int width, int height);
+    void DropResolveBuffer();
     void DrawSky(const Camera& camera, const Matrix4x4& viewProj);
     GLuint msaaFbo_ = 0, msaaColor_ = 0, msaaDepth_ = 0, resolveFbo_ = 0, resolveColor_ = 0;
     int msaaWidth_ = 0, msaaHeight_ = 0, samples_ = 0;
+    GLenum msaaFormat_ = GL_RGBA8;
+    bool resolveToWindow_ = false, checkResolve_ = false, directRefused_ = false;
     float time_ = 0, fogStart_ = 0, fogEnd_ = 0;
     Color fogColor_;
     GlTextureCache textures_;
