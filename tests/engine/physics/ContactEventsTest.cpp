@@ -316,6 +316,35 @@ TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt)
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
 }
 
+// Rays for static walls only skip triggers and bodies in front of the wall, and follow the
+// walls as they come, move and go between steps.
+TEST_F(WakeAndHierarchyTest, StaticOnlyRaysSeeOnlyTheStaticWallsOfTheMoment) {
+    const RaycastQuery walls{.staticOnly = true};
+    auto& trigger = Make("trigger", {3, 0, 0});
+    trigger.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 4, 4}, .isTrigger = true});
+    Ball("ball", {4.5f, 0, 0});
+    auto& wall = StaticBox("wall", {8, 0, 10}, {1, 4, 4});  // beside the ray
+    auto hitX = [&] {
+        const auto hit = world().Raycast({0, 0, 0}, Vector3::right(), 20, walls);
+        return hit ? hit->point.x : -1.0f;
+    };
+    EXPECT_EQ(hitX(), -1.0f);
+    wall.transform().SetPosition({12, 0, 0});  // into its way
+    EXPECT_NEAR(hitX(), 11.5f, 1e-3f);
+    wall.SetActive(false);
+    EXPECT_EQ(hitX(), -1.0f);
+    wall.SetActive(true);
+    auto& nearer = StaticBox("nearer", {6, 0, 0}, {1, 4, 4});
+    EXPECT_NEAR(hitX(), 5.5f, 1e-3f);
+    scene().Destroy(nearer);
+    Steps(1);
+    EXPECT_NEAR(hitX(), 11.5f, 1e-3f);
+    // The same ray with triggers and bodies allowed meets the trigger first.
+    const auto any = world().Raycast({0, 0, 0}, Vector3::right(), 20, {.hitTriggers = true});
+    ASSERT_TRUE(any.has_value());
+    EXPECT_EQ(any->collider.Get(), trigger.GetComponent<BoxCollider>());
+}
+
 // A collider's body can come and go with the hierarchy untouched: a body switched on over a
 // static collider makes it part of the body, which a wall then stops; once the body is off
 // again the collider is static, and stays where its object is put.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -49,9 +50,28 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& j : jointEntries)
         if (j->inWorld) world.removeConstraint(j->constraint.get());
     for (auto& s : solos)
-        if (s->inWorld) world.removeCollisionObject(s->object.get());
+        if (s->inWorld) RemoveSolo(*s);
     for (auto& e : bodySlots)
         if (e && e->inWorld) world.removeRigidBody(e->body.get());
+}
+
+void PhysicsWorld::Impl::AddSolo(SoloEntry& s) {
+    world.addCollisionObject(s.object.get());
+    s.inWorld = true;
+    if (s.info.motion == Motion::Static && !s.info.trigger)
+        s.solidLeaf = solidStatics.insert(SolidBounds(*s.object), s.object.get());
+}
+
+void PhysicsWorld::Impl::RemoveSolo(SoloEntry& s) {
+    world.removeCollisionObject(s.object.get());
+    s.inWorld = false;
+    if (s.solidLeaf != nullptr) solidStatics.remove(std::exchange(s.solidLeaf, nullptr));
+}
+
+btDbvtVolume PhysicsWorld::Impl::SolidBounds(const btCollisionObject& object) {
+    // The broadphase's own bounds, so that a ray grazing a corner meets the same shapes.
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    return btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
 }
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
@@ -406,7 +426,7 @@ void PhysicsWorld::Impl::Refresh() {
         }
         if (w.owner != nullptr) wantedInfo.body = Ref<Rigidbody>(*w.owner);
         wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
-        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
+        if (s && s->inWorld) RemoveSolo(*s);
         s = std::make_unique<SoloEntry>();
         s->key = key;
         s->info = std::move(wantedInfo);
@@ -425,12 +445,11 @@ void PhysicsWorld::Impl::Refresh() {
         const bool sleeps = s->info.motion == Motion::Static;
         s->object->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         s->poseVersion = w.collider->transform().poseVersion();
-        world.addCollisionObject(s->object.get());
-        s->inWorld = true;
+        AddSolo(*s);
         kept.push_back(std::move(s));
     }
     for (auto& s : solos)
-        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
+        if (s && s->inWorld) RemoveSolo(*s);
     solos.swap(kept);
     kept.clear();
 

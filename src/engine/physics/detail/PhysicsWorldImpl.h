@@ -88,6 +88,7 @@ struct SoloEntry {
     ShapeKey key;
     std::uint64_t poseVersion = 0;
     bool inWorld = false;
+    btDbvtNode* solidLeaf = nullptr;  // its leaf among the solid statics, if it is one
 };
 
 struct JointEntry {
@@ -144,8 +145,15 @@ struct PhysicsWorld::Impl {
         bool trigger = false;
     };
     bool Place(std::uint64_t colliderId, PlacedShape& out) const;
+    // Casts a ray against the solid statics only.
+    void SolidRayTest(const btVector3& from, const btVector3& to,
+                      btCollisionWorld::RayResultCallback& callback);
     void DeliverEvents();
 
+    // A standalone entry goes into (or out of) the world and the solid statics.
+    void AddSolo(physics_detail::SoloEntry& s);
+    void RemoveSolo(physics_detail::SoloEntry& s);
+    static btDbvtVolume SolidBounds(const btCollisionObject& object);
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
     void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
@@ -189,6 +197,10 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Static solid colliders once more, on their own: rays for walls only (static, no
+    // triggers) need not walk past every trigger and moving body in the broadphase.
+    btDbvt solidStatics;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
     Filter filter;
     Vector3 gravity{0, -9.81f, 0};
     std::array<std::uint32_t, 32> ignoredLayers{};  // bit b of entry a: layers a and b do not touch
