@@ -96,6 +96,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     impl_->bodies.push_back({Ref<Rigidbody>(body), body.physicsId_});
     impl_->dirty = true;
     impl_->ownersStale = true;
+    impl_->bodyHostsStale = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -110,6 +111,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.slot_ = -1;
     impl_->dirty = true;
     impl_->ownersStale = true;
+    impl_->bodyHostsStale = true;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {

@@ -76,7 +76,14 @@ btDbvtVolume PhysicsWorld::Impl::SolidBounds(const btCollisionObject& object) {
 
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
     if (c.shape() == Collider::Shape::Plane) return nullptr;  // endless, so always static
+    if (bodyHostsStale) {
+        bodyHosts.clear();
+        for (const BodyRecord& r : bodies)
+            if (const Rigidbody* rb = r.ref.Get()) bodyHosts.push_back(&rb->transform());
+        bodyHostsStale = false;
+    }
     for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
+        if (std::find(bodyHosts.begin(), bodyHosts.end(), t) == bodyHosts.end()) continue;
         Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
         if (rb != nullptr && rb->physicsId_ != 0) return rb;
     }
@@ -305,6 +312,7 @@ void PhysicsWorld::Impl::Refresh() {
         bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
         dirty = true;
         ownersStale = true;
+        bodyHostsStale = true;
     }
     for (std::size_t i = 0; i < joints.size();) {
         CharacterJoint* j = joints[i].ref.Get();

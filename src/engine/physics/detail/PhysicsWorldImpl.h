@@ -163,8 +163,8 @@ struct PhysicsWorld::Impl {
     void RemoveBodyEntry(int slot);
     physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
     // The nearest registered body on the collider's object or an ancestor, and its id (0 for none).
-    static Rigidbody* OwnerOf(const Collider& c);
-    static std::uint64_t OwnerId(const Collider& c);
+    Rigidbody* OwnerOf(const Collider& c);
+    std::uint64_t OwnerId(const Collider& c);
     bool ShouldCollide(const physics_detail::ObjectInfo& a,
                        const physics_detail::ObjectInfo& b) const;
     float DampingFor(float drag) const;
@@ -247,6 +247,10 @@ struct PhysicsWorld::Impl {
     // with a body coming or going: while neither happened, rebuilds reuse the owners found.
     std::uint64_t ownersStructure = ~0ull;
     bool ownersStale = true;
+    // The objects that hold a registered body, so that looking for a collider's body asks
+    // only those of its ancestors for their components (remade once the bodies change).
+    std::vector<const Transform*> bodyHosts;
+    bool bodyHostsStale = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
     // The scene's pose epoch when SyncPoses last compared every body and collider with its
     // transform (none set when the world was rebuilt or re-registered since).
