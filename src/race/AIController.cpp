@@ -6,6 +6,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -68,10 +69,10 @@ void AIController::ScheduleHeadHome() {
 
 void AIController::MovetoItsOwnPlace() {
     if (!containerUpdate || containerUpdate->containerCount <= 0) {
-        engine::Debug::LogError("Mvoe to find Paint: " + gameObject().name);
+        engine::Debug::LogError({"Mvoe to find Paint: ", gameObject().name});
         return;
     }
-    engine::Debug::LogError("Go to Paint: " + gameObject().name);
+    engine::Debug::LogError({"Go to Paint: ", gameObject().name});
     if (wander) wander->SetEnabled(false);
     if (arrive) arrive->SetEnabled(true);
 }
@@ -101,7 +102,8 @@ void AIController::WinAnimation() {
 }
 
 void AIController::ColorDrippingParticles(engine::Vector3 position) {
-    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, colorDrppingParticlesPool.Get(),
+                                  position, currentColor);
 }
 
 void AIController::UpdateAIColor(engine::Color color) {
@@ -252,7 +254,7 @@ void AIController::OnCollisionEnter(const engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject();
     if (other == nullptr || !IsOwnHouse(*other)) return;
     if (!containerUpdate || containerUpdate->containerCount <= 0) return;
-    engine::Debug::LogError("Collided to House: Enter: " + gameObject().name);
+    engine::Debug::LogError({"Collided to House: Enter: ", gameObject().name});
     PaintAnimation();
     if (rg) {
         rg->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
@@ -266,7 +268,7 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject();
     if (other == nullptr) return;
     if (IsOwnHouse(*other)) {
-        engine::Debug::LogError("Collided to House: Exit: " + gameObject().name);
+        engine::Debug::LogError({"Collided to House: Exit: ", gameObject().name});
         isCollideHouse = false;
         InvokeCancleDoPaint();
         return;
@@ -278,13 +280,11 @@ void AIController::KnockedOver(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
     if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
         level->CountKnockdown();
-    engine::GameObject* ragdoll = nullptr;
-    if (ragdoll_character.valid()) {
-        ragdoll = &scene().Instantiate(ragdoll_character, ragdoll_parent.Get());
-        ragdoll->SetActive(true);
+    engine::GameObject* ragdoll = RagdollManager::TakeBody(
+        scene(), ragdoll_character, ragdoll_characterPool.Get(), ragdoll_parent.Get());
+    if (ragdoll != nullptr)
         if (auto* manager = ragdoll->GetComponent<RagdollManager>())
             manager->Ragdoll_Color_Update(currentColor);
-    }
     const engine::Vector3 p = transform().position();
     if (containerUpdate) containerUpdate->ResetContainer();
     const engine::Vector3 at = p + engine::Vector3(0, 1, 0);

@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class ObjectPool;
 class ArriveBehaviour;
 class Collider;
 class Collision;
@@ -45,12 +46,16 @@ public:
     engine::Ref<ContainerUpdate> containerUpdate;
     engine::Ref<engine::Transform> ragdoll_parent;
     engine::Prefab ragdoll_character;
+    // Copies of ragdoll_character kept for reuse; empty, each knock-down makes a new copy.
+    engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
     // Paint colour of the current house part (set by the level).
     engine::Color currentColor = engine::Color::white();
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
     engine::Prefab colorDrppingParticles;
+    // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
+    engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
     engine::Ref<engine::MeshRenderer> aiMesh, gunMesh;
     std::shared_ptr<engine::Material> aiMaterial, gunMaterial;
     engine::Ref<engine::TextLabel> aiPlayerNameText, aiPlayerNameText_1;

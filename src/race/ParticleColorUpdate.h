@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class ObjectPool;
 class ParticleSystem;
 class Prefab;
 class Scene;
@@ -26,4 +27,9 @@ public:
     // effect template must not play on waking. Null when the template is empty.
     static engine::GameObject* PlayCopy(engine::Scene& scene, const engine::Prefab& effect,
                                         engine::Vector3 position, engine::Color color);
+    // The same with a copy taken from `pool` (copies of `effect`) when there is one: its
+    // ParticleAutoDestroy gives it back once it has played, so no copy is built or destroyed.
+    static engine::GameObject* PlayCopy(engine::Scene& scene, const engine::Prefab& effect,
+                                        engine::ObjectPool* pool, engine::Vector3 position,
+                                        engine::Color color);
 };

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider.h"
@@ -244,7 +245,8 @@ void PlayerController::Win() {
 }
 
 void PlayerController::ColorDrippingParticles(engine::Vector3 position) {
-    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, position, currentColor);
+    ParticleColorUpdate::PlayCopy(scene(), colorDrppingParticles, colorDrppingParticlesPool.Get(),
+                                  position, currentColor);
 }
 
 // --- Contacts --------------------------------------------------------------------------------
@@ -271,13 +273,11 @@ void PlayerController::HitByVehicle(const engine::Collision& collision) {
     // Knocked away from the house, the runner must run into it again before it paints.
     isCollideHouse = false;
     InvokeCancleDoPaint();
-    engine::GameObject* ragdoll = nullptr;
-    if (ragdoll_character.valid()) {
-        ragdoll = &scene().Instantiate(ragdoll_character, ragdoll_parent.Get());
-        ragdoll->SetActive(true);
+    engine::GameObject* ragdoll = RagdollManager::TakeBody(
+        scene(), ragdoll_character, ragdoll_characterPool.Get(), ragdoll_parent.Get());
+    if (ragdoll != nullptr)
         if (auto* manager = ragdoll->GetComponent<RagdollManager>())
             manager->Ragdoll_Color_Update(currentColor);
-    }
     const engine::Vector3 p = transform().position();
     HapticTouchManager::MediumHapticTouch();
     SoundController::PlaySound(SoundController::CarAccident);

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 
 namespace engine {
+class ObjectPool;
 class Collider;
 class Collision;
 class GameObject;
@@ -55,6 +56,8 @@ public:
     // Where ragdolls are created, and the ragdoll template.
     engine::Ref<engine::Transform> ragdoll_parent;
     engine::Prefab ragdoll_character;
+    // Copies of ragdoll_character kept for reuse; empty, each knock-down makes a new copy.
+    engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
     // The two rivals; their parent objects are shown and hidden with the player's input.
@@ -63,6 +66,8 @@ public:
     // The spray from the gun, and the splash template played where the runner is hit.
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
     engine::Prefab colorDrppingParticles;
+    // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
+    engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
     engine::Ref<AnimationScript> animationScript;
     engine::Ref<ContainerUpdate> containerUpdate;
     // Paint colour of the current house part (set by the level).

@@ -4,6 +4,9 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
+#include "engine/object/Prefab.h"
+#include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Ragdoll.h"
@@ -50,6 +53,52 @@ void RagdollManager::KnockAway(engine::Vector3 carVelocity, engine::Vector3 carP
         bone->AddForce(along * share + side * aside + engine::Vector3(0, lift, 0),
                        engine::ForceMode::VelocityChange);
     }
+}
+
+void RagdollManager::KeepBuiltPose() {
+    builtPose_.clear();
+    if (!ragdoll) return;
+    for (const auto& bone : ragdoll->bones()) {
+        if (!bone) continue;
+        const engine::Transform& t = bone->transform();
+        builtPose_.push_back({t.localPosition(), t.localRotation()});
+    }
+}
+
+void RagdollManager::StandInBuiltPose() {
+    if (!ragdoll) return;
+    std::size_t i = 0;
+    for (const auto& bone : ragdoll->bones()) {
+        if (!bone) continue;
+        if (i >= builtPose_.size()) return;
+        engine::Transform& t = bone->transform();
+        t.SetLocalPosition(builtPose_[i].position);
+        t.SetLocalRotation(builtPose_[i].rotation);
+        ++i;
+    }
+}
+
+engine::GameObject* RagdollManager::TakeBody(engine::Scene& scene, const engine::Prefab& body,
+                                             engine::ObjectPool* pool, engine::Transform* parent) {
+    if (pool == nullptr) {
+        if (!body.valid()) return nullptr;
+        engine::GameObject& copy = scene.Instantiate(body, parent);
+        copy.SetActive(true);
+        return &copy;
+    }
+    engine::GameObject& copy = pool->Take(parent, false);
+    if (auto* manager = copy.GetComponent<RagdollManager>()) {
+        manager->pool_ = engine::Ref<engine::ObjectPool>(*pool);
+        manager->StandInBuiltPose();
+    }
+    copy.SetActive(true);
+    return &copy;
+}
+
+void RagdollManager::ReleaseBody(engine::GameObject& body) {
+    auto* manager = body.GetComponent<RagdollManager>();
+    if (manager != nullptr && manager->pool_ && manager->pool_->Give(body)) return;
+    body.scene().Destroy(body);
 }
 
 void RagdollManager::Throw(engine::GameObject& body, engine::Vector3 at, engine::Quaternion facing,

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -11,13 +13,18 @@ namespace engine {
 class Collision;
 class GameObject;
 class Material;
-struct Quaternion;
 class MeshRenderer;
+class ObjectPool;
+class Prefab;
 class Ragdoll;
+class Scene;
+class Transform;
 }  // namespace engine
 
 // The knocked-down body of a runner: a ragdoll copy dressed in the runner's colours, whose
 // gun takes the paint the runner carried and which the car that hit the runner throws.
+// Bodies may come from a pool: one given back is stood in its built pose when taken again
+// (its bones come back at rest), so it falls as a new copy would.
 class RagdollManager : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> playerMesh, gunMesh;
@@ -45,8 +52,32 @@ public:
     // standstill only lifts it. Call once the body stands where the runner stood.
     void KnockAway(engine::Vector3 carVelocity, engine::Vector3 carPosition);
 
+    // Keeps the bones' poses as they are now, the pose a body used again starts from; the
+    // builder of the body calls it once the body is built.
+    void KeepBuiltPose();
+
+    // A body for a runner knocked down, active, under `parent` (the scene root when null):
+    // taken from `pool` and stood in its built pose when there is a pool, else a new copy
+    // of `body`. Null when neither gives one.
+    static engine::GameObject* TakeBody(engine::Scene& scene, const engine::Prefab& body,
+                                        engine::ObjectPool* pool, engine::Transform* parent);
+    // Done with a body: it goes back to the pool it came from, or is destroyed.
+    static void ReleaseBody(engine::GameObject& body);
+
     // Stands a fresh body where the runner stood (`at`, facing as it faced) and, when it
     // carries a RagdollManager, throws it with the velocity of the car in `hit`.
     static void Throw(engine::GameObject& body, engine::Vector3 at, engine::Quaternion facing,
                       const engine::Collision& hit);
+
+private:
+    struct BonePose {
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+    };
+    void StandInBuiltPose();
+
+    // The pool a taken body goes back to.
+    engine::Ref<engine::ObjectPool> pool_;
+    // Local poses of the ragdoll's bones as built, in the ragdoll's bone order.
+    std::vector<BonePose> builtPose_;
 };

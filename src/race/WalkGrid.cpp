@@ -38,27 +38,36 @@ void WalkGrid::Block(float minX, float minZ, float maxX, float maxZ) {
 
 void WalkGrid::Build(const engine::Scene& scene, const Def& def) {
     Clear(def);
-    for (const engine::BoxCollider* box : scene.FindObjectsOfType<engine::BoxCollider>()) {
-        if (box->isTrigger() || !box->enabled() || box->attachedRigidbody() != nullptr ||
-            !box->gameObject().activeInHierarchy())
-            continue;
-        const engine::Transform& t = box->transform();
-        const Vector3 half = box->size() * 0.5f;
-        float lo[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
-                       std::numeric_limits<float>::max()};
-        float hi[3] = {-lo[0], -lo[1], -lo[2]};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 local = box->center() + Vector3((corner & 1) ? half.x : -half.x,
-                                                          (corner & 2) ? half.y : -half.y,
-                                                          (corner & 4) ? half.z : -half.z);
-            const Vector3 w = t.TransformPoint(local);
-            const float v[3] = {w.x, w.y, w.z};
-            for (int a = 0; a < 3; ++a)
-                lo[a] = std::min(lo[a], v[a]), hi[a] = std::max(hi[a], v[a]);
+    // Every box of the active objects, walked in place: a level builds its grid in play, and
+    // a list of the boxes would be taken from the heap.
+    for (const auto& go : scene.objects()) {
+        if (go->IsDestroyPending() || !go->activeInHierarchy()) continue;
+        for (const auto& component : go->components()) {
+            const auto* box = dynamic_cast<const engine::BoxCollider*>(component.get());
+            if (box != nullptr && !component->IsDestroyPending()) Block(*box, def);
         }
-        if (hi[1] < def.bodyBottom || lo[1] > def.bodyTop) continue;
-        Block(lo[0], lo[2], hi[0], hi[2]);
     }
+}
+
+void WalkGrid::Block(const engine::BoxCollider& box, const Def& def) {
+    if (box.isTrigger() || !box.enabled() || box.attachedRigidbody() != nullptr ||
+        !box.gameObject().activeInHierarchy())
+        return;
+    const engine::Transform& t = box.transform();
+    const Vector3 half = box.size() * 0.5f;
+    float lo[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::max()};
+    float hi[3] = {-lo[0], -lo[1], -lo[2]};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 local =
+            box.center() + Vector3((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                                   (corner & 4) ? half.z : -half.z);
+        const Vector3 w = t.TransformPoint(local);
+        const float v[3] = {w.x, w.y, w.z};
+        for (int a = 0; a < 3; ++a) lo[a] = std::min(lo[a], v[a]), hi[a] = std::max(hi[a], v[a]);
+    }
+    if (hi[1] < def.bodyBottom || lo[1] > def.bodyTop) return;
+    Block(lo[0], lo[2], hi[0], hi[2]);
 }
 
 bool WalkGrid::CellOf(Vector3 p, int& ix, int& iz) const {

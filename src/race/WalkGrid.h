@@ -6,8 +6,9 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+class BoxCollider;
 class Scene;
-}
+}  // namespace engine
 
 // Where a runner can walk in the level in play, as a player sees it: the ground between the
 // solid static boxes (fences, houses, hedges, props), on a grid of square cells, with
@@ -46,6 +47,8 @@ private:
     bool CellOf(engine::Vector3 p, int& ix, int& iz) const;
     engine::Vector3 CentreOf(int index, float y) const;
     bool Blocked(int ix, int iz) const;
+    // Blocks what a solid static box stands on (nothing for any other box).
+    void Block(const engine::BoxCollider& box, const Def& def);
     // The free cell nearest to (ix, iz), or -1.
     int NearestFree(int ix, int iz) const;
 

@@ -10,6 +10,7 @@
 #include "core/hub/GameStartFromHere.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -152,6 +153,8 @@ void BuildWorld(Scene& s, Parts& p) {
     hub.levelControllerParent = engine::Ref<engine::Transform>(levels.transform());
     hub.levelController = LevelBuilder::Template();
     hub.collectBucketParticles = ParticleTemplates::BucketBurst();
+    hub.collectBucketParticlesPool =
+        ParticleTemplates::Pool(s, hub.collectBucketParticles, ParticleTemplates::kBurstsAhead);
     RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;

@@ -90,7 +90,8 @@ KnockDown RunOver(bool rival) {
         if (k.hitFrame > 0 && runner.gameObject().activeSelf()) {
             k.backFrame = frame;
             k.backAt = runner.transform().position();
-            EXPECT_FALSE(body) << "the body outlived the knock-down";
+            // Gone from the street: destroyed, or back in its pool.
+            EXPECT_TRUE(!body || !body->activeInHierarchy()) << "the body outlived the knock-down";
             // The body still creeps by a hair in the frame it is picked up.
             EXPECT_LT((k.backAt - hub->ReturnPlace(k.restedAt)).magnitude(), 0.01f);
         }

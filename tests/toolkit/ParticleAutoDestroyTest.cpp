@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
+#include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "race/ParticleColorUpdate.h"
 #include "support/EngineFixture.h"
 #include "toolkit/ParticleAutoDestroy.h"
 
@@ -38,6 +41,46 @@ TEST_F(ParticleAutoDestroyTest, AFinishedEffectGoesSoonAfterAndARunningOneStays)
     EXPECT_LE(gone, 45);  // the effect lasts at most 0.5 s, then within 0.1 s
     Frames(120);
     EXPECT_NE(scene().Find("Loop"), nullptr);
+}
+
+// An effect taken from a pool goes back to it once its particles are gone, and the next
+// one played is that same copy, placed and tinted anew.
+TEST_F(ParticleAutoDestroyTest, APooledEffectGoesBackToItsPoolAndPlaysAgain) {
+    const engine::Prefab effect("Burst", [](engine::GameObject& root) {
+        auto& ps = root.AddComponent<engine::ParticleSystem>();
+        ps.bursts = {{0, 5}};
+        ps.duration = 0.2f;
+        ps.startLifetime = 0.3f;
+        root.AddComponent<ParticleColorUpdate>().particle_0 = ps;
+        root.AddComponent<ParticleAutoDestroy>();
+    });
+    auto& pool = Make("Pool").AddComponent<engine::ObjectPool>(
+        engine::ObjectPoolDef{.prefab = effect, .prewarm = 1});
+    const std::size_t objects = scene().objects().size();
+
+    struct Play {
+        engine::Vector3 at;
+        engine::Color color;
+    };
+    engine::GameObject* first = nullptr;
+    for (const Play& play :
+         {Play{{1, 2, 3}, engine::Color(1, 0, 0)}, Play{{4, 5, 6}, engine::Color(0, 0, 1)}}) {
+        engine::GameObject* copy =
+            ParticleColorUpdate::PlayCopy(scene(), effect, &pool, play.at, play.color);
+        ASSERT_NE(copy, nullptr);
+        if (first == nullptr) first = copy;
+        EXPECT_EQ(copy, first);
+        EXPECT_TRUE(copy->activeInHierarchy());
+        EXPECT_EQ(copy->transform().position(), play.at);
+        const auto& particles = copy->GetComponent<engine::ParticleSystem>()->particles();
+        ASSERT_EQ(particles.size(), 5u);
+        EXPECT_EQ(particles.front().color, play.color);
+        EXPECT_EQ(pool.idleCount(), 0);
+        Frames(60);
+        EXPECT_FALSE(copy->activeSelf());
+        EXPECT_EQ(pool.idleCount(), 1);
+    }
+    EXPECT_EQ(scene().objects().size(), objects);  // nothing built, nothing destroyed
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
@@ -24,6 +25,7 @@
 #include "idle/screens/TimeTravelView.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
+#include "race/RagdollManager.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
 #include "screens/PopupView.h"
@@ -151,8 +153,8 @@ void GameManager::DefaultHome(bool isEnable) {
 }
 
 void GameManager::InstantiateParticle(engine::Vector3 pos, engine::Color color) {
-    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, {pos.x, pos.y + 0.63f, pos.z},
-                                  color);
+    ParticleColorUpdate::PlayCopy(scene(), collectBucketParticles, collectBucketParticlesPool.Get(),
+                                  {pos.x, pos.y + 0.63f, pos.z}, color);
 }
 
 void GameManager::ResetPlayer(engine::GameObject& ragdoll, engine::GameObject& current) {
@@ -165,7 +167,7 @@ engine::Routine GameManager::RestPlayer(engine::Ref<engine::GameObject> ragdoll,
     co_await engine::Seconds{3};
     if (current && ragdoll)
         current->transform().SetPosition(ReturnPlace(ragdoll->transform().position()));
-    if (ragdoll) scene().Destroy(*ragdoll);
+    if (ragdoll) RagdollManager::ReleaseBody(*ragdoll);
     co_await engine::Seconds{0.3};
     if (current) current->SetActive(true);
 }

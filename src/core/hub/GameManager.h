@@ -22,6 +22,7 @@ class ObjectRotation;
 class StoreScript;
 
 namespace engine {
+class ObjectPool;
 class Animator;
 class GameObject;
 class Text;
@@ -54,6 +55,8 @@ public:
     engine::Ref<engine::GameObject> gameplayScreen;
     // The burst shown where a bucket is picked up (its root carries the colour hook).
     engine::Prefab collectBucketParticles;
+    // Copies of collectBucketParticles kept for reuse; empty, each burst is a new copy.
+    engine::Ref<engine::ObjectPool> collectBucketParticlesPool;
     // A house shown behind the main screen; hidden when a level is created.
     engine::Ref<engine::GameObject> defaultHomeForView;
     // Levels are created under this node from the level template (whose root carries the

@@ -38,17 +38,40 @@ void Debug::Log(std::string_view text) { Write(LogLevel::Info, text); }
 void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Debug::Write(LogLevel level, std::string_view text) {
+void Debug::Log(std::initializer_list<std::string_view> pieces) { Write(LogLevel::Info, pieces); }
+void Debug::LogWarning(std::initializer_list<std::string_view> pieces) {
+    Write(LogLevel::Warning, pieces);
+}
+void Debug::LogError(std::initializer_list<std::string_view> pieces) {
+    Write(LogLevel::Error, pieces);
+}
+
+void Debug::Write(LogLevel level, std::string_view text) { Write(level, {text}); }
+
+namespace {
+void PrintLine(std::FILE* out, std::string_view name,
+               std::initializer_list<std::string_view> pieces) {
+    std::fprintf(out, "[%.*s] ", static_cast<int>(name.size()), name.data());
+    for (std::string_view piece : pieces) std::fwrite(piece.data(), 1, piece.size(), out);
+    std::fputc('\n', out);
+}
+}  // namespace
+
+void Debug::Write(LogLevel level, std::initializer_list<std::string_view> pieces) {
     Sink& s = sink();
-    for (LogCapture* capture : s.captures) capture->lines_.push_back({level, std::string(text)});
+    if (!s.captures.empty()) {
+        std::string text;
+        for (std::string_view piece : pieces) text += piece;
+        for (LogCapture* capture : s.captures) capture->lines_.push_back({level, text});
+    }
     if (!s.enabled) return;
     const std::string_view name = LevelName(level);
     const bool toFile = s.file != nullptr;
-    if (toFile && s.echoProblems && level != LogLevel::Info)
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                     static_cast<int>(text.size()), text.data());
+    if (toFile && s.echoProblems && level != LogLevel::Info) PrintLine(stderr, name, pieces);
     if (toFile && s.fileFull) return;
-    const std::size_t bytes = name.size() + text.size() + 4;  // "[", "] ", "\n"
+    std::size_t length = 0;
+    for (std::string_view piece : pieces) length += piece.size();
+    const std::size_t bytes = name.size() + length + 4;  // "[", "] ", "\n"
     if (toFile && s.fileLimit > 0 && s.fileBytes + bytes > s.fileLimit) {
         s.fileFull = true;
         std::fprintf(s.out,
@@ -58,8 +81,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
         return;
     }
     s.fileBytes += bytes;
-    std::fprintf(s.out, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
-                 static_cast<int>(text.size()), text.data());
+    PrintLine(s.out, name, pieces);
     if (level == LogLevel::Error || s.out != stderr) std::fflush(s.out);
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ public:
     static void LogError(std::string_view text);
     // Writes a line at the given level.
     static void Write(LogLevel level, std::string_view text);
+    // The same for a line given in pieces, written one after the other: a line that names
+    // an object is logged without first being put together on the heap.
+    static void Log(std::initializer_list<std::string_view> pieces);
+    static void LogWarning(std::initializer_list<std::string_view> pieces);
+    static void LogError(std::initializer_list<std::string_view> pieces);
+    static void Write(LogLevel level, std::initializer_list<std::string_view> pieces);
 
     // Sends lines to stderr (the default).
     static void UseStderr();

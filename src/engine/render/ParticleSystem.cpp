@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/object/GameObject.h"
 #include "engine/time/Time.h"
@@ -53,9 +54,11 @@ void ParticleSystem::Play(bool withChildren) {
         p.elapsed_ = 0;
         p.emitCarry_ = 0;
         p.nextBurst_ = 0;
-        std::stable_sort(
-            p.bursts.begin(), p.bursts.end(),
-            [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+        // By time, equal times kept in order: an insertion sort in place, since
+        // std::stable_sort takes a heap buffer on every call and a system has few bursts.
+        for (std::size_t i = 1; i < p.bursts.size(); ++i)
+            for (std::size_t j = i; j > 0 && p.bursts[j].time < p.bursts[j - 1].time; --j)
+                std::swap(p.bursts[j], p.bursts[j - 1]);
         p.ReserveForOneCycle();
         // Bursts at time zero appear on Play, so a burst is visible in the same frame.
         p.Step(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -49,6 +50,10 @@ public:
         void return_void() const noexcept {}
         // A failing routine is ended and its error reported; the frame loop carries on.
         void unhandled_exception();
+        // Frames are kept for reuse by the thread that freed them (up to 2 KiB each), so a
+        // routine started in a steady frame takes no new memory once one of its size ended.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;

@@ -6,6 +6,10 @@
 #include <string>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "engine/log/ErrorBoundary.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -27,6 +31,91 @@ std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) const noe
     }
     if (p.wait != nullptr) p.wait->current = {};
     return std::noop_coroutine();
+}
+
+namespace {
+
+// Freed routine frames by size class, per thread. A frame waiting here is poisoned for the
+// address sanitizer, past the link that chains it, so a use after its end is still caught.
+constexpr std::size_t kFrameGranule = 64;
+constexpr std::size_t kFrameClasses = 32;  // frames up to 2 KiB are kept
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+void Poison([[maybe_unused]] void* frame, [[maybe_unused]] std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(frame) + sizeof(FreeFrame),
+                              bytes - sizeof(FreeFrame));
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* frame, [[maybe_unused]] std::size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(frame, bytes);
+#endif
+}
+
+// Set once this thread's cache is gone: frames freed later (by objects that outlive it at
+// thread exit) go straight back to the heap.
+thread_local bool frameCacheGone = false;
+
+class FrameCache {
+public:
+    FrameCache() = default;
+    FrameCache(const FrameCache&) = delete;
+    FrameCache& operator=(const FrameCache&) = delete;
+    ~FrameCache() {
+        frameCacheGone = true;
+        for (std::size_t c = 0; c < kFrameClasses; ++c) {
+            while (FreeFrame* frame = free_[c]) {
+                Unpoison(frame, Bytes(c));
+                free_[c] = frame->next;
+                ::operator delete(frame);
+            }
+        }
+    }
+    static std::size_t ClassOf(std::size_t size) {
+        return (size + kFrameGranule - 1) / kFrameGranule - 1;
+    }
+    static std::size_t Bytes(std::size_t sizeClass) { return (sizeClass + 1) * kFrameGranule; }
+
+    void* Take(std::size_t sizeClass) {
+        FreeFrame* frame = free_[sizeClass];
+        if (frame == nullptr) return ::operator new(Bytes(sizeClass));
+        Unpoison(frame, Bytes(sizeClass));
+        free_[sizeClass] = frame->next;
+        return frame;
+    }
+    void Give(void* memory, std::size_t sizeClass) {
+        auto* frame = static_cast<FreeFrame*>(memory);
+        frame->next = free_[sizeClass];
+        free_[sizeClass] = frame;
+        Poison(frame, Bytes(sizeClass));
+    }
+
+private:
+    FreeFrame* free_[kFrameClasses] = {};
+};
+
+thread_local FrameCache frameCache;
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t sizeClass = FrameCache::ClassOf(size);
+    if (sizeClass >= kFrameClasses || frameCacheGone) return ::operator new(size);
+    return frameCache.Take(sizeClass);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const std::size_t sizeClass = FrameCache::ClassOf(size);
+    if (sizeClass >= kFrameClasses || frameCacheGone) {
+        ::operator delete(frame);
+        return;
+    }
+    frameCache.Give(frame, sizeClass);
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -71,11 +160,22 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::string_view name) {
     if (!routine.valid() || routine.done()) return {};
-    auto entry = std::make_unique<Entry>();
+    // An entry of a routine that ended is used again, so starting one allocates nothing
+    // once as many ran at the same time before.
+    std::unique_ptr<Entry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<Entry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        entry->wait = RoutineWait{};
+        entry->stopped = false;
+        entry->running = false;
+    }
     entry->id = nextId_++;
     entry->owner = &owner;
     entry->ownerAlive = owner.weak_from_this();
-    entry->name = std::string(name);
+    entry->name.assign(name);
     entry->routine = std::move(routine);
     entry->wait.scheduler = this;
     entry->wait.current = entry->routine.handle_;
@@ -155,8 +255,17 @@ void RoutineScheduler::Step() {
 void RoutineScheduler::Compact() {
     if (!needsCompact_ || stepping_ > 0) return;
     needsCompact_ = false;
-    std::erase_if(entries_,
-                  [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; });
+    // Ended entries move to the spares; the rest keep their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->stopped && !entries_[i]->running) {
+            entries_[i]->ownerAlive.reset();
+            spare_.push_back(std::move(entries_[i]));
+        } else {
+            entries_[kept++] = std::move(entries_[i]);
+        }
+    }
+    entries_.resize(kept);
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {

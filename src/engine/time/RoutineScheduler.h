@@ -59,6 +59,8 @@ private:
 
     const Time& time_;
     std::vector<std::unique_ptr<Entry>> entries_;
+    // Entries of ended routines, kept for the next ones.
+    std::vector<std::unique_ptr<Entry>> spare_;
     std::uint64_t nextId_ = 1;
     bool needsCompact_ = false;
     int stepping_ = 0;

@@ -9,6 +9,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -178,8 +179,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     animation.body = player.GetComponent<engine::Rigidbody>();
     controller.animationScript = animation;
     controller.colorDrppingParticles = ParticleTemplates::PaintSplash();
+    controller.colorDrppingParticlesPool = ParticleTemplates::Pool(
+        s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
     controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    controller.ragdoll_characterPool =
+        RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
     // The rivals' names come from the name list, one line per rival for the whole run.
     s.CreateGameObject("ProfileAIDataManager").AddComponent<ProfileAIDataManager>();
@@ -247,8 +252,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.wander = wander;
         ai.arrive = arrive;
         ai.colorDrppingParticles = ParticleTemplates::PaintSplash();
+        ai.colorDrppingParticlesPool =
+            ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
         ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ai.ragdoll_characterPool =
+            RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 

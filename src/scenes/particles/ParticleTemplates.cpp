@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "race/ParticleColorUpdate.h"
@@ -98,6 +99,13 @@ engine::Prefab ParticleTemplates::PaintSplash() {
             ring.randomSeed = Seed(1302, copy);
             Finish(root, fountain, ring);
         });
+}
+
+engine::ObjectPool& ParticleTemplates::Pool(engine::Scene& scene, const engine::Prefab& effect,
+                                            int ahead) {
+    GameObject& holder = scene.CreateGameObject(effect.name() + " pool");
+    return holder.AddComponent<engine::ObjectPool>(
+        engine::ObjectPoolDef{.prefab = effect, .prewarm = ahead});
 }
 
 engine::ParticleSystem& ParticleTemplates::Spray(GameObject& nozzle) {

@@ -4,7 +4,9 @@
 
 namespace engine {
 class GameObject;
+class ObjectPool;
 class ParticleSystem;
+class Scene;
 }  // namespace engine
 
 namespace scenes {
@@ -21,6 +23,13 @@ public:
     static engine::Prefab PaintSplash();
     // Adds the spray to a gun's nozzle node, whose forward axis is the jet's direction.
     static engine::ParticleSystem& Spray(engine::GameObject& nozzle);
+    // A pool of copies of `effect` on an object of its own at the scene root, `ahead` of them
+    // made while the scene loads, so that playing one in a level builds nothing.
+    static engine::ObjectPool& Pool(engine::Scene& scene, const engine::Prefab& effect, int ahead);
+    // Copies made ahead: bursts overlap when a runner picks up buckets in a row (each lasts
+    // under a second); a runner's splash is over long before it can be knocked down again.
+    static constexpr int kBurstsAhead = 12;
+    static constexpr int kSplashesAhead = 2;
 };
 
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/RagdollBuilder.h"
@@ -123,12 +124,20 @@ engine::Prefab RunnerRagdoll::Template(std::string name, RunnerRagdollDef def) {
     return engine::RagdollBuilder::Template(std::move(name), kBones, Scaled(def));
 }
 
+engine::ObjectPool& RunnerRagdoll::Pool(engine::Scene& scene, const engine::Prefab& body,
+                                        int ahead) {
+    engine::GameObject& holder = scene.CreateGameObject(body.name() + " pool");
+    return holder.AddComponent<engine::ObjectPool>(
+        engine::ObjectPoolDef{.prefab = body, .prewarm = ahead});
+}
+
 engine::Prefab RunnerRagdoll::Dressed(std::string name, CharacterStyle look, RunnerRagdollDef def) {
     return engine::Prefab(std::move(name), [clothes = std::make_shared<const Clothes>(), look,
                                             def](engine::GameObject& root) {
         const engine::RagdollDef scaled = Scaled(def);
         engine::RagdollBuilder::Build(root, kBones, scaled);
         Dress(root, *clothes, look, scaled.scale);
+        if (auto* manager = root.GetComponent<RagdollManager>()) manager->KeepBuiltPose();
     });
 }
 

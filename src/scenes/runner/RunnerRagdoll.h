@@ -7,7 +7,9 @@
 
 namespace engine {
 class GameObject;
+class ObjectPool;
 class Ragdoll;
+class Scene;
 }  // namespace engine
 
 namespace scenes {
@@ -39,6 +41,12 @@ public:
     // (overalls, head, hands and shoes, the spray gun in the right hand, the empty container
     // on the back) with a RagdollManager that knows the overalls and the gun.
     static engine::Prefab Dressed(std::string name, CharacterStyle look, RunnerRagdollDef def = {});
+    // A pool of copies of `body` on an object of its own at the scene root, `ahead` of them
+    // made while the scene loads, so that a knock-down in a level builds no body.
+    static engine::ObjectPool& Pool(engine::Scene& scene, const engine::Prefab& body, int ahead);
+    // Bodies made ahead for each runner: a runner stands up again only after its body is
+    // gone, so it never needs a second one.
+    static constexpr int kBodiesAhead = 1;
 };
 
 }  // namespace scenes

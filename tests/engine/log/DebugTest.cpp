@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/log/Debug.h"
 
@@ -15,6 +21,28 @@ TEST(DebugTest, CaptureSeesLinesByLevelWhileSinkIsOff) {
     EXPECT_TRUE(capture.Contains("bad data", LogLevel::Error));
     EXPECT_EQ(capture.Lines().size(), 2u);
     Debug::UseStderr();
+}
+
+// A line given in pieces reads as the pieces joined, in the file and in a capture.
+TEST(DebugTest, ALineInPiecesIsWrittenAndCapturedWhole) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("splotchly-debug-pieces-" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(Debug::UseFile(path.string()));
+    {
+        LogCapture capture;
+        Debug::LogError({"Go to Paint: ", std::string("AI_0")});
+        Debug::Log({"a", "", "b"});
+        Debug::LogWarning({});
+        ASSERT_EQ(capture.Lines().size(), 3u);
+        EXPECT_EQ(capture.Lines()[0].text, "Go to Paint: AI_0");
+        EXPECT_EQ(capture.Lines()[1].text, "ab");
+        EXPECT_EQ(capture.Lines()[2].text, "");
+    }
+    Debug::UseStderr();
+    std::ifstream file(path);
+    const std::string written((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(written, "[error] Go to Paint: AI_0\n[info] ab\n[warning] \n");
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -135,6 +135,27 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutineWithAnError) {
     EXPECT_EQ(runner.marks.size(), 3u);
 }
 
+// Ended routines leave their entries and frames to the next ones: a routine started in
+// their place belongs to its own owner and name, keeps its own locals and runs after the
+// routines that were already running.
+TEST_F(RoutineTest, RoutinesStartedWhereOthersEndedKeepTheirOwnOwnerNameAndLocals) {
+    Runner& other = Make("other").AddComponent<Runner>();
+    Frames(1);
+    runner.StartCoroutine(runner.FrameByFrame(1), "short");
+    runner.StartCoroutine(runner.FrameByFrame(1), "short");
+    runner.StartCoroutine(runner.WaitSeconds(10), "long");
+    Frames(2);  // both short ones have ended
+    other.StartCoroutine(other.FrameByFrame(3), "short");
+    other.StartCoroutine(other.Parent());
+    runner.StopCoroutine(std::string_view("short"));  // none of its own is left
+    scene().Destroy(runner.gameObject());
+    Frames(40);
+    EXPECT_EQ(other.marks, (std::vector<std::string>{"parent-begin@3", "child-begin@3", "tick@4",
+                                                     "tick@5", "tick@6", "child-end@33",
+                                                     "parent-after-child@33", "parent-end@34"}));
+    EXPECT_EQ(scene().routines().Count(), 0u);
+}
+
 TEST_F(RoutineTest, RealSecondsIgnoreTimeScale) {
     engine.time().timeScale = 0;
     Frames(1);
