@@ -345,6 +345,36 @@ TEST_F(WakeAndHierarchyTest, StaticOnlyRaysSeeOnlyTheStaticWallsOfTheMoment) {
     EXPECT_EQ(any->collider.Get(), trigger.GetComponent<BoxCollider>());
 }
 
+// A collider switched off and on again comes back as it is now, not as it left: a wall
+// that grew, moved or became a trigger while away is met as such.
+TEST_F(WakeAndHierarchyTest, AColliderBackFromBeingSwitchedOffIsMetAsItIsNow) {
+    auto& wall = StaticBox("wall", {5, 0, 0}, {1, 4, 4});
+    auto& box = *wall.GetComponent<BoxCollider>();
+    auto hitX = [&](RaycastQuery query = {}) {
+        const auto hit = world().Raycast({0, 0, 0}, Vector3::right(), 20, query);
+        return hit ? hit->point.x : -1.0f;
+    };
+    EXPECT_NEAR(hitX(), 4.5f, 1e-3f);
+    for (int round = 0; round < 2; ++round) {  // the second time from the kept entry
+        box.SetEnabled(false);
+        EXPECT_EQ(hitX(), -1.0f);
+        box.SetEnabled(true);
+        EXPECT_NEAR(hitX(), 4.5f, 1e-3f);
+    }
+    box.SetEnabled(false);
+    EXPECT_EQ(hitX(), -1.0f);  // gone from the world meanwhile
+    box.SetSize({3, 4, 4});
+    wall.transform().SetPosition({7, 0, 0});
+    box.SetEnabled(true);
+    EXPECT_NEAR(hitX(), 5.5f, 1e-3f);
+    box.SetEnabled(false);
+    EXPECT_EQ(hitX(), -1.0f);
+    box.SetTrigger(true);
+    box.SetEnabled(true);
+    EXPECT_EQ(hitX(), -1.0f);
+    EXPECT_NEAR(hitX({.hitTriggers = true}), 5.5f, 1e-3f);
+}
+
 // A collider's body can come and go with the hierarchy untouched: a body switched on over a
 // static collider makes it part of the body, which a wall then stops; once the body is off
 // again the collider is static, and stays where its object is put.

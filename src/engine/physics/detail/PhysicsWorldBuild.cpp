@@ -433,16 +433,38 @@ void PhysicsWorld::Impl::Refresh() {
             continue;
         }
         if (w.owner != nullptr) wantedInfo.body = Ref<Rigidbody>(*w.owner);
-        wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
         if (s && s->inWorld) RemoveSolo(*s);
-        s = std::make_unique<SoloEntry>();
-        s->key = key;
-        s->info = std::move(wantedInfo);
-        s->shape = MakeShape(key);
-        s->object = std::make_unique<btCollisionObject>();
-        s->object->setCollisionShape(s->shape.get());
+        // A collider switched off and on again (a bucket picked up and put back) takes back
+        // the entry it left, with its shape and Bullet object, when nothing else changed.
+        auto parked = s ? parkedSolos.end()
+                        : std::find_if(parkedSolos.begin(), parkedSolos.end(), [&](const auto& p) {
+                              const ObjectInfo& i = p->info;
+                              return i.colliders.front().collider.Get() == w.collider &&
+                                     p->key.kind == key.kind && p->key.dims == key.dims &&
+                                     i.motion == wantedInfo.motion &&
+                                     i.trigger == wantedInfo.trigger &&
+                                     i.layer == wantedInfo.layer && i.bodyId == wantedInfo.bodyId &&
+                                     i.group == wantedInfo.group;
+                          });
+        if (parked != parkedSolos.end()) {
+            s = std::move(*parked);
+            *parked = std::move(parkedSolos.back());
+            parkedSolos.pop_back();
+            s->key = key;
+            s->info.bodySlot = wantedInfo.bodySlot;
+            s->info.body = wantedInfo.body;
+            s->info.colliders.front().id = w.id;
+        } else {
+            wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
+            s = std::make_unique<SoloEntry>();
+            s->key = key;
+            s->info = std::move(wantedInfo);
+            s->shape = MakeShape(key);
+            s->object = std::make_unique<btCollisionObject>();
+            s->object->setCollisionShape(s->shape.get());
+            s->object->setUserPointer(&s->info);
+        }
         s->object->setWorldTransform(StandalonePose(*w.collider));
-        s->object->setUserPointer(&s->info);
         int flags = s->info.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
                                                      : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -456,8 +478,17 @@ void PhysicsWorld::Impl::Refresh() {
         AddSolo(*s);
         kept.push_back(std::move(s));
     }
-    for (auto& s : solos)
-        if (s && s->inWorld) RemoveSolo(*s);
+    // Entries of colliders that left wait for them to come back; those of colliders that are
+    // gone for good go.
+    std::erase_if(parkedSolos, [](const auto& p) {
+        return p->info.colliders.front().collider.Get() == nullptr;
+    });
+    for (auto& s : solos) {
+        if (!s) continue;
+        if (s->inWorld) RemoveSolo(*s);
+        if (s->info.colliders.front().collider.Get() != nullptr)
+            parkedSolos.push_back(std::move(s));
+    }
     solos.swap(kept);
     kept.clear();
 

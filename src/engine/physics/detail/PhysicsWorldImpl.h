@@ -268,6 +268,8 @@ struct PhysicsWorld::Impl {
     std::vector<WantedBody> wantedBodies;
     std::vector<WantedSolo> wantedSolos;
     std::vector<std::unique_ptr<physics_detail::SoloEntry>> keptSolos;
+    // Out of the world: the entries of standalone colliders that left, until they return.
+    std::vector<std::unique_ptr<physics_detail::SoloEntry>> parkedSolos;
     std::vector<std::unique_ptr<physics_detail::JointEntry>> keptJointEntries;
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
