@@ -6,6 +6,9 @@
 //  - allocs/frame: allocations per level frame (the goal is 0);
 //  - frames_allocating: the share of level frames that allocate at all;
 //  - worst_frame: the most allocations one level frame made;
+//  - quiet_*: the same over the quiet level frames: those in which, as in the frame before,
+//    no object was created, destroyed, re-parented, shown or hidden (no pick-up, return,
+//    knock-down or stand-up);
 //  - setup_allocs/level: what a level's creation and set-up cost, for scale.
 // With SPLOTCHLY_BENCH_WATCH set, every allocation in a level frame calls
 // bench_allocation_watched(), for a debugger's breakpoint (scripts/alloc-sites runs one).
@@ -23,6 +26,7 @@
 #include "core/hub/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/PreferenceStore.h"
@@ -38,8 +42,23 @@ constexpr double kSetupSeconds = 2.0;
 
 struct Tally {
     std::uint64_t frames = 0, allocations = 0, framesAllocating = 0, worst = 0;
+    std::uint64_t quietFrames = 0, quietAllocations = 0, quietFramesAllocating = 0, quietWorst = 0;
     std::uint64_t levels = 0, setupAllocations = 0;
 };
+
+// Changes when the scene's structure or its set of active objects changes.
+std::uint64_t Fingerprint(const engine::Scene& scene) {
+    std::uint64_t active = 0;
+    for (const auto& go : scene.objects()) {
+        if (!go->activeInHierarchy()) continue;
+        std::uint64_t x = reinterpret_cast<std::uintptr_t>(go.get());
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        active += x;
+    }
+    return active ^ (scene.structureVersion() * 0x9e3779b97f4a7c15ull);
+}
 
 // Plays `levels` whole levels on one seed and adds their frames to `tally`.
 void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
@@ -65,6 +84,8 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
         const LevelController* counted = nullptr;
         double createdAt = 0;
         bool inSetup = false;
+        std::uint64_t fingerprint = 0;
+        bool changedBefore = true;
         while (!done && !engine.quitRequested()) {
             const LevelController* level = nullptr;
             if (GameManager* hub = GameManager::Instance.Get())
@@ -82,6 +103,11 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
             engine.Frame();
             const std::uint64_t made = bench::AllocationCount() - before;
             bench::WatchAllocations(false);
+            const std::uint64_t now = Fingerprint(engine.activeScene());
+            const bool changed = now != fingerprint;
+            const bool quiet = !changed && !changedBefore;
+            fingerprint = now;
+            changedBefore = changed;
             if (setup) tally.setupAllocations += made;
             // A frame that decides the level shows the result card: not a level frame.
             if (!playing || level->isLevelOver) continue;
@@ -89,6 +115,11 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
             tally.allocations += made;
             tally.framesAllocating += made > 0;
             tally.worst = std::max(tally.worst, made);
+            if (!quiet) continue;
+            ++tally.quietFrames;
+            tally.quietAllocations += made;
+            tally.quietFramesAllocating += made > 0;
+            tally.quietWorst = std::max(tally.quietWorst, made);
         }
         engine.Shutdown();
     }
@@ -111,6 +142,12 @@ void BM_LevelFrameAllocations(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(tally.allocations) / frames;
     state.counters["frames_allocating"] = static_cast<double>(tally.framesAllocating) / frames;
     state.counters["worst_frame"] = static_cast<double>(tally.worst);
+    const double quiet = static_cast<double>(std::max<std::uint64_t>(tally.quietFrames, 1));
+    state.counters["quiet_frames"] = static_cast<double>(tally.quietFrames) / frames;
+    state.counters["quiet_allocs/frame"] = static_cast<double>(tally.quietAllocations) / quiet;
+    state.counters["quiet_frames_allocating"] =
+        static_cast<double>(tally.quietFramesAllocating) / quiet;
+    state.counters["quiet_worst_frame"] = static_cast<double>(tally.quietWorst);
     state.counters["setup_allocs/level"] =
         static_cast<double>(tally.setupAllocations) /
         static_cast<double>(std::max<std::uint64_t>(tally.levels, 1));

@@ -46,6 +46,8 @@ void LevelController::StartGame() {
         return;
     }
     colorNumber.clear();
+    // Every bucket may be hidden at once: the list of hidden ones never grows in play.
+    disableItems.reserve(setBucketColors.size());
     tally = RaceTally{.startSeconds = time().timeAsDouble};
     // Three distinct draws need three sets; fewer would never end.
     if (gameManager->colorSets.size() < 3) {

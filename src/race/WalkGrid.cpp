@@ -15,7 +15,12 @@ void WalkGrid::Clear(const Def& def) {
     def_ = def;
     width_ = std::max(1, static_cast<int>(std::ceil((def.maxX - def.minX) / def.cell)));
     depth_ = std::max(1, static_cast<int>(std::ceil((def.maxZ - def.minZ) / def.cell)));
-    blocked_.assign(static_cast<std::size_t>(width_ * depth_), 0);
+    const auto cells = static_cast<std::size_t>(width_ * depth_);
+    blocked_.assign(cells, 0);
+    // Room for the planning lists of a long path up front, so that planning in play does
+    // not grow them each time a path is longer than any before.
+    cells_.reserve(cells);
+    open_.reserve(2 * cells);
 }
 
 void WalkGrid::Block(float minX, float minZ, float maxX, float maxZ) {

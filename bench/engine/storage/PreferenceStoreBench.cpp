@@ -86,4 +86,19 @@ void BM_SaveHundredKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveHundredKeys)->Unit(benchmark::kMicrosecond);
 
+// Opening a healthy store of 100 keys, as every start does: the checks and the load.
+void BM_OpenHundredKeys(benchmark::State& state) {
+    engine::Debug::UseNoSink();
+    ScratchStore s;
+    const auto keys = Keys(100);
+    for (std::size_t k = 0; k < keys.size(); ++k) s.store->SetString(keys[k], "0.5,12");
+    s.store.reset();
+    const engine::PreferenceStoreDef def{.directory = s.dir};
+    for (auto _ : state) {
+        engine::PreferenceStore store(def);
+        if (store.Count() != keys.size()) state.SkipWithError("the store lost keys");
+    }
+}
+BENCHMARK(BM_OpenHundredKeys)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

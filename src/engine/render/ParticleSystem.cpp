@@ -40,6 +40,9 @@ void ParticleSystem::ForEachSystem(bool withChildren, Fn&& fn) {
 }
 
 void ParticleSystem::Awake() {
+    // Room for a cycle while the object is set up, not at its first Play in the middle of
+    // the game (Play makes sure again, for settings changed since).
+    ReserveForOneCycle();
     if (playOnAwake) Play(false);
 }
 

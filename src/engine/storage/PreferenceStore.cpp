@@ -34,9 +34,10 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalize>;
 
 using ValueMap = std::unordered_map<std::string, PreferenceStore::Value>;
 
-// Why an open attempt failed: the file is not a store (move it aside) or the place cannot be
+// Why an open attempt failed: the file is not a store (move it aside), the file reads as a
+// store but cannot be written (move it aside, keeping what it holds), or the place cannot be
 // used right now (run in memory).
-enum class Fault { None, BadFile, Unavailable };
+enum class Fault { None, BadFile, Unwritable, Unavailable };
 
 struct Failure {
     Fault fault = Fault::None;
@@ -190,6 +191,14 @@ struct PreferenceStore::Database {
         if (!fresh) {
             if (Failure f = LoadRows(db(), loaded); f.fault != Fault::None) return f;
         }
+        // The header, read only now, can still forbid writing: a format version above the one
+        // SQLite writes makes it open the file for reading alone, and every save would fail.
+        // Nothing the store writes looks like that, so the file is damaged; what it holds has
+        // passed every check above and is kept.
+        if (sqlite3_db_readonly(db(), "main") == 1) {
+            values = std::move(loaded);
+            return {Fault::Unwritable, "its header forbids writing"};
+        }
 
         std::string mode;
         code = ExecOne(db(), "PRAGMA journal_mode=WAL", &mode);
@@ -332,7 +341,8 @@ void PreferenceStore::Open() {
         failure = db_->Open(path_, loaded);
     }
 
-    if (failure.fault == Fault::BadFile) {
+    const bool keepValues = failure.fault == Fault::Unwritable;
+    if (failure.fault == Fault::BadFile || keepValues) {
         // Closing the last connection would copy the journal into the file and delete it, so
         // what goes aside would no longer be what was found.
         if (db_ != nullptr && db_->db() != nullptr)
@@ -361,12 +371,20 @@ void PreferenceStore::Open() {
             }
             std::error_code e;
             fs::remove(path_.string() + "-shm", e);
-            Debug::LogError("Preference store: " + path_.string() + " could not be read (" +
-                            failure.reason + "); it was moved to " + aside.string() +
-                            " and the game starts with fresh settings.");
-            loaded.clear();
+            if (keepValues) {
+                Debug::LogError("Preference store: " + path_.string() + " cannot be written (" +
+                                failure.reason + "); it was moved to " + aside.string() +
+                                " and its " + std::to_string(loaded.size()) +
+                                " settings go into a new file.");
+            } else {
+                Debug::LogError("Preference store: " + path_.string() + " could not be read (" +
+                                failure.reason + "); it was moved to " + aside.string() +
+                                " and the game starts with fresh settings.");
+                loaded.clear();
+            }
+            ValueMap fresh;
             db_ = std::make_unique<Database>();
-            failure = db_->Open(path_, loaded);
+            failure = db_->Open(path_, fresh);
         }
     }
 
@@ -375,14 +393,23 @@ void PreferenceStore::Open() {
     }
     if (!memoryReason_.empty()) {
         db_.reset();
-        loaded.clear();
-        Database::ReadOnly(path_, loaded);
+        // Values read from a file that went aside are all there is; anything else is read
+        // again, as far as the file allows.
+        if (!keepValues) {
+            loaded.clear();
+            Database::ReadOnly(path_, loaded);
+        }
         Debug::LogError("Preference store: " + memoryReason_ +
                         "; settings are kept in memory for this run only. Make the folder "
                         "writable or start the game with --data-dir DIR.");
     }
     values_.clear();
     for (auto& [key, value] : loaded) values_.emplace(key, std::move(value));
+    if (keepValues && db_ != nullptr) {
+        // Into the new file at once, so they are on disk even if this run never saves.
+        for (const auto& entry : values_) dirty_.insert(entry.first);
+        Save();
+    }
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return values_.contains(key); }

@@ -27,9 +27,11 @@ struct PreferenceStoreDef {
 // part of one. The destructor saves too, which covers a clean exit.
 //
 // The store never fails to open: a file that is not a readable store is renamed aside with a
-// timestamp suffix (never deleted), an error is logged and the store starts empty; a folder
-// that cannot be written leaves the store in memory only, and every save that cannot reach
-// the disk logs one error and answers false. Single-threaded like the rest of the engine.
+// timestamp suffix (never deleted), an error is logged and the store starts empty; one that
+// reads well but forbids writing goes aside the same way and what it held moves into the new
+// file; a folder that cannot be written leaves the store in memory only, and every save that
+// cannot reach the disk logs one error and answers false. Single-threaded like the rest of
+// the engine.
 class PreferenceStore {
 public:
     // One stored value; setting a key with another kind replaces the old value.

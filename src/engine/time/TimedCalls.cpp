@@ -23,12 +23,19 @@ void TimedCalls::Add(Component& owner, std::string_view name, float delay, float
     Entry e;
     e.owner = &owner;
     e.ownerRef = std::static_pointer_cast<Component>(owner.shared_from_this());
-    e.name = std::string(name);
+    e.name = Intern(name);
     e.due = time_.timeAsDouble + std::max(0.0f, delay);
     e.rate = rate;
     e.repeating = repeating;
     e.order = nextOrder_++;
     entries_.push_back(std::move(e));
+}
+
+std::string_view TimedCalls::Intern(std::string_view name) {
+    for (const auto& kept : names_)
+        if (*kept == name) return *kept;
+    names_.push_back(std::make_unique<const std::string>(name));
+    return *names_.back();
 }
 
 void TimedCalls::Invoke(Component& owner, std::string_view name, float delay) {
@@ -63,8 +70,9 @@ bool TimedCalls::IsInvoking(const Component& owner) const {
 
 void TimedCalls::Call(Component& owner, std::size_t index, const std::function<void()>& method) {
     // The entry is read again by index: the call may add entries and move the list.
-    ErrorBoundary::Run(method,
-                       [&] { return owner.Describe("timed call '" + entries_[index].name + "'"); });
+    ErrorBoundary::Run(method, [&] {
+        return owner.Describe("timed call '" + std::string(entries_[index].name) + "'");
+    });
 }
 
 void TimedCalls::Step() {

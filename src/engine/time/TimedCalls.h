@@ -42,7 +42,8 @@ private:
     struct Entry {
         const Component* owner = nullptr;
         std::weak_ptr<Component> ownerRef;
-        std::string name;
+        // Points into names_.
+        std::string_view name;
         double due = 0;
         float rate = 0;
         bool repeating = false;
@@ -50,12 +51,17 @@ private:
         std::uint64_t order = 0;
     };
     void Add(Component& owner, std::string_view name, float delay, float rate, bool repeating);
+    // The kept copy of a method name, made the first time the name is called.
+    std::string_view Intern(std::string_view name);
     // Runs the method of entry `index`; an error it throws is logged and the step goes on.
     void Call(Component& owner, std::size_t index, const std::function<void()>& method);
 
     const Time& time_;
     std::vector<Entry> entries_;
     std::vector<std::size_t> due_;
+    // Every method name called so far, each kept once: a call made again in play takes
+    // nothing from the heap for its name.
+    std::vector<std::unique_ptr<const std::string>> names_;
     std::uint64_t nextOrder_ = 0;
 };
 

@@ -26,9 +26,11 @@ public:
     // A pool of copies of `effect` on an object of its own at the scene root, `ahead` of them
     // made while the scene loads, so that playing one in a level builds nothing.
     static engine::ObjectPool& Pool(engine::Scene& scene, const engine::Prefab& effect, int ahead);
-    // Copies made ahead: bursts overlap when a runner picks up buckets in a row (each lasts
-    // under a second); a runner's splash is over long before it can be knocked down again.
-    static constexpr int kBurstsAhead = 12;
+    // Copies made ahead. Bursts overlap when the runners pick up buckets in a row (each lasts
+    // under a second): autoplay levels on many seeds reach 23 at once, in the rush for the
+    // buckets at a level's start. A runner's splash is over long before it can be knocked
+    // down again.
+    static constexpr int kBurstsAhead = 24;
     static constexpr int kSplashesAhead = 2;
 };
 

@@ -213,6 +213,45 @@ TEST_F(PreferenceStoreTest, ABadFileGoesAsideWithItsJournalAsTheyWereFound) {
     EXPECT_TRUE(asideJournal == journal) << "the journal was not kept with its file";
 }
 
+TEST_F(PreferenceStoreTest, AFileWhoseHeaderForbidsWritingGoesAsideAndItsValuesMoveOn) {
+    // One damaged byte, the format version SQLite writes, above what it knows: it opens the
+    // file, every check and read passes, and only a write fails. The fuzz target found it.
+    {
+        PreferenceStore store(Def());
+        store.SetInt("level", 7);
+        store.SetFloat("volume", 0.25f);
+        store.SetString("name", "Ada");
+    }
+    std::string file = ReadFile(File());
+    ASSERT_EQ(file.substr(0, 16), std::string("SQLite format 3", 16));
+    ASSERT_EQ(file[18], 2) << "a store file is written in WAL mode";
+    file[18] = 37;
+    WriteFile(File(), file);
+
+    {
+        LogCapture log;
+        PreferenceStore store(Def());
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(log.Count("cannot be written", LogLevel::Error), 1);
+        EXPECT_EQ(log.Count("was moved to", LogLevel::Error), 1);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        const auto bad = BadFiles(dir / "data");
+        ASSERT_EQ(bad.size(), 1u);
+        EXPECT_TRUE(ReadFile(bad[0]) == file) << "the bad file changed when it was moved aside";
+        EXPECT_EQ(store.GetInt("level"), 7);
+        EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+        EXPECT_EQ(store.GetString("name"), "Ada");
+        store.SetInt("level", 8);
+        EXPECT_TRUE(store.Save());
+    }
+    LogCapture log;
+    PreferenceStore again(Def());
+    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(again.GetInt("level"), 8);
+    EXPECT_EQ(again.GetString("name"), "Ada");
+    EXPECT_EQ(again.Count(), 3u);
+}
+
 TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStoreUnlessAJournalLiesBesideIt) {
     struct Case {
         const char* name;
