@@ -1,5 +1,7 @@
 #include "race/ContainerUpdate.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -15,9 +17,10 @@ void ContainerUpdate::InitContainer() {
 }
 
 void ContainerUpdate::ShowLevel() {
-    if (containerColor)
-        containerColor->SetLocalScale(
-            {1, COLOR_DEFAULT_POSY + COLOR_UPDATE_POSY * static_cast<float>(containerCount), 1});
+    // The count has no upper limit, but the column stops at the container's rim: a rival
+    // carrying thirty levels would otherwise wear a pole of paint six times its height.
+    const float level = COLOR_DEFAULT_POSY + COLOR_UPDATE_POSY * static_cast<float>(containerCount);
+    if (containerColor) containerColor->SetLocalScale({1, std::min(level, kFullScale), 1});
 }
 
 void ContainerUpdate::ResetContainer() {

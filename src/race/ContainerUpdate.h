@@ -19,6 +19,9 @@ public:
     // Vertical scale of an empty column, and what each level adds.
     static constexpr float COLOR_DEFAULT_POSY = 0.0f;
     static constexpr float COLOR_UPDATE_POSY = 0.2f;
+    // The column's scale when the container is full to the rim (five levels); more levels
+    // count but show no higher.
+    static constexpr float kFullScale = 1.0f;
 
     // The paint column's material (taken by InitContainer).
     std::shared_ptr<engine::Material> containerMaterial;

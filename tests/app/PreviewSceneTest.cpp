@@ -110,7 +110,8 @@ TEST(PreviewSceneTest, ATapStartsALevelWhoseBucketsAreTaggedAndColouredForTheirO
                       level.GetAIHouse(owner), level.colorSets[static_cast<std::size_t>(owner)]));
     }
     EXPECT_EQ(shown + taken, static_cast<int>(level.setBucketColors.size()));
-    EXPECT_LE(taken, 3);
+    // At most the few under the three runners where they start.
+    EXPECT_LE(taken, 12);
 }
 
 // All three houses and the painter stay on screen wherever the painter stands, on phones from

@@ -156,7 +156,7 @@ std::vector<Vector3> LevelBuilder::BucketSpots(std::span<const engine::Rect> kee
         float spacing;
     };
     static constexpr Band kBands[] = {
-        {-3.8f, -1.4f, 7, 0.7f},
+        {-3.8f, -1.4f, 8, 0.6f},
         {3.2f, 5.4f, 2, 0.7f},
         {10.0f, 11.2f, 2, 0.7f},
     };

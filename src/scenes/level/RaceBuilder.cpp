@@ -205,7 +205,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         // as it comes by.
         wander.obstacleLayers = ~(1u << HouseBuilder::kColliderLayer);
         // Wedged between a prop and a fence, a rival turns round rather than stand there.
-        wander.stuckSeconds = 1.5f;
+        wander.stuckSeconds = 0.8f;
         // Rivals roam the lane in front of the houses, where the paint lies thickest and no
         // car runs: turning back at the top of it, a rival runs into the house fronts, and
         // into its own with paint it paints at once.
@@ -234,7 +234,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         arrive.waypoint = [route, &engine = s.engine()](Vector3 from, Vector3 goal) {
             return route->Next(from, goal, engine.time().timeAsDouble);
         };
-        arrive.stuckSeconds = 1.5f;
+        arrive.stuckSeconds = 0.8f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;
