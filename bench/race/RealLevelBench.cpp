@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -210,25 +211,97 @@ void BM_RealLevelRenderedFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / n;
 }
 
-// Runs a program to its end; answers its peak resident memory in KiB, or -1. GNU time reads
-// it: a child spawned straight from this process would report this process's own peak,
-// which it inherits until it starts the program.
-long PeakKiB(std::vector<std::string> args) {
+// What a run of a program held at its peak, in KiB.
+struct Peak {
+    long total = -1;  // peak resident memory, exact (GNU time reads it)
+    // At the sampled moment of highest residence: private data (heap, and the buffers and
+    // textures a CPU GL driver keeps in main memory) and mapped files (the code of the
+    // program, its libraries and the driver). They add up to about the total.
+    long data = -1, files = -1;
+};
+
+// A field of /proc/PID/status in KiB, or -1.
+long StatusKiB(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long value = -1;
+    while (status >> key) {
+        if (key == field + ":") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return -1;
+}
+
+// The program GNU time started: the only child of its process.
+pid_t ChildOf(pid_t pid) {
+    std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) +
+                           "/children");
+    pid_t child = 0;
+    return children >> child ? child : 0;
+}
+
+// Runs a program to its end; answers its peak memory, total -1 when it failed. GNU time
+// reads the total: a child spawned straight from this process would report this process's
+// own peak, which it inherits until it starts the program. The split is sampled every
+// 20 ms from /proc while it runs.
+Peak PeakOf(std::vector<std::string> args) {
     const fs::path report = BenchFolder("peak") += ".txt";
     args.insert(args.begin(), {"/usr/bin/time", "-f", "%M", "-o", report.string()});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    Peak peak;
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return peak;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    long kib = -1;
-    std::ifstream(report) >> kib;
+    long highest = -1;
+    pid_t program = 0;
+    for (;;) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (done < 0) return peak;
+        if (program == 0) program = ChildOf(pid);
+        if (program != 0) {
+            const long rss = StatusKiB(program, "VmRSS");
+            if (rss > highest) {
+                const long anon = StatusKiB(program, "RssAnon"),
+                           file = StatusKiB(program, "RssFile"),
+                           shmem = StatusKiB(program, "RssShmem");
+                if (anon >= 0 && file >= 0) {
+                    highest = rss;
+                    peak.data = anon + std::max(shmem, 0L);
+                    peak.files = file;
+                }
+            }
+        }
+        ::usleep(20'000);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return peak;
+    std::ifstream(report) >> peak.total;
     std::error_code ec;
     fs::remove(report, ec);
-    return kib;
+    return peak;
+}
+
+long PeakKiB(std::vector<std::string> args) { return PeakOf(std::move(args)).total; }
+
+// The median of the runs' figures (the driver's threads make each run's peak vary by a few
+// MiB), -1 when any run failed.
+Peak Median(std::vector<Peak> runs) {
+    Peak m;
+    auto middle = [&runs](long Peak::*field) {
+        std::vector<long> v;
+        for (const Peak& r : runs) v.push_back(r.*field);
+        std::sort(v.begin(), v.end());
+        return v.empty() || v.front() < 0 ? -1L : v[v.size() / 2];
+    };
+    m.total = middle(&Peak::total);
+    m.data = middle(&Peak::data);
+    m.files = middle(&Peak::files);
+    return m;
 }
 
 // The game's arguments for `frames` frames (start-up, then the level), `extra` after them.
@@ -262,27 +335,42 @@ void BM_PeakMemoryHeadless(benchmark::State& state) {
 }
 
 // The game in a window against a bare window with a GL context on the same driver: a real
-// window where a display is set (as under xvfb-run), else SDL's offscreen window.
+// window where a display is set (as under xvfb-run), else SDL's offscreen window. Each is
+// run `state.range(0)` times and the medians are set against each other.
 void BM_PeakMemoryWindowedAboveBareWindow(benchmark::State& state) {
     const bool display = std::getenv("DISPLAY") != nullptr;
     const fs::path dir = BenchFolder("window");
-    long game = -1, bare = -1;
+    Peak game, bare;
     // Twenty seconds of the level: rendering on the CPU driver is slow, and memory has long
     // stopped growing by then.
     constexpr int kFrames = 1320;
     for (auto _ : state) {
-        game =
-            PeakKiB(display ? GameRun(dir, kFrames, {"--size", "540x960"})
-                            : GameRun(dir, kFrames, {"--screenshot", (dir / "shot.png").string()}));
-        bare = PeakKiB({BARE_GL_WINDOW, display ? "window" : "offscreen", std::to_string(kFrames)});
+        std::vector<Peak> games, bares;
+        for (int64_t i = 0; i < state.range(0); ++i) {
+            games.push_back(PeakOf(
+                display ? GameRun(dir, kFrames, {"--size", "540x960"})
+                        : GameRun(dir, kFrames, {"--screenshot", (dir / "shot.png").string()})));
+            bares.push_back(PeakOf(
+                {BARE_GL_WINDOW, display ? "window" : "offscreen", std::to_string(kFrames)}));
+        }
+        game = Median(games);
+        bare = Median(bares);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
-    if (game < 0 || bare < 0) state.SkipWithError("the game or the bare window did not run");
+    if (game.total < 0 || bare.total < 0)
+        state.SkipWithError("the game or the bare window did not run");
     state.SetLabel(display ? "window" : "offscreen");
-    state.counters["game_MiB"] = static_cast<double>(game) / 1024.0;
-    state.counters["bare_MiB"] = static_cast<double>(bare) / 1024.0;
-    state.counters["above_bare_MiB"] = static_cast<double>(game - bare) / 1024.0;
+    auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    state.counters["game_MiB"] = mib(game.total);
+    state.counters["bare_MiB"] = mib(bare.total);
+    state.counters["above_bare_MiB"] = mib(game.total - bare.total);
+    state.counters["game_data_MiB"] = mib(game.data);
+    state.counters["game_files_MiB"] = mib(game.files);
+    state.counters["bare_data_MiB"] = mib(bare.data);
+    state.counters["bare_files_MiB"] = mib(bare.files);
+    state.counters["above_bare_data_MiB"] = mib(game.data - bare.data);
+    state.counters["above_bare_files_MiB"] = mib(game.files - bare.files);
 }
 
 }  // namespace
@@ -295,4 +383,7 @@ BENCHMARK(BM_RealLevelRenderedFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PeakMemoryHeadless)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryWindowedAboveBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryWindowedAboveBareWindow)
+    ->Arg(3)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

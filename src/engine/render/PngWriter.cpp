@@ -15,19 +15,14 @@ bool Drawable(const Texture& image) {
            image.rgba.size() >= rowBytes * static_cast<std::size_t>(image.height);
 }
 
-// PNG rows run top-down.
-std::vector<unsigned char> TopDown(const Texture& image) {
-    const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
-    std::vector<unsigned char> flipped(rowBytes * static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y)
-        std::copy_n(
-            image.rgba.begin() +
-                static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)),
-            rowBytes,
-            flipped.begin() + static_cast<std::ptrdiff_t>(
-                                  rowBytes * static_cast<std::size_t>(image.height - 1 - y)));
-    return flipped;
+// PNG rows run top-down and the image's bottom-up: the encoder starts at the last row and
+// steps back, so no flipped copy of the image is made.
+const unsigned char* TopRow(const Texture& image) {
+    return image.rgba.data() +
+           static_cast<std::size_t>(image.width) * 4 * static_cast<std::size_t>(image.height - 1);
 }
+
+int StepDown(const Texture& image) { return -image.width * 4; }
 
 }  // namespace
 
@@ -37,14 +32,13 @@ std::vector<std::uint8_t> PngWriter::Encode(const Texture& image) {
         Debug::LogError("png: nothing to encode (empty image)");
         return out;
     }
-    const std::vector<unsigned char> flipped = TopDown(image);
     auto append = [](void* context, void* data, int size) {
         auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
         bytes->insert(bytes->end(), static_cast<std::uint8_t*>(data),
                       static_cast<std::uint8_t*>(data) + size);
     };
-    if (stbi_write_png_to_func(append, &out, image.width, image.height, 4, flipped.data(),
-                               image.width * 4) == 0) {
+    if (stbi_write_png_to_func(append, &out, image.width, image.height, 4, TopRow(image),
+                               StepDown(image)) == 0) {
         Debug::LogError("png: the image could not be encoded");
         out.clear();
     }
@@ -52,14 +46,12 @@ std::vector<std::uint8_t> PngWriter::Encode(const Texture& image) {
 }
 
 bool PngWriter::Write(const std::string& path, const Texture& image) {
-    const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
     if (!Drawable(image)) {
         Debug::LogError("png: nothing to write to " + path + " (empty image)");
         return false;
     }
-    const std::vector<unsigned char> flipped = TopDown(image);
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, flipped.data(),
-                       static_cast<int>(rowBytes)) == 0) {
+    if (stbi_write_png(path.c_str(), image.width, image.height, 4, TopRow(image),
+                       StepDown(image)) == 0) {
         Debug::LogError("png: cannot write " + path +
                         " (check that the folder exists and is writable)");
         return false;

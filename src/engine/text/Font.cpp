@@ -2,6 +2,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -20,13 +21,20 @@ struct Font::Impl {
 };
 
 namespace {
+// The atlas's full size; glyph uvs are fractions of it.
 constexpr int kAtlasSize = 1024;
-}
+// Rows the atlas starts with: the game's own text (digits, Latin letters, signs) fits.
+constexpr int kFirstAtlasRows = 256;
+}  // namespace
 
 Font::Font(Key) : impl_(std::make_unique<Impl>()), atlas_(std::make_shared<Texture>()) {
     atlas_->width = kAtlasSize;
-    atlas_->height = kAtlasSize;
-    atlas_->rgba.assign(static_cast<std::size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+    atlas_->height = kFirstAtlasRows;
+    atlas_->rgba.assign(static_cast<std::size_t>(kAtlasSize) * kFirstAtlasRows * 4, 0);
+}
+
+Vector2 Font::GlyphUvToAtlas() const {
+    return {1, static_cast<float>(kAtlasSize) / static_cast<float>(atlas_->height)};
 }
 
 Font::~Font() = default;
@@ -109,6 +117,14 @@ bool Font::Pack(int w, int h, int& x, int& y) {
         shelfH_ = 0;
     }
     if (shelfY_ + h + 1 > kAtlasSize) return false;
+    if (shelfY_ + h + 1 > atlas_->height) {
+        // Rows run bottom-up, so added rows go at the end and every glyph keeps its place.
+        int rows = atlas_->height;
+        while (rows < shelfY_ + h + 1) rows *= 2;
+        atlas_->height = std::min(rows, kAtlasSize);
+        atlas_->rgba.resize(
+            static_cast<std::size_t>(kAtlasSize) * static_cast<std::size_t>(atlas_->height) * 4, 0);
+    }
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + 1;

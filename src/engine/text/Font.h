@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -53,8 +54,12 @@ public:
     float lineGap() const { return lineGap_; }
     const std::string& path() const { return path_; }
 
-    // The distance-field atlas (value in every channel, alpha included).
+    // The distance-field atlas (value in every channel, alpha included). It holds only the
+    // rows in use and grows as glyphs are added, so a glyph's uv (a fraction of the atlas's
+    // full size, which never changes) maps into it through GlyphUvToAtlas.
     const std::shared_ptr<Texture>& atlas() const { return atlas_; }
+    // Factors from glyph uvs to the atlas texture's own coordinates (x, y).
+    Vector2 GlyphUvToAtlas() const;
 
 private:
     struct Impl;

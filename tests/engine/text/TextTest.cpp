@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <memory>
 
@@ -190,6 +192,51 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockAndMeasureMatchesLayout) {
     EXPECT_LT(extent(engine::TextAnchor::LowerLeft).x, 4);
     EXPECT_GT(extent(engine::TextAnchor::UpperRight).max().x, 195);
     EXPECT_GT(extent(engine::TextAnchor::UpperRight).max().y, 90);
+}
+
+// The atlas starts with a few rows and grows as glyphs are added; glyphs placed before keep
+// their uvs and pixels, and every uv maps onto the glyph's own pixels in the grown texture.
+TEST_F(TextLayoutTest, AtlasGrowsWithGlyphsAndEarlierGlyphsStayPut) {
+    const engine::Texture& atlas = *font->atlas();
+    const int firstRows = atlas.height;
+    EXPECT_LT(firstRows, atlas.width);
+    auto pixelsOf = [&](const engine::Glyph& g) {
+        const engine::Vector2 s = font->GlyphUvToAtlas();
+        const int x0 =
+            static_cast<int>(std::lround(g.uv.x * s.x * static_cast<float>(atlas.width)));
+        const int y0 =
+            static_cast<int>(std::lround(g.uv.y * s.y * static_cast<float>(atlas.height)));
+        const int w =
+            static_cast<int>(std::lround(g.uv.width * s.x * static_cast<float>(atlas.width)));
+        const int h =
+            static_cast<int>(std::lround(g.uv.height * s.y * static_cast<float>(atlas.height)));
+        EXPECT_LE(y0 + h, atlas.height);
+        std::vector<std::uint8_t> alpha;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                alpha.push_back(
+                    atlas
+                        .rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(atlas.width) +
+                               static_cast<std::size_t>(x)) *
+                                  4 +
+                              3]);
+        return alpha;
+    };
+    const engine::Glyph a = font->GetGlyph(U'A');
+    const std::vector<std::uint8_t> before = pixelsOf(a);
+    // Inside the outline the distance field is above the edge value.
+    EXPECT_GT(*std::max_element(before.begin(), before.end()), 200);
+    // Latin Extended, Greek and Cyrillic: far more than the first rows hold.
+    char32_t last = 0;
+    for (char32_t cp = 0x100; cp < 0x500 && atlas.height == firstRows; ++cp)
+        if (font->GetGlyph(cp).visible) last = cp;
+    ASSERT_GT(atlas.height, firstRows);
+    EXPECT_LE(atlas.height, atlas.width);
+    const engine::Glyph& again = font->GetGlyph(U'A');
+    EXPECT_EQ(again.uv.y, a.uv.y);
+    EXPECT_EQ(pixelsOf(again), before);
+    const std::vector<std::uint8_t> lastPixels = pixelsOf(font->GetGlyph(last));
+    EXPECT_GT(*std::max_element(lastPixels.begin(), lastPixels.end()), 200);
 }
 
 }  // namespace

@@ -360,8 +360,9 @@ void GlRenderer::BuildItems() {
     glyphUvScale_ = {1, 1};
     glyphTexture_ = 0;
     if (font_ != nullptr && !labels_.empty()) {
+        glyphUvScale_ = font_->GlyphUvToAtlas();
         if (const std::optional<Vector2> scale = painter_->atlas().SyncFont(font_->atlas())) {
-            glyphUvScale_ = *scale;
+            glyphUvScale_ = {glyphUvScale_.x * scale->x, glyphUvScale_.y * scale->y};
             glyphTexture_ = painter_->atlas().texture();
         } else {
             glyphTexture_ = textures_.Get(font_->atlas());

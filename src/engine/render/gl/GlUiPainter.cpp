@@ -159,10 +159,10 @@ void GlUiPainter::DrawText(const UiText& t) {
     glyphs_.clear();
     layout_.Layout(*font_, runs_, {t.rect, t.fontSize, t.alignment, t.wrap, t.lineSpacing},
                    glyphs_);
-    Vector2 uvScale{1, 1};
+    Vector2 uvScale = font_->GlyphUvToAtlas();
     if (const std::optional<Vector2> scale = atlas_.SyncFont(font_->atlas())) {
         SetTexture(atlas_.texture());
-        uvScale = *scale;
+        uvScale = {uvScale.x * scale->x, uvScale.y * scale->y};
     } else {
         SetTexture(textures_.Get(font_->atlas()));
     }
