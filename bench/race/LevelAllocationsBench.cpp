@@ -6,9 +6,9 @@
 //  - allocs/frame: allocations per level frame (the goal is 0);
 //  - frames_allocating: the share of level frames that allocate at all;
 //  - worst_frame: the most allocations one level frame made;
-//  - quiet_*: the same over the quiet level frames: those in which, as in the frame before,
-//    no object was created, destroyed, re-parented, shown or hidden (no pick-up, return,
-//    knock-down or stand-up);
+//  - quiet_*: the same over the quiet level frames: those in which, as in the two frames
+//    before, no object was created, destroyed, re-parented, shown or hidden (no pick-up,
+//    return, knock-down or stand-up);
 //  - setup_allocs/level: what a level's creation and set-up cost, for scale.
 // With SPLOTCHLY_BENCH_WATCH set, every allocation in a level frame calls
 // bench_allocation_watched(), for a debugger's breakpoint (scripts/alloc-sites runs one).
@@ -85,7 +85,7 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
         double createdAt = 0;
         bool inSetup = false;
         std::uint64_t fingerprint = 0;
-        bool changedBefore = true;
+        int unchangedFrames = 0;
         while (!done && !engine.quitRequested()) {
             const LevelController* level = nullptr;
             if (GameManager* hub = GameManager::Instance.Get())
@@ -105,9 +105,11 @@ void PlayLevels(std::uint64_t seed, int levels, Tally& tally) {
             bench::WatchAllocations(false);
             const std::uint64_t now = Fingerprint(engine.activeScene());
             const bool changed = now != fingerprint;
-            const bool quiet = !changed && !changedBefore;
+            // Physics looks again at its next fixed step or query, which may come two frames
+            // after the change (the fixed step is longer than a frame).
+            unchangedFrames = changed ? 0 : unchangedFrames + 1;
+            const bool quiet = unchangedFrames >= 3;
             fingerprint = now;
-            changedBefore = changed;
             if (setup) tally.setupAllocations += made;
             // A frame that decides the level shows the result card: not a level frame.
             if (!playing || level->isLevelOver) continue;

@@ -19,6 +19,8 @@ void WalkGrid::Clear(const Def& def) {
     blocked_.assign(cells, 0);
     // Room for the planning lists of a long path up front, so that planning in play does
     // not grow them each time a path is longer than any before.
+    cost_.reserve(cells);
+    cameFrom_.reserve(cells);
     cells_.reserve(cells);
     open_.reserve(2 * cells);
 }

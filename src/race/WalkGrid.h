@@ -41,6 +41,8 @@ public:
     void Path(engine::Vector3 from, engine::Vector3 to, std::vector<engine::Vector3>& legs) const;
 
     const Def& def() const { return def_; }
+    // Cells of the grid, the most waypoints a path can have.
+    std::size_t cellCount() const { return static_cast<std::size_t>(width_ * depth_); }
 
 private:
     int Index(int ix, int iz) const { return iz * width_ + ix; }

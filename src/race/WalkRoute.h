@@ -16,7 +16,12 @@ class LevelHub;
 // reached even though the grid keeps runners a little away from it.
 class WalkRoute {
 public:
-    WalkRoute(engine::Ref<LevelHub> hub, WalkGrid::Def area) : hub_(hub), area_(area) {}
+    // The grid's lists and the route's own get their room here, when the scene is built,
+    // not at a level's first route.
+    WalkRoute(engine::Ref<LevelHub> hub, WalkGrid::Def area) : hub_(hub), area_(area) {
+        grid_.Clear(area_);
+        path_.reserve(grid_.cellCount());
+    }
 
     // The point to walk to next from `from` on the way to `goal`; `now` in seconds.
     engine::Vector3 Next(engine::Vector3 from, engine::Vector3 goal, double now);

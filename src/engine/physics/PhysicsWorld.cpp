@@ -96,6 +96,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     impl_->bodies.push_back({Ref<Rigidbody>(body), body.physicsId_});
     impl_->dirty = true;
     impl_->ownersStale = true;
+    impl_->bodyHostsStale = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
@@ -110,6 +111,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.slot_ = -1;
     impl_->dirty = true;
     impl_->ownersStale = true;
+    impl_->bodyHostsStale = true;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& body) {
@@ -241,6 +243,10 @@ void PhysicsWorld::Impl::SyncPoses() {
         // A scale tween (a bucket's pop) changes the shape: rebuilt before the next step.
         if (StandaloneKey(*c, s->key.id).dims != s->key.dims) dirty = true;
         if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
+        if (s->solidLeaf != nullptr) {
+            btDbvtVolume bounds = SolidBounds(*s->object);
+            solidStatics.update(s->solidLeaf, bounds);
+        }
         aabbsStale = true;
     }
     syncedPoseEpoch = scene.poseEpoch();
@@ -309,6 +315,36 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 
 }  // namespace
 
+void PhysicsWorld::Impl::SolidRayTest(const btVector3& from, const btVector3& to,
+                                      btCollisionWorld::RayResultCallback& callback) {
+    // What btCollisionWorld::rayTest does, over the solid statics alone.
+    struct Leaves : btDbvt::ICollide {
+        btTransform fromPose, toPose;
+        btCollisionWorld::RayResultCallback* result = nullptr;
+        void Process(const btDbvtNode* leaf) override {
+            if (result->m_closestHitFraction == btScalar(0)) return;
+            auto* object = static_cast<btCollisionObject*>(leaf->data);
+            if (!result->needsCollision(object->getBroadphaseHandle())) return;
+            btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(),
+                                            object->getWorldTransform(), *result);
+        }
+    } leaves;
+    leaves.fromPose = btTransform(btMatrix3x3::getIdentity(), from);
+    leaves.toPose = btTransform(btMatrix3x3::getIdentity(), to);
+    leaves.result = &callback;
+    btVector3 dir = to - from;
+    dir.normalize();
+    btVector3 inverse;
+    unsigned signs[3];
+    for (int i = 0; i < 3; ++i) {
+        inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+        signs[i] = inverse[i] < 0 ? 1u : 0u;
+    }
+    const btVector3 none(0, 0, 0);
+    solidStatics.rayTestInternal(solidStatics.m_root, from, to, inverse, signs, dir.dot(to - from),
+                                 none, none, rayStack, leaves);
+}
+
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,
                                                 float maxDistance, RaycastQuery query) {
     const Vector3 dir = direction.normalized();
@@ -322,7 +358,10 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     }
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     RayCallback callback(from, to, query);
-    impl_->world.rayTest(from, to, callback);
+    if (query.staticOnly && !query.hitTriggers)
+        impl_->SolidRayTest(from, to, callback);
+    else
+        impl_->world.rayTest(from, to, callback);
     if (!callback.hasHit()) return std::nullopt;
     const auto* info = static_cast<const ObjectInfo*>(callback.m_collisionObject->getUserPointer());
     const std::size_t index =

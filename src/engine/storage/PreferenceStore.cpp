@@ -20,6 +20,11 @@ namespace fs = std::filesystem;
 // Bumped whenever the table layout changes; a file with another version is not ours.
 constexpr int kSchemaVersion = 1;
 
+// The one object of a store file, in the words SQLite keeps of it.
+constexpr char kCreateTable[] =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
+    " WITHOUT ROWID";
+
 // How a value is tagged in the `kind` column.
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -124,7 +129,7 @@ Failure LoadRows(sqlite3* db, ValueMap& out) {
     return {};
 }
 
-// True when the table has exactly the columns this store writes.
+// True when the table has exactly the columns this store writes, which is all a read needs.
 bool HasOurTable(sqlite3* db) {
     int code = SQLITE_OK;
     Statement st = Prepare(db, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid", code);
@@ -135,6 +140,23 @@ bool HasOurTable(sqlite3* db) {
         names += ',';
     }
     return names == "key,kind,value,";
+}
+
+// True when the file holds the table this store creates and nothing else. The same columns
+// are not enough to write: a constraint or trigger of another making can fail every save,
+// and another unique index makes a save drop rows.
+bool HasOnlyOurTable(sqlite3* db) {
+    int code = SQLITE_OK;
+    Statement st = Prepare(db, "SELECT type, name, sql FROM sqlite_master", code);
+    if (code != SQLITE_OK) return false;
+    int objects = 0;
+    bool ours = false;
+    while (sqlite3_step(st.get()) == SQLITE_ROW) {
+        ++objects;
+        ours = ColumnText(st.get(), 0) == "table" && ColumnText(st.get(), 1) == "prefs" &&
+               ColumnText(st.get(), 2) == kCreateTable;
+    }
+    return objects == 1 && ours;
 }
 
 std::string UtcStamp() {
@@ -184,7 +206,7 @@ struct PreferenceStore::Database {
         }
         if (code != SQLITE_OK) return SqlFailure(db(), code, "reading the layout");
         const bool fresh = version == "0" && objects == "0";
-        if (!fresh && (version != std::to_string(kSchemaVersion) || !HasOurTable(db()))) {
+        if (!fresh && (version != std::to_string(kSchemaVersion) || !HasOnlyOurTable(db()))) {
             return {Fault::BadFile, "the file is a database of another layout"};
         }
         ValueMap loaded;
@@ -209,13 +231,10 @@ struct PreferenceStore::Database {
         if (code != SQLITE_OK) return SqlFailure(db(), code, "setting synchronous mode");
 
         if (fresh) {
-            code = sqlite3_exec(db(),
-                                "BEGIN IMMEDIATE;"
-                                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
-                                " kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
-                                "PRAGMA user_version=1;"
-                                "COMMIT;",
-                                nullptr, nullptr, nullptr);
+            const std::string create = std::string("BEGIN IMMEDIATE;") + kCreateTable +
+                                       ";PRAGMA user_version=" + std::to_string(kSchemaVersion) +
+                                       ";COMMIT;";
+            code = sqlite3_exec(db(), create.c_str(), nullptr, nullptr, nullptr);
             if (code != SQLITE_OK) {
                 Failure f = SqlFailure(db(), code, "creating the table");
                 sqlite3_exec(db(), "ROLLBACK", nullptr, nullptr, nullptr);

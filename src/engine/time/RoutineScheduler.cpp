@@ -165,6 +165,12 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, std::st
     std::unique_ptr<Entry> entry;
     if (spare_.empty()) {
         entry = std::make_unique<Entry>();
+        // Both lists can hold every entry there is, so neither grows later when routines
+        // end (the spares) or start again (the running ones).
+        ++entryCount_;
+        for (auto* list : {&entries_, &spare_})
+            if (list->capacity() < entryCount_)
+                list->reserve(std::max(entryCount_, 2 * list->capacity()));
     } else {
         entry = std::move(spare_.back());
         spare_.pop_back();

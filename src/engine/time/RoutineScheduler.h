@@ -61,6 +61,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     // Entries of ended routines, kept for the next ones.
     std::vector<std::unique_ptr<Entry>> spare_;
+    // Entries made so far, running or spare.
+    std::size_t entryCount_ = 0;
     std::uint64_t nextId_ = 1;
     bool needsCompact_ = false;
     int stepping_ = 0;

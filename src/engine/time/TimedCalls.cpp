@@ -29,6 +29,8 @@ void TimedCalls::Add(Component& owner, std::string_view name, float delay, float
     e.repeating = repeating;
     e.order = nextOrder_++;
     entries_.push_back(std::move(e));
+    // The step's list of due calls can hold every call there is: it never grows in a step.
+    if (due_.capacity() < entries_.capacity()) due_.reserve(entries_.capacity());
 }
 
 std::string_view TimedCalls::Intern(std::string_view name) {

@@ -155,6 +155,11 @@ std::uint32_t TweenSystem::Allocate(TweenSlot::Kind kind, float duration) {
     } else {
         index = static_cast<std::uint32_t>(slots_.size());
         slots_.push_back(std::make_unique<TweenSlot>());
+        // The free and active lists can hold every slot there is, so neither grows later
+        // as tweens end and start again.
+        for (auto* list : {&free_, &active_})
+            if (list->capacity() < slots_.size())
+                list->reserve(std::max(slots_.size(), 2 * list->capacity()));
     }
     TweenSlot& s = *slots_[index];
     s = TweenSlot{};

@@ -316,6 +316,65 @@ TEST_F(WakeAndHierarchyTest, ColliderReparentedAwayFromItsBodyStopsMovingWithIt)
     EXPECT_NEAR(hit->point.y, 3.5f, 1e-3f);
 }
 
+// Rays for static walls only skip triggers and bodies in front of the wall, and follow the
+// walls as they come, move and go between steps.
+TEST_F(WakeAndHierarchyTest, StaticOnlyRaysSeeOnlyTheStaticWallsOfTheMoment) {
+    const RaycastQuery walls{.staticOnly = true};
+    auto& trigger = Make("trigger", {3, 0, 0});
+    trigger.AddComponent<BoxCollider>(BoxColliderDef{.size = {1, 4, 4}, .isTrigger = true});
+    Ball("ball", {4.5f, 0, 0});
+    auto& wall = StaticBox("wall", {8, 0, 10}, {1, 4, 4});  // beside the ray
+    auto hitX = [&] {
+        const auto hit = world().Raycast({0, 0, 0}, Vector3::right(), 20, walls);
+        return hit ? hit->point.x : -1.0f;
+    };
+    EXPECT_EQ(hitX(), -1.0f);
+    wall.transform().SetPosition({12, 0, 0});  // into its way
+    EXPECT_NEAR(hitX(), 11.5f, 1e-3f);
+    wall.SetActive(false);
+    EXPECT_EQ(hitX(), -1.0f);
+    wall.SetActive(true);
+    auto& nearer = StaticBox("nearer", {6, 0, 0}, {1, 4, 4});
+    EXPECT_NEAR(hitX(), 5.5f, 1e-3f);
+    scene().Destroy(nearer);
+    Steps(1);
+    EXPECT_NEAR(hitX(), 11.5f, 1e-3f);
+    // The same ray with triggers and bodies allowed meets the trigger first.
+    const auto any = world().Raycast({0, 0, 0}, Vector3::right(), 20, {.hitTriggers = true});
+    ASSERT_TRUE(any.has_value());
+    EXPECT_EQ(any->collider.Get(), trigger.GetComponent<BoxCollider>());
+}
+
+// A collider switched off and on again comes back as it is now, not as it left: a wall
+// that grew, moved or became a trigger while away is met as such.
+TEST_F(WakeAndHierarchyTest, AColliderBackFromBeingSwitchedOffIsMetAsItIsNow) {
+    auto& wall = StaticBox("wall", {5, 0, 0}, {1, 4, 4});
+    auto& box = *wall.GetComponent<BoxCollider>();
+    auto hitX = [&](RaycastQuery query = {}) {
+        const auto hit = world().Raycast({0, 0, 0}, Vector3::right(), 20, query);
+        return hit ? hit->point.x : -1.0f;
+    };
+    EXPECT_NEAR(hitX(), 4.5f, 1e-3f);
+    for (int round = 0; round < 2; ++round) {  // the second time from the kept entry
+        box.SetEnabled(false);
+        EXPECT_EQ(hitX(), -1.0f);
+        box.SetEnabled(true);
+        EXPECT_NEAR(hitX(), 4.5f, 1e-3f);
+    }
+    box.SetEnabled(false);
+    EXPECT_EQ(hitX(), -1.0f);  // gone from the world meanwhile
+    box.SetSize({3, 4, 4});
+    wall.transform().SetPosition({7, 0, 0});
+    box.SetEnabled(true);
+    EXPECT_NEAR(hitX(), 5.5f, 1e-3f);
+    box.SetEnabled(false);
+    EXPECT_EQ(hitX(), -1.0f);
+    box.SetTrigger(true);
+    box.SetEnabled(true);
+    EXPECT_EQ(hitX(), -1.0f);
+    EXPECT_NEAR(hitX({.hitTriggers = true}), 5.5f, 1e-3f);
+}
+
 // A collider's body can come and go with the hierarchy untouched: a body switched on over a
 // static collider makes it part of the body, which a wall then stops; once the body is off
 // again the collider is static, and stays where its object is put.

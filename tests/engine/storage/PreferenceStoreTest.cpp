@@ -146,6 +146,20 @@ TEST_F(PreferenceStoreTest, UnreadableFilesAreMovedAsideAndTheStoreStartsEmpty) 
          }},
         {"unknown kind",
          [](const fs::path& p) { MakeForeignDatabase(p, "INSERT INTO prefs VALUES('x', 9, 1);"); }},
+        // Our columns, but every save would fail.
+        {"a trigger of another making",
+         [](const fs::path& p) {
+             MakeForeignDatabase(
+                 p,
+                 "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'no'); END;");
+         }},
+        {"a constraint of another making",
+         [](const fs::path& p) {
+             fs::remove(p);
+             MakeForeignDatabase(p,
+                                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER "
+                                 "NOT NULL, value CHECK(0)) WITHOUT ROWID; PRAGMA user_version=1;");
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

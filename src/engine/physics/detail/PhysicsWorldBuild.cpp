@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/Debug.h"
 #include "engine/math/Mathf.h"
@@ -49,14 +50,40 @@ PhysicsWorld::Impl::~Impl() {
     for (auto& j : jointEntries)
         if (j->inWorld) world.removeConstraint(j->constraint.get());
     for (auto& s : solos)
-        if (s->inWorld) world.removeCollisionObject(s->object.get());
+        if (s->inWorld) RemoveSolo(*s);
     for (auto& e : bodySlots)
         if (e && e->inWorld) world.removeRigidBody(e->body.get());
 }
 
+void PhysicsWorld::Impl::AddSolo(SoloEntry& s) {
+    world.addCollisionObject(s.object.get());
+    s.inWorld = true;
+    if (s.info.motion == Motion::Static && !s.info.trigger)
+        s.solidLeaf = solidStatics.insert(SolidBounds(*s.object), s.object.get());
+}
+
+void PhysicsWorld::Impl::RemoveSolo(SoloEntry& s) {
+    world.removeCollisionObject(s.object.get());
+    s.inWorld = false;
+    if (s.solidLeaf != nullptr) solidStatics.remove(std::exchange(s.solidLeaf, nullptr));
+}
+
+btDbvtVolume PhysicsWorld::Impl::SolidBounds(const btCollisionObject& object) {
+    // The broadphase's own bounds, so that a ray grazing a corner meets the same shapes.
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    return btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+}
+
 Rigidbody* PhysicsWorld::Impl::OwnerOf(const Collider& c) {
     if (c.shape() == Collider::Shape::Plane) return nullptr;  // endless, so always static
+    if (bodyHostsStale) {
+        bodyHosts.clear();
+        for (const BodyRecord& r : bodies)
+            if (const Rigidbody* rb = r.ref.Get()) bodyHosts.push_back(&rb->transform());
+        bodyHostsStale = false;
+    }
     for (const Transform* t = &c.transform(); t != nullptr; t = t->parent()) {
+        if (std::find(bodyHosts.begin(), bodyHosts.end(), t) == bodyHosts.end()) continue;
         Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
         if (rb != nullptr && rb->physicsId_ != 0) return rb;
     }
@@ -285,6 +312,7 @@ void PhysicsWorld::Impl::Refresh() {
         bodies.erase(bodies.begin() + static_cast<std::ptrdiff_t>(i));
         dirty = true;
         ownersStale = true;
+        bodyHostsStale = true;
     }
     for (std::size_t i = 0; i < joints.size();) {
         CharacterJoint* j = joints[i].ref.Get();
@@ -405,16 +433,38 @@ void PhysicsWorld::Impl::Refresh() {
             continue;
         }
         if (w.owner != nullptr) wantedInfo.body = Ref<Rigidbody>(*w.owner);
-        wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
-        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
-        s = std::make_unique<SoloEntry>();
-        s->key = key;
-        s->info = std::move(wantedInfo);
-        s->shape = MakeShape(key);
-        s->object = std::make_unique<btCollisionObject>();
-        s->object->setCollisionShape(s->shape.get());
+        if (s && s->inWorld) RemoveSolo(*s);
+        // A collider switched off and on again (a bucket picked up and put back) takes back
+        // the entry it left, with its shape and Bullet object, when nothing else changed.
+        auto parked = s ? parkedSolos.end()
+                        : std::find_if(parkedSolos.begin(), parkedSolos.end(), [&](const auto& p) {
+                              const ObjectInfo& i = p->info;
+                              return i.colliders.front().collider.Get() == w.collider &&
+                                     p->key.kind == key.kind && p->key.dims == key.dims &&
+                                     i.motion == wantedInfo.motion &&
+                                     i.trigger == wantedInfo.trigger &&
+                                     i.layer == wantedInfo.layer && i.bodyId == wantedInfo.bodyId &&
+                                     i.group == wantedInfo.group;
+                          });
+        if (parked != parkedSolos.end()) {
+            s = std::move(*parked);
+            *parked = std::move(parkedSolos.back());
+            parkedSolos.pop_back();
+            s->key = key;
+            s->info.bodySlot = wantedInfo.bodySlot;
+            s->info.body = wantedInfo.body;
+            s->info.colliders.front().id = w.id;
+        } else {
+            wantedInfo.colliders.push_back({Ref<Collider>(*w.collider), w.id});
+            s = std::make_unique<SoloEntry>();
+            s->key = key;
+            s->info = std::move(wantedInfo);
+            s->shape = MakeShape(key);
+            s->object = std::make_unique<btCollisionObject>();
+            s->object->setCollisionShape(s->shape.get());
+            s->object->setUserPointer(&s->info);
+        }
         s->object->setWorldTransform(StandalonePose(*w.collider));
-        s->object->setUserPointer(&s->info);
         int flags = s->info.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
                                                      : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (s->info.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
@@ -425,12 +475,20 @@ void PhysicsWorld::Impl::Refresh() {
         const bool sleeps = s->info.motion == Motion::Static;
         s->object->forceActivationState(sleeps ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
         s->poseVersion = w.collider->transform().poseVersion();
-        world.addCollisionObject(s->object.get());
-        s->inWorld = true;
+        AddSolo(*s);
         kept.push_back(std::move(s));
     }
-    for (auto& s : solos)
-        if (s && s->inWorld) world.removeCollisionObject(s->object.get());
+    // Entries of colliders that left wait for them to come back; those of colliders that are
+    // gone for good go.
+    std::erase_if(parkedSolos, [](const auto& p) {
+        return p->info.colliders.front().collider.Get() == nullptr;
+    });
+    for (auto& s : solos) {
+        if (!s) continue;
+        if (s->inWorld) RemoveSolo(*s);
+        if (s->info.colliders.front().collider.Get() != nullptr)
+            parkedSolos.push_back(std::move(s));
+    }
     solos.swap(kept);
     kept.clear();
 

@@ -155,12 +155,23 @@ void PhysicsWorld::Impl::CollectTrigger(const btCollisionObject& a, const btColl
         return std::min(n, static_cast<int>(info.colliders.size()));
     };
     const int na = count(*ia, a), nb = count(*ib, b);
+    // Parts whose bounds stand clearly farther apart than the holding distance are let go
+    // without measuring (the slack keeps the measured answer, which is never that far off).
+    constexpr float kClear = kHoldDistance + 0.01f;
+    const btVector3 clear(kClear, kClear, kClear);
     for (int ka = 0; ka < na; ++ka) {
         btTransform poseA;
         const btConvexShape* shapeA = parts(a, ka, poseA);
+        btVector3 minA, maxA;
+        shapeA->getAabb(poseA, minA, maxA);
+        minA -= clear;
+        maxA += clear;
         for (int kb = 0; kb < nb; ++kb) {
             btTransform poseB;
             const btConvexShape* shapeB = parts(b, kb, poseB);
+            btVector3 minB, maxB;
+            shapeB->getAabb(poseB, minB, maxB);
+            if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) continue;
             // The distance of the cores less both margins; cores that overlap are deeper
             // than any threshold here, and need no depth.
             btGjkEpaSolver2::sResults result;

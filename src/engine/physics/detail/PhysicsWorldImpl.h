@@ -88,6 +88,7 @@ struct SoloEntry {
     ShapeKey key;
     std::uint64_t poseVersion = 0;
     bool inWorld = false;
+    btDbvtNode* solidLeaf = nullptr;  // its leaf among the solid statics, if it is one
 };
 
 struct JointEntry {
@@ -144,8 +145,15 @@ struct PhysicsWorld::Impl {
         bool trigger = false;
     };
     bool Place(std::uint64_t colliderId, PlacedShape& out) const;
+    // Casts a ray against the solid statics only.
+    void SolidRayTest(const btVector3& from, const btVector3& to,
+                      btCollisionWorld::RayResultCallback& callback);
     void DeliverEvents();
 
+    // A standalone entry goes into (or out of) the world and the solid statics.
+    void AddSolo(physics_detail::SoloEntry& s);
+    void RemoveSolo(physics_detail::SoloEntry& s);
+    static btDbvtVolume SolidBounds(const btCollisionObject& object);
     void DepartCollider(std::uint64_t id);
     void MarkEntered(std::uint64_t a, std::uint64_t b, bool sideA);
     void RebuildBody(physics_detail::BodyEntry& e, Rigidbody& rb,
@@ -155,8 +163,8 @@ struct PhysicsWorld::Impl {
     void RemoveBodyEntry(int slot);
     physics_detail::BodyEntry* EntryOf(const Rigidbody& rb) const;
     // The nearest registered body on the collider's object or an ancestor, and its id (0 for none).
-    static Rigidbody* OwnerOf(const Collider& c);
-    static std::uint64_t OwnerId(const Collider& c);
+    Rigidbody* OwnerOf(const Collider& c);
+    std::uint64_t OwnerId(const Collider& c);
     bool ShouldCollide(const physics_detail::ObjectInfo& a,
                        const physics_detail::ObjectInfo& b) const;
     float DampingFor(float drag) const;
@@ -189,6 +197,10 @@ struct PhysicsWorld::Impl {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    // Static solid colliders once more, on their own: rays for walls only (static, no
+    // triggers) need not walk past every trigger and moving body in the broadphase.
+    btDbvt solidStatics;
+    btAlignedObjectArray<const btDbvtNode*> rayStack;
     Filter filter;
     Vector3 gravity{0, -9.81f, 0};
     std::array<std::uint32_t, 32> ignoredLayers{};  // bit b of entry a: layers a and b do not touch
@@ -235,6 +247,10 @@ struct PhysicsWorld::Impl {
     // with a body coming or going: while neither happened, rebuilds reuse the owners found.
     std::uint64_t ownersStructure = ~0ull;
     bool ownersStale = true;
+    // The objects that hold a registered body, so that looking for a collider's body asks
+    // only those of its ancestors for their components (remade once the bodies change).
+    std::vector<const Transform*> bodyHosts;
+    bool bodyHostsStale = true;
     std::uint64_t seenStructure = ~0ull;  // the scene's structure version last looked at
     // The scene's pose epoch when SyncPoses last compared every body and collider with its
     // transform (none set when the world was rebuilt or re-registered since).
@@ -252,6 +268,8 @@ struct PhysicsWorld::Impl {
     std::vector<WantedBody> wantedBodies;
     std::vector<WantedSolo> wantedSolos;
     std::vector<std::unique_ptr<physics_detail::SoloEntry>> keptSolos;
+    // Out of the world: the entries of standalone colliders that left, until they return.
+    std::vector<std::unique_ptr<physics_detail::SoloEntry>> parkedSolos;
     std::vector<std::unique_ptr<physics_detail::JointEntry>> keptJointEntries;
     bool aabbsStale = true;  // Bullet's bounds lag behind poses until the next update
 };
