@@ -69,18 +69,22 @@ void BucketDressing::Update() {
     }
 }
 
+// Sides of the pail's round parts: a level shows a couple of hundred pails a few dozen pixels
+// wide, and the driver's memory and time grow with every triangle drawn.
+constexpr int kSides = 12;
+
 BucketBuilder::BucketBuilder()
     : body_(std::make_shared<engine::Mesh>()),
       handle_(std::make_shared<engine::Mesh>()),
-      disc_(engine::MeshFactory::Disc(0.6f, 24)),
+      disc_(engine::MeshFactory::Disc(0.6f, kSides)),
       metal_(engine::Material::Create(engine::ShaderKind::Lit, Color(0.82f, 0.84f, 0.88f))) {
     body_->name = "BucketBody";
-    body_->Append(*engine::MeshFactory::Cylinder(0.3f, 0.5f, 20), {0, 0.25f, 0});
-    body_->Append(*engine::MeshFactory::Cylinder(0.27f, 0.02f, 20), {0, 0.52f, 0});
-    body_->Append(*engine::MeshFactory::Sphere(0.07f, 8, 6), {0.3f, 0.36f, 0.05f});
+    body_->Append(*engine::MeshFactory::Cylinder(0.3f, 0.5f, kSides), {0, 0.25f, 0});
+    body_->Append(*engine::MeshFactory::Cylinder(0.27f, 0.02f, kSides), {0, 0.52f, 0});
+    body_->Append(*engine::MeshFactory::Sphere(0.07f, 6, 4), {0.3f, 0.36f, 0.05f});
     handle_->name = "BucketHandle";
     const auto bar = engine::MeshFactory::Box();
-    handle_->Append(*engine::MeshFactory::Cylinder(0.335f, 0.07f, 20), {0, 0.5f, 0});
+    handle_->Append(*engine::MeshFactory::Cylinder(0.335f, 0.07f, kSides), {0, 0.5f, 0});
     for (float side : {-1.0f, 1.0f})
         handle_->Append(*bar, {side * 0.3f, 0.68f, 0}, {0.035f, 0.36f, 0.035f});
     handle_->Append(*bar, {0, 0.85f, 0}, {0.64f, 0.045f, 0.045f});
