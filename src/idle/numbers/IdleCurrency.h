@@ -74,7 +74,7 @@ public:
         // mantissa; positive doubles order as their bit patterns do.
         const auto l = std::bit_cast<std::uint64_t>(left.Value);
         const auto r = std::bit_cast<std::uint64_t>(right.Value);
-        if (PositiveNormal(l) & PositiveNormal(r)) {
+        if (int{PositiveNormal(l)} & int{PositiveNormal(r)}) {
             const int byExp = (left.Exp > right.Exp) - (left.Exp < right.Exp);
             return byExp != 0 ? byExp : (l > r) - (l < r);
         }
@@ -183,7 +183,7 @@ public:
     friend bool operator==(const IdleCurrency& a, const IdleCurrency& b) {
         const auto l = std::bit_cast<std::uint64_t>(a.Value);
         const auto r = std::bit_cast<std::uint64_t>(b.Value);
-        if (PositiveNormal(l) & PositiveNormal(r)) return (l == r) & (a.Exp == b.Exp);
+        if (int{PositiveNormal(l)} & int{PositiveNormal(r)}) return (l == r) & (a.Exp == b.Exp);
         return CompareOtherShapes(a, b) == 0;
     }
     friend bool operator!=(const IdleCurrency& a, const IdleCurrency& b) { return !(a == b); }
