@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "alloc/CountingNew.h"
+#include "AllocationCounter.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectPool.h"
@@ -81,9 +81,9 @@ TEST_F(SteadyFramesTest, PooledEffectsRoutinesAndTimedCallsAllocateNothingOnceWa
     const int pooled = pool.takenCount() + pool.idleCount();
     std::uint64_t total = 0, worst = 0;
     for (int frame = 0; frame < 10 * 60; ++frame) {
-        const std::uint64_t before = alloc_test::Allocations();
+        const std::uint64_t before = bench::AllocationCount();
         Frames(1);
-        const std::uint64_t made = alloc_test::Allocations() - before;
+        const std::uint64_t made = bench::AllocationCount() - before;
         total += made;
         worst = std::max(worst, made);
     }
