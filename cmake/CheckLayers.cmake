@@ -3,7 +3,7 @@
 #  - engine code that includes a game or app folder (the engine knows nothing of the game);
 #  - code outside engine/ and app/ that includes a private engine header (engine/*/detail,
 #    engine/render/gl, engine/platform/desktop);
-#  - code outside core/hub, scenes/ and app/ that includes core/hub (lower folders reach the
+#  - code outside hub/, scenes/ and app/ that includes hub/ (lower folders reach the
 #    hub through ports they own);
 #  - code outside app/ that includes app/;
 #  - a cycle among the game's folders (one node per folder holding sources, an edge for each
@@ -15,7 +15,7 @@ if(NOT DEFINED SOURCE_ROOT)
 endif()
 get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
 
-set(GAME_TOPS core race screens idle services toolkit scenes)
+set(GAME_TOPS core hub race screens idle services toolkit scenes)
 set(ALL_TOPS engine app ${GAME_TOPS})
 
 file(GLOB_RECURSE FILES RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.hpp"
@@ -60,9 +60,9 @@ foreach(file IN LISTS FILES)
        AND target MATCHES "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/desktop/")
       list(APPEND VIOLATIONS "${where}: a private engine header (use the subsystem's public headers)")
     endif()
-    if(target MATCHES "^core/hub/" AND NOT dir MATCHES "^core/hub(/|$)"
+    if(target_top STREQUAL "hub" AND NOT top STREQUAL "hub"
        AND NOT top STREQUAL "scenes" AND NOT top STREQUAL "app")
-      list(APPEND VIOLATIONS "${where}: only the hub, scenes and the app include core/hub (reach the hub through a port this folder owns)")
+      list(APPEND VIOLATIONS "${where}: only the hub, scenes and the app include hub/ (reach the hub through a port this folder owns)")
     endif()
     if(target_top STREQUAL "app" AND NOT top STREQUAL "app")
       list(APPEND VIOLATIONS "${where}: only the app includes app/")

@@ -5,9 +5,6 @@
 #include <string_view>
 
 #include "core/data/Constants.h"
-#include "core/hub/GameDatabase.h"
-#include "core/hub/GameManager.h"
-#include "core/hub/GameStartFromHere.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/ObjectPool.h"
@@ -22,6 +19,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "hub/GameDatabase.h"
+#include "hub/GameManager.h"
+#include "hub/GameStartFromHere.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
 #include "idle/screens/IdleHub.h"
@@ -189,7 +189,7 @@ void BuildScreens(Scene& s, Parts& p) {
 std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     auto parts = std::make_shared<Parts>();
     parts->options = options;
-    // Weights follow what each step costs (bench/core/hub/StartupBench.cpp).
+    // Weights follow what each step costs (bench/hub/StartupBench.cpp).
     return {
         {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
         // The sound controller's clips are synthesised here: the heaviest step.

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/hub/GameManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Button.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/GameManager.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
 #include "scenes/ResultScreens.h"

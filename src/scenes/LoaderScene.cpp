@@ -1,6 +1,5 @@
 #include "scenes/LoaderScene.h"
 
-#include "core/hub/GameInit.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hub/GameInit.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/GameArt.h"
 #include "scenes/ui/UiKit.h"

@@ -22,7 +22,6 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/WallClock.h"
-#include "core/hub/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Scene.h"
@@ -30,6 +29,7 @@
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "hub/GameManager.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"

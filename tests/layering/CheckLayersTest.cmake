@@ -11,9 +11,9 @@ endif()
 set(expected
   "src/engine/log/GameAware.h: #include \"core/data/A.h\": the engine must not include"
   "src/race/Car.h: #include \"engine/render/gl/GlRenderer.h\": a private engine header"
-  "src/race/Car.h: #include \"core/hub/Hub.h\": only the hub, scenes and the app include core/hub"
+  "src/race/Car.h: #include \"hub/Hub.h\": only the hub, scenes and the app include hub/"
   "folder cycle: core/data -> idle/economy -> core/data"
-  "folder cycle: core/hub -> race -> core/hub")
+  "folder cycle: hub -> race -> hub")
 foreach(line IN LISTS expected)
   string(FIND "${out}" "${line}" at)
   if(at LESS 0)

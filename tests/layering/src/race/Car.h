@@ -1,3 +1,3 @@
 #pragma once
-#include "core/hub/Hub.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "hub/Hub.h"

@@ -1,4 +1,4 @@
-#include "core/hub/GameManager.h"
+#include "hub/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 #include "core/data/DataManager.h"
 #include "core/data/DurationText.h"
 #include "core/data/WallClock.h"
-#include "core/hub/GameDatabase.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -19,6 +18,7 @@
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "hub/GameDatabase.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/OfflineEnergyView.h"

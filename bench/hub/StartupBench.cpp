@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../AllocationCounter.h"
+#include "../AllocationCounter.h"
 #include "core/data/DataManager.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"

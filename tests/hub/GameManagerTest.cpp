@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/data/DataManager.h"
-#include "core/hub/GameDatabase.h"
-#include "core/hub/GameManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/log/Debug.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
+#include "hub/GameDatabase.h"
+#include "hub/GameManager.h"
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
 #include "screens/ScreenHub.h"

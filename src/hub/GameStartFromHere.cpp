@@ -1,4 +1,4 @@
-#include "core/hub/GameStartFromHere.h"
+#include "hub/GameStartFromHere.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,9 +7,9 @@
 #include "core/data/DataManager.h"
 #include "core/data/DateText.h"
 #include "core/data/WallClock.h"
-#include "core/hub/GameDatabase.h"
-#include "core/hub/GameManager.h"
 #include "engine/log/Debug.h"
+#include "hub/GameDatabase.h"
+#include "hub/GameManager.h"
 #include "idle/screens/GameplayView.h"
 #include "screens/MainScreenView.h"
 #include "screens/SettingView.h"

@@ -1,4 +1,4 @@
-#include "core/hub/GameDatabase.h"
+#include "hub/GameDatabase.h"
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"

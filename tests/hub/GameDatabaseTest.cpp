@@ -2,8 +2,8 @@
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
-#include "core/hub/GameDatabase.h"
 #include "engine/log/Debug.h"
+#include "hub/GameDatabase.h"
 #include "support/BoundStore.h"
 #include "support/EngineFixture.h"
 

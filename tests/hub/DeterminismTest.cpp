@@ -12,11 +12,11 @@
 #include <string>
 
 #include "core/data/WallClock.h"
-#include "core/hub/GameManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "hub/GameManager.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"

@@ -1,4 +1,4 @@
-#include "core/hub/GameInit.h"
+#include "hub/GameInit.h"
 
 #include <algorithm>
 #include <string>
