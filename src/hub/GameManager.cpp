@@ -116,12 +116,13 @@ void GameManager::FillIdlePort() {
 void GameManager::Update() {
     auto* input = engine().FindModule<engine::Input>();
     if (input == nullptr || !input->GetBackKeyDown()) return;
+    engine::Debug::Log("Return from the game");
     // The popup answers the back key itself in this frame (OK closes a message). Raising
-    // the exit confirmation over it would depend on which of the two ran first.
+    // the exit confirmation over it would depend on which of the two ran first; over the
+    // exit question itself it would only ask the same again.
     if (auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>();
         popup != nullptr && popup->WasShowingAtBackKey())
         return;
-    engine::Debug::Log("Return from the game");
     ShowExitPopup();
 }
 

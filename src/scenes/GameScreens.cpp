@@ -100,6 +100,7 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
     UiKit::Label(pill.transform(), "TAP TO START", kCentre, {470, 120}, {50, 0}, Brand::button,
                  Brand::white, TextAnchor::MiddleCenter, true);
     view.tapStartButtonView = RefOf(start);
+    start.focusFrame = RefOf(pill.gameObject());
     view.taptoStartImageView = RefOf(pill);
 
     Text& level = UiKit::Title(r, "Level 1", kTop, {900, 170}, {0, -300}, Brand::display * 0.8f,

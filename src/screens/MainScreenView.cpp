@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/runtime/Engine.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
 #include "screens/ButtonPop.h"
 #include "screens/ScreenHub.h"
 #include "screens/SettingView.h"
@@ -30,6 +33,27 @@ void MainScreenView::PrepareForInAnimation(DataBundle* /*hashtable*/) {
     }
     if (auto* events = engine::EventSystem::Current(scene()))
         events->SetSelected(tapStartButtonView.Get());
+}
+
+void MainScreenView::Update() {
+    BackButtonAndroid();
+    ReadStartKeys();
+}
+
+void MainScreenView::ReadStartKeys() {
+    if (!IsScreenActive() || !tapStartButtonView) return;
+    const auto* input = engine().FindModule<engine::Input>();
+    if (input == nullptr || input->textEditingThisFrame() ||
+        !(input->GetKeyDown(engine::Key::Space) ||
+          input->GetButtonDown(engine::GamepadButton::Start)))
+        return;
+    auto* events = engine::EventSystem::Current(scene());
+    const auto space = engine::UiTree::SpaceOf(tapStartButtonView->gameObject());
+    if (events == nullptr || !events->enabled() || !space ||
+        events->HandlerAt(space->ToScreen(space->rect.center())) != tapStartButtonView.Get())
+        return;
+    events->SetSelected(tapStartButtonView.Get());
+    events->SubmitFocus();
 }
 
 void MainScreenView::PrepareForOutAnimation(DataBundle* /*hashtable*/) {

@@ -46,8 +46,12 @@ public:
     void BackButtonAndroid() {}
 
 protected:
-    void Update() override { BackButtonAndroid(); }
+    void Update() override;
 
 private:
+    // Space and the pad's Start start the level wherever the focus is, while the start
+    // area is not covered (by the settings or a popup) and no name is being typed.
+    void ReadStartKeys();
+
     engine::TweenId pulse_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "core/data/DataManager.h"
@@ -200,9 +201,37 @@ TEST_F(GameRunTest, BackOnComingSoonClosesItAndRaisesNoExitQuestion) {
     EXPECT_FALSE(popup->yesButton->gameObject().activeSelf());
     run.Frames(40);
     EXPECT_TRUE(log.Contains("OK Button Action"));
-    EXPECT_FALSE(log.Contains("Return from the game"));
+    // The hub sees every press of the key, but asks nothing over the message it closes.
+    EXPECT_EQ(log.Count("Return from the game"), 1);
     EXPECT_FALSE(popup->IsScreenActive());
     EXPECT_FALSE(GameManager::exitFromGame);
+}
+
+// A second Back over the exit question is seen (the line), and leaves the one question up.
+TEST_F(GameRunTest, BackOnTheExitQuestionIsSeenAgainAndKeepsTheQuestion) {
+    GameRun run(std::to_string(kReady) + " key Back\n" + std::to_string(kReady + 10) +
+                " key Back\n" + std::to_string(kReady + 20) + " button B\n");
+    run.Frames(kReady + 40);
+    EXPECT_EQ(log.Count("Return from the game"), 3);
+    auto* popup = UIManager::GetScreen<PopupView>();
+    EXPECT_TRUE(popup->IsScreenActive());
+    EXPECT_TRUE(popup->noButton->gameObject().activeSelf());
+    EXPECT_TRUE(GameManager::exitFromGame);
+    EXPECT_FALSE(run.engine().quitRequested());
+}
+
+// The pad answers the exit question: B asks, A takes the default No; left, then A, is Yes.
+TEST_F(GameRunTest, ThePadAnswersTheExitQuestionNoByDefaultYesToTheLeft) {
+    GameRun run(std::to_string(kReady) + " button B\n" + std::to_string(kReady + 10) +
+                " button A\n" + std::to_string(kReady + 50) + " button B\n" +
+                std::to_string(kReady + 60) + " button DPadLeft\n" + std::to_string(kReady + 64) +
+                " button A\n");
+    run.Frames(kReady + 40);
+    EXPECT_TRUE(log.Contains("NO Button Action"));
+    EXPECT_FALSE(run.engine().quitRequested());
+    run.Frames(60);
+    EXPECT_TRUE(log.Contains("YES Button Action"));
+    EXPECT_TRUE(run.engine().quitRequested());
 }
 
 TEST_F(GameRunTest, TheSoundSwitchIsStoredAtOnceAndAppliedAtTheNextStart) {
@@ -317,5 +346,78 @@ TEST_F(GameRunTest, AWinShowsTheCompleteCardThenTheNextLevelAndALossTheFailedCar
     run.Frames(60);
     EXPECT_FALSE(complete->IsScreenActive() || failed->IsScreenActive());
 }
+
+// Keyboard and pad alone, no pointer event: the settings (the sound switch there and back),
+// the name, a level started, won and its complete card passed. The win is the test's.
+struct MenuRun {
+    const char* name;
+    std::string script;  // frames from kReady: settings, sound, back, name, start
+    std::string next;    // at the complete card
+};
+
+class KeyOnlyRunTest : public GameRunTest, public ::testing::WithParamInterface<MenuRun> {};
+
+TEST_P(KeyOnlyRunTest, SettingsSoundNameThenALevelWonAndTheCompleteCardPassed) {
+    const MenuRun& r = GetParam();
+    std::string script;
+    std::istringstream lines(r.script);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        int frame = 0;
+        std::string rest;
+        fields >> frame;
+        std::getline(fields, rest);
+        script += std::to_string(kReady + frame) + rest + "\n";
+    }
+    constexpr int kCard = kReady + 300;
+    script += std::to_string(kCard) + " " + r.next + "\n";
+    EXPECT_EQ(script.find("click"), std::string::npos);
+    EXPECT_EQ(script.find("touch"), std::string::npos);
+    GameRun run(script);
+    run.Frames(kReady + 100);
+    EXPECT_TRUE(log.Contains("Setting Button Clicked"));
+    EXPECT_TRUE(log.Contains("Sound: 1"));
+    EXPECT_FALSE(UIManager::GetScreen<SettingView>()->IsScreenActive());
+    EXPECT_TRUE(log.Contains("Name Complete: Ann"));
+    EXPECT_TRUE(UIManager::GetScreen<MainScreenView>()->IsScreenActive() ||
+                GameManager::Instance->currentLevelController);
+    run.Frames(60);
+    ASSERT_TRUE(GameManager::Instance->currentLevelController) << "the level started";
+    EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+    FinishRoof(*PlayerController::instance);
+    auto* complete = UIManager::GetScreen<LevelCompleteView>();
+    EXPECT_GT(FramesUntilShown(run, *complete, 100), 0);
+    const engine::Ref<LevelController> won = GameManager::Instance->currentLevelController;
+    run.Frames(kCard + 30 - (kReady + 160) - 42);
+    EXPECT_FALSE(complete->IsScreenActive());
+    EXPECT_NE(GameManager::Instance->currentLevelController, won);
+    EXPECT_EQ(GameManager::Instance->defaultGameData().currentLevelNumber, 2);
+    EXPECT_EQ(GameManager::Instance->defaultGameData().playerName, "Ann");
+    EXPECT_EQ(log.Count("Quit From Application"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, KeyOnlyRunTest,
+    ::testing::Values(
+        // Tab to the gear; in the settings down to the switches, left to sound, up to close;
+        // back on the main screen the focus is on the gear again: down to the name; Space.
+        MenuRun{"Keyboard",
+                "0 key Tab\n4 key Tab\n8 key Return\n"
+                "30 key DownArrow\n34 key LeftArrow\n38 key LeftArrow\n42 key Return\n"
+                "46 key UpArrow\n50 key Return\n"
+                "70 key DownArrow\n78 key Return\n82 text Ann\n86 key Return\n"
+                "90 key Space\n",
+                "key Return"},
+        // Up twice to the free bucket, right to the gear; B leaves the settings and the
+        // exit question that comes with it takes A as No; back on the gear, down to the
+        // name, A, the typed name (a pad player's on-screen keyboard, which Return ends), Start.
+        MenuRun{"Pad",
+                "0 button DPadUp\n4 button DPadUp\n8 button DPadRight\n12 button A\n"
+                "30 button DPadDown\n34 button DPadLeft\n38 button DPadLeft\n42 button A\n"
+                "46 button B\n56 button A\n"
+                "76 button DPadDown\n80 button A\n82 text Ann\n86 key Return\n"
+                "90 button Start\n",
+                "button A"}),
+    [](const ::testing::TestParamInfo<MenuRun>& info) { return std::string(info.param.name); });
 
 }  // namespace

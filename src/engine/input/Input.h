@@ -111,13 +111,20 @@ public:
     // The back key (Escape, or the phone's back button) went down this frame. A frame that
     // began with a text field being edited reports none: there the key cancels the edit
     // and means nothing else, whichever order its readers update in.
-    bool GetBackKeyDown() const { return !editingAtFrameStart_ && GetKeyDown(Key::Escape); }
+    // The gamepad's B is the back key too.
+    bool GetBackKeyDown() const {
+        return !editingAtFrameStart_ &&
+               (GetKeyDown(Key::Escape) || GetButtonDown(GamepadButton::B));
+    }
     // Typing this frame, in order (text and editing keys with repeats).
     std::span<const TextInputEvent> textEvents() const { return textEvents_; }
     // Asks the platform for text input (on-screen keyboard, IME) while a field is edited.
     void SetTextInputActive(bool active);
     // True while a field asked for text input.
     bool textInputActive() const { return textInputActive_; }
+    // True when a field is being edited or was at the start of this frame: this frame's keys
+    // are its own (the Return that ends an edit presses nothing else).
+    bool textEditingThisFrame() const { return editingAtFrameStart_ || textInputActive_; }
 
     // --- Game controller (all connected controllers merged) ---
     bool GetButtonDown(GamepadButton b) const { return padDown_[Index(b)]; }

@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKe
     "Space", "Return", "Escape", "Backspace", "Tab", "Delete",
     "LeftArrow", "RightArrow", "UpArrow", "DownArrow", "Home", "End",
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "F11", "F12"};
+    "F3", "F11", "F12"};
 
 constexpr std::array<std::string_view, static_cast<std::size_t>(GamepadButton::Count)> kButtonNames = {
     "A", "B", "X", "Y", "Back", "Guide", "Start", "LeftStick", "RightStick", "LeftShoulder",

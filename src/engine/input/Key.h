@@ -14,7 +14,7 @@ enum class Key : std::uint8_t {
     Space, Return, Escape, Backspace, Tab, Delete,
     LeftArrow, RightArrow, UpArrow, DownArrow, Home, End,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-    F11, F12,
+    F3, F11, F12,
     Count
 };
 // clang-format on

@@ -41,6 +41,8 @@ struct UiQuad {
     bool fillForward = true;
     // Turn in degrees around the rectangle's centre, counter-clockwise.
     float rotationDeg = 0;
+    // Above 0: only a band this many pixels wide inside the (rounded) edge shows, a ring.
+    float outlineWidth = 0;
 };
 
 // One block of UI text, laid out by the painter inside `rect`.

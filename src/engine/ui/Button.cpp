@@ -7,4 +7,9 @@ void Button::OnPointerClick(const PointerEventData&) {
     onClick.InvokeFrom(*this);
 }
 
+void Button::OnSubmit() {
+    if (!IsInteractable()) return;
+    onClick.InvokeFrom(*this);
+}
+
 }  // namespace engine

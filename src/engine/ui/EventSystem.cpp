@@ -8,9 +8,11 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/PointerRaycaster.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiTree.h"
 
@@ -98,9 +100,85 @@ void EventSystem::SetSelected(Component* handler) {
     Component* previous = selected_.Get();
     if (previous == handler) return;
     selected_ = Ref<Component>(handler);
+    lostFocusSought_ = false;
+    if (previous != nullptr) {
+        // A short memory is plenty: screens stack a few deep at most.
+        constexpr std::size_t kHistory = 8;
+        std::erase_if(focusHistory_, [&](const Ref<Component>& r) {
+            return !r || r.Get() == previous || r.Get() == handler;
+        });
+        if (focusHistory_.size() == kHistory) focusHistory_.erase(focusHistory_.begin());
+        focusHistory_.emplace_back(previous);
+    }
     if (previous != nullptr)
         if (auto* h = dynamic_cast<PointerHandler*>(previous))
             previous->Guard("OnDeselect", [&] { h->OnDeselect(); });
+}
+
+Component* EventSystem::HandlerAt(Vector2 screenPoint) const {
+    const auto hits = RaycastAll(screenPoint);
+    return FindHandler(hits.empty() ? nullptr : hits.front().gameObject.Get());
+}
+
+Component* EventSystem::LiveFocus() {
+    const auto candidates = FocusNavigator::Collect(*this);
+    const auto isCandidate = [&](const Component* c) {
+        return c != nullptr && std::any_of(candidates.begin(), candidates.end(),
+                                           [&](const auto& k) { return k.selectable == c; });
+    };
+    if (Component* now = selected_.Get(); isCandidate(now)) return now;
+    for (auto it = focusHistory_.rbegin(); it != focusHistory_.rend(); ++it)
+        if (Component* before = it->Get(); isCandidate(before)) {
+            SetSelected(before);
+            return nullptr;
+        }
+    if (const int first = FocusNavigator::Pick(candidates, -1, FocusMove::Next); first >= 0)
+        SetSelected(candidates[static_cast<std::size_t>(first)].selectable);
+    return nullptr;
+}
+
+void EventSystem::MoveFocus(FocusMove move) {
+    focusVisible_ = true;
+    Component* from = LiveFocus();
+    if (from == nullptr) return;  // the step brought a lost focus back
+    const auto candidates = FocusNavigator::Collect(*this);
+    const auto at = std::find_if(candidates.begin(), candidates.end(),
+                                 [&](const auto& k) { return k.selectable == from; });
+    const int to =
+        FocusNavigator::Pick(candidates, static_cast<int>(at - candidates.begin()), move);
+    if (to >= 0) SetSelected(candidates[static_cast<std::size_t>(to)].selectable);
+}
+
+void EventSystem::SubmitFocus() {
+    focusVisible_ = true;
+    if (auto* focus = dynamic_cast<Selectable*>(LiveFocus()); focus != nullptr && NotDying(*focus))
+        focus->Guard("OnSubmit", [&] { focus->OnSubmit(); });
+}
+
+void EventSystem::ReadKeys() {
+    const Input* input = engine().FindModule<Input>();
+    // A field being edited (or just ended by its Return) has the keys to itself.
+    if (input == nullptr || input->textEditingThisFrame()) return;
+    const bool shift = input->GetKey(Key::LeftShift) || input->GetKey(Key::RightShift);
+    struct Binding {
+        Key key;
+        GamepadButton button;
+        FocusMove move;
+    };
+    static constexpr Binding kMoves[] = {
+        {Key::UpArrow, GamepadButton::DPadUp, FocusMove::Up},
+        {Key::DownArrow, GamepadButton::DPadDown, FocusMove::Down},
+        {Key::LeftArrow, GamepadButton::DPadLeft, FocusMove::Left},
+        {Key::RightArrow, GamepadButton::DPadRight, FocusMove::Right},
+    };
+    for (const Binding& b : kMoves)
+        if (input->GetKeyDown(b.key) || input->GetButtonDown(b.button)) MoveFocus(b.move);
+    if (input->GetKeyDown(Key::Tab)) MoveFocus(shift ? FocusMove::Previous : FocusMove::Next);
+    if (!enabled()) return;  // a handler switched UI input off
+    // One confirm key and one button; Space and Start are left to the screens (a main
+    // screen's start, a key the game binds).
+    if (input->GetKeyDown(Key::Return) || input->GetButtonDown(GamepadButton::A)) SubmitFocus();
+    if (input->GetBackKeyDown()) focusVisible_ = true;
 }
 
 Component* EventSystem::FindHandler(GameObject* hit) {
@@ -114,6 +192,8 @@ Component* EventSystem::FindHandler(GameObject* hit) {
     return nullptr;
 }
 
+void EventSystem::Awake() { UiRegistry::Of(scene()).SetFocusOwner(*this); }
+
 void EventSystem::Update() {
     const Input* input = engine().FindModule<Input>();
     if (input == nullptr) return;
@@ -122,14 +202,18 @@ void EventSystem::Update() {
     pointers_.assign(now.begin(), now.end());
     for (const PointerState& p : pointers_) {
         if (!enabled()) return;  // a handler switched UI input off
+        if (p.down) focusVisible_ = false;
         Process(p);
     }
-    const bool submit = input->GetKeyDown(Key::Return) || input->GetButtonDown(GamepadButton::A) ||
-                        input->GetButtonDown(GamepadButton::Start);
-    if (submit && enabled())
-        if (auto* button = dynamic_cast<Button*>(selected_.Get());
-            button != nullptr && button->IsInteractable() && NotDying(*button))
-            button->onClick.InvokeFrom(*button);
+    if (!enabled()) return;
+    // A shown focus whose element went away (its panel closed) moves at once to where it
+    // was before, once, rather than at the next press.
+    if (const Component* focus = selected_.Get();
+        focusVisible_ && !lostFocusSought_ && (focus == nullptr || !focus->isActiveAndEnabled())) {
+        lostFocusSought_ = true;
+        LiveFocus();
+    }
+    ReadKeys();
 }
 
 void EventSystem::Process(const PointerState& p) {
@@ -187,6 +271,7 @@ void EventSystem::OnDisable() {
                                     .raycaster = {}});
                 });
     SetSelected(nullptr);
+    focusVisible_ = false;
 }
 
 }  // namespace engine

@@ -55,6 +55,7 @@ void InputField::ActivateInputField() {
     original_ = text_;
     caret_ = text_.size();
     blinkStart_ = time().unscaledTime;
+    startFrame_ = time().frameCount;
     if (auto* input = engine().FindModule<Input>()) input->SetTextInputActive(true);
     if (auto* es = EventSystem::Current(scene())) es->SetSelected(this);
 }
@@ -63,8 +64,6 @@ void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     if (auto* input = engine().FindModule<Input>()) input->SetTextInputActive(false);
-    if (auto* es = EventSystem::Current(scene()); es != nullptr && es->selected() == &gameObject())
-        es->SetSelected(nullptr);
     onEndEdit.InvokeFrom(*this, text_);
 }
 
@@ -74,6 +73,8 @@ void InputField::OnPointerDown(const PointerEventData& data) {
 }
 
 void InputField::OnDeselect() { DeactivateInputField(); }
+
+void InputField::OnSubmit() { ActivateInputField(); }
 
 void InputField::Awake() {
     Selectable::Awake();
@@ -89,7 +90,7 @@ void InputField::OnDisable() {
 }
 
 void InputField::Update() {
-    if (!focused_) return;
+    if (!focused_ || startFrame_ == time().frameCount) return;
     const auto* es = EventSystem::Current(scene());
     if (es == nullptr || !es->enabled()) return;
     const auto* input = engine().FindModule<Input>();

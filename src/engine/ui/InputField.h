@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ namespace engine {
 // platform's text input is asked for); typed UTF-8 text is inserted at the caret, and
 // Backspace, Delete, the arrows, Home and End edit as usual. Return ends editing, Escape
 // ends it and restores the text it started with, and so does pressing elsewhere (without
-// the restore). Only valid UTF-8 without control characters ever enters; the character
-// limit counts code points. Typing is ignored while the event system is off.
+// the restore). With the keyboard or gamepad focus on it, Return or A starts editing; the
+// focus stays on it when editing ends. Only valid UTF-8 without control characters ever enters; the
+// character limit counts code points. Typing is ignored while the event system is off.
 class InputField : public Selectable, public UiPaintable {
 public:
     // The label that shows the text (usually a child).
@@ -57,6 +59,8 @@ public:
     // Event system hooks: a press starts editing, a press elsewhere ends it.
     void OnPointerDown(const PointerEventData& data) override;
     void OnDeselect() override;
+    // Starts editing.
+    void OnSubmit() override;
     // Draws the caret over the label while editing.
     void PaintOver(UiPainter& painter, const UiSpace& space) override;
 
@@ -78,6 +82,8 @@ private:
     std::size_t caret_ = 0;
     bool focused_ = false;
     double blinkStart_ = 0;
+    // The frame editing began in: its keys (the Return that began it) are not typing.
+    std::int64_t startFrame_ = -1;
 };
 
 }  // namespace engine

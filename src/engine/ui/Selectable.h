@@ -19,6 +19,9 @@ public:
     Color normalColor = Color::white();
     Color pressedColor = Color(0.78f, 0.78f, 0.78f, 1);
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+    // The object whose rectangle the focus ring goes round (this one when left empty), for
+    // an element whose visible part is a child of a larger touch area.
+    Ref<GameObject> focusFrame;
 
     // True when it reacts to pointers.
     bool interactable() const { return interactable_; }
@@ -34,6 +37,8 @@ public:
     // Event system hooks: show the press and let go of it.
     void OnPointerDown(const PointerEventData& data) override;
     void OnPointerUp(const PointerEventData& data) override;
+    // The keyboard or gamepad pressed it while it had the focus.
+    virtual void OnSubmit() {}
 
 protected:
     void Awake() override;

@@ -77,6 +77,10 @@ public:
     };
     // Every registered world raycaster, in the order they woke.
     std::span<const Raycaster> raycasters() const { return raycasters_; }
+    // The event system whose focus ring the UI pass draws (the latest one that woke).
+    void SetFocusOwner(Component& eventSystem) { focusOwner_ = Ref<Component>(eventSystem); }
+    // That event system, or nullptr.
+    Component* focusOwner() const { return focusOwner_.Get(); }
 
 private:
     Node& NodeOf(Component& c);
@@ -85,6 +89,7 @@ private:
     mutable std::vector<CanvasEntry> canvases_;  // kept sorted lazily
     std::uint64_t wakes_ = 0;
     std::vector<Raycaster> raycasters_;
+    Ref<Component> focusOwner_;
 };
 
 }  // namespace engine

@@ -1,8 +1,15 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/render/UiPainter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiPaintable.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiTree.h"
@@ -40,9 +47,53 @@ private:
     UiPainter& inner_;
 };
 
+// The ring round the keyboard focus, drawn right after the focused element and its children,
+// so whatever lies over the element covers the ring too.
+void PaintFocusRing(UiPainter& painter, const EventSystem& events, const Selectable& focus,
+                    const UiSpace& own) {
+    const GameObject* frame = focus.focusFrame ? focus.focusFrame.Get() : &focus.gameObject();
+    const std::optional<UiSpace> framed =
+        frame != &focus.gameObject() ? UiTree::SpaceOf(*frame) : std::nullopt;
+    const UiSpace& space = framed ? *framed : own;
+    const float scale = space.PixelScale();
+    const float width = events.focusRingWidth * scale;
+    const float out = events.focusRingGap * scale + width;
+    const Rect r = space.ScreenRectUnrotated();
+    float radius = 0;
+    // The rounding of what shows: the frame's image, else the graphic that shows the state.
+    const Image* image = frame->GetComponent<Image>();
+    if (!framed && focus.targetGraphic)
+        if (const auto* tint = dynamic_cast<const Image*>(focus.targetGraphic.Get())) image = tint;
+    if (image != nullptr)
+        radius = std::min(image->cornerRadius * scale, std::min(r.width, r.height) * 0.5f);
+    const float edge = std::max(1.0f, scale * 1.5f);
+    UiQuad ring;
+    ring.rect = {r.x - out - edge, r.y - out - edge, r.width + 2 * (out + edge),
+                 r.height + 2 * (out + edge)};
+    ring.cornerRadius = radius > 0 ? radius + out + edge : 0;
+    ring.outlineWidth = width + 2 * edge;
+    ring.color = events.focusRingEdge;
+    painter.DrawQuad(ring);
+    ring.rect = {r.x - out, r.y - out, r.width + 2 * out, r.height + 2 * out};
+    ring.cornerRadius = radius > 0 ? radius + out : 0;
+    ring.outlineWidth = width;
+    ring.color = events.focusRingColor;
+    painter.DrawQuad(ring);
+}
+
 class PaintVisitor : public UiTree::Visitor {
 public:
-    explicit PaintVisitor(UiPainter& painter) : painter_(painter) {}
+    PaintVisitor(UiPainter& painter, const EventSystem* events) : painter_(painter) {
+        if (events != nullptr && events->focusVisible())
+            if (GameObject* selected = events->selected())
+                for (const auto& c : selected->components())
+                    if (auto* s = dynamic_cast<const Selectable*>(c.get());
+                        s != nullptr && s->IsInteractable()) {
+                        events_ = events;
+                        focus_ = s;
+                        break;
+                    }
+    }
 
     void Enter(const UiTree::Node& node) override {
         if (node.ui == nullptr) return;
@@ -59,6 +110,8 @@ public:
             for (const UiRegistry::Paint& p : node.ui->paints)
                 if (Live(p)) p.paintable->PaintOver(painter_, node.space);
         if (Masks(*node.ui)) painter_.PopClip();
+        if (focus_ != nullptr && &node.object == &focus_->gameObject() && node.alpha > 0)
+            PaintFocusRing(painter_, *events_, *focus_, node.space);
     }
 
 private:
@@ -71,12 +124,18 @@ private:
         return mask != nullptr && mask->enabled();
     }
     GroupPainter painter_;
+    const EventSystem* events_ = nullptr;
+    const Selectable* focus_ = nullptr;
 };
 
 }  // namespace
 
 void UiRenderer::Draw(const Scene& scene, UiPainter& painter) {
-    PaintVisitor visitor(painter);
+    const auto* registry = scene.FindSystem<UiRegistry>();
+    const auto* events =
+        registry != nullptr ? dynamic_cast<const EventSystem*>(registry->focusOwner()) : nullptr;
+    PaintVisitor visitor(painter,
+                         events != nullptr && events->isActiveAndEnabled() ? events : nullptr);
     UiTree::Walk(scene, visitor);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "idle/economy/CellValidation.h"
@@ -103,6 +104,7 @@ void GameplayView::PrepareForInAnimation(DataBundle* hashtable) {
     BaseScreen::PrepareForInAnimation(hashtable);
     GameInit();
     ButtonInit();
+    if (auto* events = engine::EventSystem::Current(scene())) events->SetSelected(growButton.Get());
 }
 
 void GameplayView::PrepareForOutAnimation(DataBundle* hashtable) {

@@ -15,6 +15,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "idle/economy/NutritionValidation.h"
 #include "idle/screens/IdleHub.h"
@@ -177,6 +178,9 @@ void OfflineEnergyView::ActiveCloseButton() {
     if (!closePopupButtonView) return;
     engine::GameObject& button = closePopupButtonView->gameObject();
     button.SetActive(true);
+    // The free collect, never the paid one, is what a stray Return takes.
+    if (auto* events = engine::EventSystem::Current(scene()))
+        events->SetSelected(closePopupButtonView.Get());
     button.transform().SetLocalScale(engine::Vector3::zero());
     engine::Tween::Scale(button.transform(), engine::Vector3::one(), 0.5f)
         .SetEase(engine::Ease::InOutBack);

@@ -16,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "idle/numbers/CurrencyConvertor.h"
@@ -119,6 +120,11 @@ void TimeTravelView::InitScreen() {
     CheckFreePowerAvailable();
     if (large != nullptr)
         Show(large->button, !(freeButtonView && freeButtonView->gameObject().activeSelf()));
+    // The free travel when there is one; never a paid one by a stray Return.
+    if (auto* events = engine::EventSystem::Current(scene()))
+        events->SetSelected(freeButtonView && freeButtonView->gameObject().activeSelf()
+                                ? freeButtonView.Get()
+                                : closedButtonView.Get());
 }
 
 void TimeTravelView::ReleaseTimeTravel() { ReleaseResources(); }

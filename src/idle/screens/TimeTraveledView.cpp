@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "idle/screens/IdleHub.h"
 #include "screens/ButtonPop.h"
 
@@ -13,6 +14,8 @@ void TimeTraveledView::Init() {
     released_ = false;
     gameObject().SetActive(true);
     ButtonPop::Bind(okButtonView.Get(), *this, [this] { OkButtonClicked(); });
+    if (auto* events = engine::EventSystem::Current(scene()))
+        events->SetSelected(okButtonView.Get());
 }
 
 void TimeTraveledView::InitTimeTravelled() { Init(); }

@@ -110,6 +110,8 @@ Key SdlInput::KeyFromSdl(std::int32_t sym) {
             return Key::LeftAlt;
         case SDLK_RALT:
             return Key::RightAlt;
+        case SDLK_F3:
+            return Key::F3;
         case SDLK_F11:
             return Key::F11;
         case SDLK_F12:

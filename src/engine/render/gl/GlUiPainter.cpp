@@ -147,7 +147,7 @@ void GlUiPainter::DrawQuad(const UiQuad& q) {
                 amount,
                 q.fillForward ? 1.0f : 0.0f,
                 0,
-                0,
+                std::max(q.outlineWidth, 0.0f),
                 0};
     Emit(v);
 }

@@ -48,7 +48,7 @@ private:
         float r, g, b, a;
         float lx, ly, hx, hy;              // local position from the centre, half size
         float radius, mode, fill, amount;  // mode 0 image, 1 text, 2 flat; fill method
-        float forward, weight, pad0, pad1;
+        float forward, weight, outline, pad1;
     };
     void Flush();
     void SetTexture(GLuint texture);

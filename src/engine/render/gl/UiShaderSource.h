@@ -68,9 +68,11 @@ void main() {
     }
     vec4 c = mode == 2 ? v_color : v_color * texture(u_tex, v_uv);
     float radius = min(v_params.x, min(h.x, h.y));
-    if (radius > 0.0) {
+    float outline = v_extra.z;
+    if (radius > 0.0 || outline > 0.0) {
         float d = roundBox(p, h, radius);
         c.a *= clamp(0.5 - d, 0.0, 1.0);
+        if (outline > 0.0) c.a *= clamp(0.5 + d + outline, 0.0, 1.0);
     }
     if (c.a <= 0.0) discard;
     o_color = c;
