@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/ControlsText.h"
 #include "app/Screenshots.h"
 #include "core/data/DataManager.h"
 #include "core/data/WallClock.h"
@@ -62,16 +63,6 @@ bool ConfigureLog(const LogDef& log) {
         return false;
     }
     return true;
-}
-
-// The first line of the log; a player at a window learns the controls from it.
-std::string StartLine(bool headless, bool screenshot, const std::filesystem::path& assets) {
-    std::string line = std::string("splotchly ") + SPLOTCHLY_VERSION +
-                       (headless ? " headless" : "") + " (assets from " + assets.string() + ")";
-    if (headless || screenshot) return line;
-    return line +
-           ": walk with WASD, the arrow keys, a gamepad stick or a drag on the lower half of the "
-           "window; F11 or Alt+Enter toggles fullscreen; Escape goes back";
 }
 
 }  // namespace
@@ -155,7 +146,9 @@ bool Application::Start() {
             toast_.Draw(painter, engine_->screen(), engine_->time().unscaledTime);
         });
     }
-    engine::Debug::Log(StartLine(run_.headless, screenshot, assets));
+    // The one line a healthy run writes to its terminal; a player learns the controls from it.
+    engine::Debug::Announce(
+        ControlsText::StartLine(run_.settings.settings, run_.headless, screenshot, assets));
     if (run_.engine.now)
         engine::Debug::Log("the calendar clock starts at " +
                            engine::CalendarClock::FormatIso8601(*run_.engine.now));

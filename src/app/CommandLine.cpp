@@ -79,7 +79,19 @@ std::string_view UsageText() {
            "                       effect helpers, each logging what it sees)\n"
            "  --autoplay           a bot plays: taps to start, collects, paints, dodges cars\n"
            "  --levels N           play N levels, print a line for each and a summary on\n"
-           "                       standard output, then exit (with --headless: exact runs)\n";
+           "                       standard output, then exit (with --headless: exact runs)\n"
+           "\n"
+           "Controls (settings.conf can change the walking keys and the screenshot key):\n"
+           "  walk                 WASD or the arrow keys, a gamepad stick, or a drag on the\n"
+           "                       lower half of the window\n"
+           "  menus                the arrow keys or Tab (Shift+Tab back) move, Return presses;\n"
+           "                       on a gamepad the d-pad moves and A presses\n"
+           "  start a level        Space, Return, or the gamepad's A or Start on the main screen\n"
+           "  back                 Escape, or the gamepad's B\n"
+           "  quit                 Escape, then Yes (or close the window)\n"
+           "  screenshot           F12, saved to the pictures folder (a toast says where)\n"
+           "  fullscreen           F11 or Alt+Enter\n"
+           "  frame times          F3 shows or hides them (or start with --show-fps)\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {

@@ -69,10 +69,10 @@ void AIController::ScheduleHeadHome() {
 
 void AIController::MovetoItsOwnPlace() {
     if (!containerUpdate || containerUpdate->containerCount <= 0) {
-        engine::Debug::LogError({"Mvoe to find Paint: ", gameObject().name});
+        engine::Debug::TraceError({"Mvoe to find Paint: ", gameObject().name});
         return;
     }
-    engine::Debug::LogError({"Go to Paint: ", gameObject().name});
+    engine::Debug::TraceError({"Go to Paint: ", gameObject().name});
     if (wander) wander->SetEnabled(false);
     if (arrive) arrive->SetEnabled(true);
 }
@@ -216,7 +216,7 @@ void AIController::Win() {
     CancelInvoke();
     RunAnimation();
     if (containerUpdate) containerUpdate->ResetContainer();
-    engine::Debug::LogError("Level Failed");
+    engine::Debug::TraceError("Level Failed");
     if (PlayerController* player = PlayerController::instance.Get())
         player->ReleasePlayerController();
     if (houseManager) houseManager->NotificationEffectStop();
@@ -254,7 +254,7 @@ void AIController::OnCollisionEnter(const engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject();
     if (other == nullptr || !IsOwnHouse(*other)) return;
     if (!containerUpdate || containerUpdate->containerCount <= 0) return;
-    engine::Debug::LogError({"Collided to House: Enter: ", gameObject().name});
+    engine::Debug::TraceError({"Collided to House: Enter: ", gameObject().name});
     PaintAnimation();
     if (rg) {
         rg->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
@@ -268,7 +268,7 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
     const engine::GameObject* other = collision.gameObject();
     if (other == nullptr) return;
     if (IsOwnHouse(*other)) {
-        engine::Debug::LogError({"Collided to House: Exit: ", gameObject().name});
+        engine::Debug::TraceError({"Collided to House: Exit: ", gameObject().name});
         isCollideHouse = false;
         InvokeCancleDoPaint();
         return;
@@ -277,7 +277,7 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
 }
 
 void AIController::KnockedOver(const engine::Collision& collision) {
-    engine::Debug::LogError("Collided to vehicles");
+    engine::Debug::TraceError("Collided to vehicles");
     if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
         level->CountKnockdown();
     engine::GameObject* ragdoll = RagdollManager::TakeBody(

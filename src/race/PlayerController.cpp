@@ -233,7 +233,7 @@ void PlayerController::Win() {
     InvokeCancleDoPaint();
     IdleAnimation();
     if (containerUpdate) containerUpdate->ResetContainer();
-    engine::Debug::LogError("Game Complete");
+    engine::Debug::TraceError("Game Complete");
     ReleasePlayerController();
     if (houseManager) houseManager->NotificationEffectStop();
     WinAnimation();
@@ -268,7 +268,7 @@ void PlayerController::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void PlayerController::HitByVehicle(const engine::Collision& collision) {
-    engine::Debug::LogError("Collided to vehicles");
+    engine::Debug::TraceError("Collided to vehicles");
     if (LevelController* level = CurrentLevel()) level->CountKnockdown();
     // Knocked away from the house, the runner must run into it again before it paints.
     isCollideHouse = false;

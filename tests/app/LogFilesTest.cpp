@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -38,7 +39,10 @@ TEST(LogFilesTest, EachRunLogsToTheDataFolderAndTheLastFiveAreKept) {
     test::TempDirectory data;
     for (int frames = 1; frames <= 7; ++frames) {
         const std::string out = RunAsPlayer(data, frames);
-        EXPECT_EQ(out, "rc=0\n") << "a clean run says nothing on the terminal";
+        EXPECT_TRUE(out.starts_with("[info] splotchly " SPLOTCHLY_VERSION " headless")) << out;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 2)
+            << "a clean run says its start line on the terminal and nothing else: " << out;
+        EXPECT_TRUE(out.ends_with(")\nrc=0\n")) << out;
     }
     const fs::path logs = data / "logs";
     EXPECT_EQ(Names(logs),
@@ -60,7 +64,8 @@ TEST(LogFilesTest, ProblemsAlsoReachTheTerminalAndAnUnwritableFolderFallsBackToI
     std::ofstream(data / "preferences.db") << "not a database, not at all, not even close to one";
     const std::string out = RunAsPlayer(data, 2);
     EXPECT_NE(out.find("[error] "), std::string::npos) << out;
-    EXPECT_EQ(out.find("[info] "), std::string::npos) << out;
+    // Besides the start line, only problems.
+    EXPECT_EQ(out.find("[info] "), out.rfind("[info] splotchly ")) << out;
     const std::string log = Read(data / "logs" / "splotchly.log");
     EXPECT_NE(log.find("[error] "), std::string::npos) << log;
     EXPECT_NE(log.find("[info] splotchly exits after 2 frames"), std::string::npos) << log;

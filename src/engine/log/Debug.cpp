@@ -58,6 +58,20 @@ void PrintLine(std::FILE* out, std::string_view name,
 }  // namespace
 
 void Debug::Write(LogLevel level, std::initializer_list<std::string_view> pieces) {
+    Emit(level, pieces, Echo::Problems);
+}
+
+void Debug::TraceWarning(std::string_view text) { Emit(LogLevel::Warning, {text}, Echo::Never); }
+void Debug::TraceError(std::string_view text) { Emit(LogLevel::Error, {text}, Echo::Never); }
+void Debug::TraceWarning(std::initializer_list<std::string_view> pieces) {
+    Emit(LogLevel::Warning, pieces, Echo::Never);
+}
+void Debug::TraceError(std::initializer_list<std::string_view> pieces) {
+    Emit(LogLevel::Error, pieces, Echo::Never);
+}
+void Debug::Announce(std::string_view text) { Emit(LogLevel::Info, {text}, Echo::Always); }
+
+void Debug::Emit(LogLevel level, std::initializer_list<std::string_view> pieces, Echo echo) {
     Sink& s = sink();
     if (!s.captures.empty()) {
         std::string text;
@@ -67,7 +81,8 @@ void Debug::Write(LogLevel level, std::initializer_list<std::string_view> pieces
     if (!s.enabled) return;
     const std::string_view name = LevelName(level);
     const bool toFile = s.file != nullptr;
-    if (toFile && s.echoProblems && level != LogLevel::Info) PrintLine(stderr, name, pieces);
+    const bool echoed = echo == Echo::Always || (echo == Echo::Problems && level != LogLevel::Info);
+    if (toFile && s.echoProblems && echoed) PrintLine(stderr, name, pieces);
     if (toFile && s.fileFull) return;
     std::size_t length = 0;
     for (std::string_view piece : pieces) length += piece.size();

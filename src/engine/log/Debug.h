@@ -22,6 +22,12 @@ struct LogLine {
 // The engine's log. Lines go to one sink (stderr by default, or a file) and to every
 // active capture; the game's debug lines are behaviour, so tests read them through
 // `LogCapture`. Single-threaded like the rest of the engine.
+//
+// Two kinds of warning and error lines: problems (LogWarning, LogError: what went wrong with
+// the program or the machine, such as a failed save or a missing device), which a player who
+// started the game from a terminal should see, and traces (TraceWarning, TraceError: the
+// program's own record of what it did, written at that level because the program says so),
+// which stay in the log.
 class Debug {
 public:
     // Writes an info line.
@@ -38,6 +44,15 @@ public:
     static void LogWarning(std::initializer_list<std::string_view> pieces);
     static void LogError(std::initializer_list<std::string_view> pieces);
     static void Write(LogLevel level, std::initializer_list<std::string_view> pieces);
+    // A warning or error line that is part of the program's own record, not a problem: it goes
+    // to the sink and the captures at its level but is never echoed to stderr.
+    static void TraceWarning(std::string_view text);
+    static void TraceError(std::string_view text);
+    static void TraceWarning(std::initializer_list<std::string_view> pieces);
+    static void TraceError(std::initializer_list<std::string_view> pieces);
+    // An info line that also reaches stderr while the sink is a file that echoes problems:
+    // the one line a run says to its terminal when nothing is wrong.
+    static void Announce(std::string_view text);
 
     // Sends lines to stderr (the default).
     static void UseStderr();
@@ -59,6 +74,9 @@ public:
 private:
     friend class LogCapture;
     struct Sink;
+    // Where a line may go besides the sink: problems and announcements reach the terminal.
+    enum class Echo { Problems, Never, Always };
+    static void Emit(LogLevel level, std::initializer_list<std::string_view> pieces, Echo echo);
     static Sink& sink();
 };
 

@@ -83,7 +83,7 @@ bool OfflineEnergyView::SetData() {
         gameManager ? gameManager->GetGameOfflineTime() : WallClock::LocalNow();
     const double away = std::chrono::duration<double>(WallClock::LocalNow() - saved).count();
     if (!(away >= Constants::MIN_TIME_REQUIRED_FOR_OFFLINE_IN_SECOND)) {
-        engine::Debug::LogError(
+        engine::Debug::TraceError(
             "Wrong Time Time should be grater then the min offline time, current time is " +
             TimeSpanText(away) + " and Min tims is " +
             PlainNumber(Constants::MIN_TIME_REQUIRED_FOR_OFFLINE_IN_SECOND));
@@ -154,7 +154,7 @@ void OfflineEnergyView::OnCloseButtonClicked() {
 
 void OfflineEnergyView::OnAdButtonClicked() {
     ButtonPop::Run(ButtonPop::ParentOf(watchAdAndGetMoreCellsView.Get()), "",
-                   [] { engine::Debug::LogError("Ad Button Clicked"); });
+                   [] { engine::Debug::TraceError("Ad Button Clicked"); });
 }
 
 void OfflineEnergyView::OnDiamondSpendButtonClicked() {
@@ -166,7 +166,7 @@ void OfflineEnergyView::OnDiamondSpendButtonClicked() {
         const int gems = record != nullptr ? record->userGems : 0;
         if (gems < price) {
             engine::Debug::Log("Difference Gems: " + std::to_string(price - gems));
-            engine::Debug::LogError("HERE 1");
+            engine::Debug::TraceError("HERE 1");
             return;
         }
         record->userGems -= price;

@@ -272,7 +272,7 @@ void TimeTravelView::Update() {
     lastTime = ReadFreeTime();
     currentTime = WallClock::UtcNow();
     if (currentTime > lastTime) {
-        engine::Debug::LogError("Available Free Power");
+        engine::Debug::TraceError("Available Free Power");
         isAvailable = true;
     }
 }

@@ -29,24 +29,24 @@ void HapticTouchManager::HeavyHapticTouch() {
 
 void HapticTouchManager::SuccessHapticTouch() {
     if (!isHpaticEnable) return;
-    engine::Debug::LogError("Success Haptic");
+    engine::Debug::TraceError("Success Haptic");
     Play(engine::HapticKind::Success);
 }
 
 void HapticTouchManager::WarningHapticTouch() {
     if (!isHpaticEnable) return;
-    engine::Debug::LogError("Warning Haptic");
+    engine::Debug::TraceError("Warning Haptic");
     Play(engine::HapticKind::Warning);
 }
 
 void HapticTouchManager::FailureHapticTouch() {
     if (!isHpaticEnable) return;
-    engine::Debug::LogError("Failure Haptic");
+    engine::Debug::TraceError("Failure Haptic");
     Play(engine::HapticKind::Failure);
 }
 
 void HapticTouchManager::SelectionHapticTouch() {
     if (!isHpaticEnable) return;
-    engine::Debug::LogError("Selection Haptic");
+    engine::Debug::TraceError("Selection Haptic");
     Play(engine::HapticKind::Selection);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/log/StderrCapture.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,41 @@ TEST(DebugTest, ALineInPiecesIsWrittenAndCapturedWhole) {
     std::ifstream file(path);
     const std::string written((std::istreambuf_iterator<char>(file)), {});
     EXPECT_EQ(written, "[error] Go to Paint: AI_0\n[info] ab\n[warning] \n");
+    std::filesystem::remove(path);
+}
+
+// With the log in a file, the terminal gets the problems and the announcement; the program's
+// own lines, traces at error level included, stay in the file.
+TEST(DebugTest, TheTerminalGetsProblemsAndTheAnnouncementTheFileEverything) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("splotchly-debug-echo-" + std::to_string(::getpid()) + ".txt");
+    ASSERT_TRUE(Debug::UseFile(path.string()));
+    Debug::EchoProblemsToStderr(true);
+    std::string terminal;
+    {
+        LogCapture capture;
+        StderrCapture err;
+        Debug::Announce("splotchly 1 ready");
+        Debug::Log("Setting Button Clicked");
+        Debug::TraceError({"Go to Paint: ", "AI_0"});
+        Debug::TraceWarning("a warning the program writes on purpose");
+        Debug::LogError("the save failed: disk full");
+        Debug::LogWarning("no sound device");
+        terminal = err.Release();
+        EXPECT_EQ(capture.Count("Go to Paint: AI_0", LogLevel::Error), 1);
+        EXPECT_EQ(capture.Count("splotchly 1 ready"), 1);
+    }
+    Debug::EchoProblemsToStderr(false);
+    Debug::UseStderr();
+    EXPECT_EQ(terminal,
+              "[info] splotchly 1 ready\n[error] the save failed: disk full\n"
+              "[warning] no sound device\n");
+    std::ifstream file(path);
+    const std::string written((std::istreambuf_iterator<char>(file)), {});
+    EXPECT_EQ(written,
+              "[info] splotchly 1 ready\n[info] Setting Button Clicked\n[error] Go to Paint: "
+              "AI_0\n[warning] a warning the program writes on purpose\n[error] the save "
+              "failed: disk full\n[warning] no sound device\n");
     std::filesystem::remove(path);
 }
 

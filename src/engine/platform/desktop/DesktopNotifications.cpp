@@ -70,12 +70,12 @@ std::optional<std::string> DesktopNotifications::IconPath(const std::string& nam
 
 bool DesktopNotifications::Schedule(const LocalNotification& n) {
     if (const auto why = def_.missingUserBus()) {
-        Debug::LogWarning("reminder not scheduled: " + *why);
+        NotScheduled(*why);
         return false;
     }
     const auto notifySend = def_.findProgram("notify-send");
     if (!notifySend) {
-        Debug::LogWarning("reminder not scheduled: notify-send is missing (install libnotify-bin)");
+        NotScheduled("notify-send is missing (install libnotify-bin)");
         return false;
     }
     std::vector<std::string> argv = {
@@ -94,14 +94,22 @@ bool DesktopNotifications::Schedule(const LocalNotification& n) {
     argv.insert(argv.end(), {"--", n.title, n.message});
     const ProcessResult result = def_.runner->Run(argv);
     if (!result.ok()) {
-        Debug::LogWarning("reminder not scheduled: systemd-run " +
-                          (result.started ? "exited with " + std::to_string(result.exitCode)
-                                          : std::string("did not start")) +
-                          (result.error.empty() ? "" : ": " + result.error));
+        NotScheduled("systemd-run " +
+                     (result.started ? "exited with " + std::to_string(result.exitCode)
+                                     : std::string("did not start")) +
+                     (result.error.empty() ? "" : ": " + result.error));
         return false;
     }
     Debug::Log("reminder scheduled in " + Delay(n.delayMs) + ": " + n.title);
     return true;
+}
+
+void DesktopNotifications::NotScheduled(const std::string& why) {
+    // The machine will not change its mind within a run: the reason is told once, however
+    // often the game asks (it asks at start and again at quit).
+    if (why == toldWhy_) return;
+    toldWhy_ = why;
+    Debug::LogWarning("reminder not scheduled: " + why);
 }
 
 void DesktopNotifications::CancelAll() {

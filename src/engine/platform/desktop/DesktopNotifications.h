@@ -47,7 +47,10 @@ public:
 
 private:
     std::optional<std::string> IconPath(const std::string& name);
+    // Logs why a reminder was not scheduled, unless that reason was told already.
+    void NotScheduled(const std::string& why);
     Def def_;
+    std::string toldWhy_;
 };
 
 }  // namespace engine::desktop

@@ -63,6 +63,9 @@ TEST_F(DesktopNotificationsTest, WhatCannotBeScheduledIsLoggedWithWhyAndReported
         EXPECT_FALSE(notifications.Schedule(LocalNotificationScript::Reminder()));
         EXPECT_TRUE(
             log.Contains("reminder not scheduled: no user bus in /run/user/0", LogLevel::Warning));
+        // Asked again (the game asks at start and at quit): false again, told once.
+        EXPECT_FALSE(notifications.Schedule(LocalNotificationScript::Reminder()));
+        EXPECT_EQ(log.Count("reminder not scheduled", LogLevel::Warning), 1);
         notifications.CancelAll();
         EXPECT_TRUE(runner->commands.empty());
     }
