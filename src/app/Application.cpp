@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -37,6 +41,17 @@ namespace {
 // 8 MiB holds hours of a normal run's lines while a fault that logs every frame stops there.
 constexpr int kLogRuns = 5;
 constexpr std::size_t kLogFileBytes = 8u << 20;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+double CpuSeconds(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // With no --log the log goes to a file of its own in the data folder, the last few runs kept,
 // with problems echoed to stderr; if that folder cannot be written, to stderr.
@@ -144,6 +159,7 @@ bool Application::Start() {
         renderer->SetUiPass([this](engine::Scene& scene, engine::UiPainter& painter) {
             engine::UiRenderer::Draw(scene, painter);
             toast_.Draw(painter, engine_->screen(), engine_->time().unscaledTime);
+            frameTimes_.Draw(painter, engine_->screen());
         });
     }
     // The one line a healthy run writes to its terminal; a player learns the controls from it.
@@ -201,6 +217,9 @@ bool Application::Start() {
     }
     scenes::RegisterScenes(engine.scenes(), play);
     engine.scenes().LoadScene(firstScene);
+    frameTimes_.SetVisible(run_.showFrameTimes);
+    lastFrameEnd_ = {Now(), CpuSeconds(CLOCK_THREAD_CPUTIME_ID),
+                     CpuSeconds(CLOCK_PROCESS_CPUTIME_ID)};
     return true;
 }
 
@@ -215,6 +234,7 @@ bool Application::Frame() {
         });
     engine.Frame();
     ++frame_;
+    MeasureFrame();
     if (run_.windowed) {
         const DesktopSettings& settings = run_.settings.settings;
         if (engine.FindModule<engine::Input>()->GetKeyDown(settings.screenshot)) {
@@ -237,6 +257,29 @@ bool Application::Frame() {
             window->WaitForEvents(engine, 100);
     }
     return !engine.quitRequested() && !(frames > 0 && frame_ >= frames);
+}
+
+void Application::MeasureFrame() {
+    const Clocks now{Now(), CpuSeconds(CLOCK_THREAD_CPUTIME_ID),
+                     CpuSeconds(CLOCK_PROCESS_CPUTIME_ID)};
+    FrameTimes::Sample sample{.wall = now.wall - lastFrameEnd_.wall,
+                              .thread = now.thread - lastFrameEnd_.thread,
+                              .driver = 0,
+                              .others = 0};
+    sample.others = (now.process - lastFrameEnd_.process) - sample.thread;
+    lastFrameEnd_ = now;
+    // The driver's share on this thread: rendering less the renderer's own preparing and
+    // UI work, and the swap.
+    if (const auto* renderer = engine_->FindModule<engine::Renderer>()) {
+        const engine::RenderStats& stats = renderer->stats();
+        sample.driver = std::max(0.0, stats.renderSeconds - stats.prepareSeconds - stats.uiSeconds);
+    }
+    if (const auto* window = engine_->FindModule<engine::desktop::Window>())
+        sample.driver += window->swapSeconds();
+    frameTimes_.Add(sample);
+    if (const auto* input = engine_->FindModule<engine::Input>();
+        input != nullptr && input->GetKeyDown(engine::Key::F3))
+        frameTimes_.Toggle();
 }
 
 int Application::Stop() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/FrameTimes.h"
 #include "app/RunDef.h"
 #include "app/Toast.h"
 
@@ -39,11 +40,20 @@ private:
     std::shared_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
     Toast toast_;
+    FrameTimes frameTimes_;
+    // CPU clocks and the wall clock when the last frame ended, in seconds.
+    struct Clocks {
+        double wall = 0, thread = 0, process = 0;
+    };
+    Clocks lastFrameEnd_;
     long long frame_ = 0;
     bool shotWritten_ = false;
     bool seriesDone_ = false;
     bool started_ = false;
     int exitCode_ = 0;
+
+    // Adds the frame just played to the frame-time overlay; F3 shows or hides it.
+    void MeasureFrame();
 };
 
 // Runs the program with parsed options; returns the process exit code.

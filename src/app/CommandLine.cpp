@@ -78,6 +78,7 @@ std::string_view UsageText() {
            "                       preview (the town on its own) or toolkit (the touch and\n"
            "                       effect helpers, each logging what it sees)\n"
            "  --autoplay           a bot plays: taps to start, collects, paints, dodges cars\n"
+           "  --show-fps           show the frame times from the start (F3 toggles them)\n"
            "  --levels N           play N levels, print a line for each and a summary on\n"
            "                       standard output, then exit (with --headless: exact runs)\n"
            "\n"
@@ -164,6 +165,8 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
         } else if (arg == "--autoplay") {
             o.autoplay = true;
+        } else if (arg == "--show-fps") {
+            o.showFps = true;
         } else if (arg == "--levels") {
             if (!value(v)) break;
             if (!ParseCount(v, 1, kMaxLevels, o.levels))

@@ -45,6 +45,8 @@ struct Options {
     bool autoplay = false;
     // Play this many levels, print a line for each and a summary, then exit; 0 for no limit.
     int levels = 0;
+    // Start with the frame-time overlay shown (F3 toggles it).
+    bool showFps = false;
 };
 
 // The outcome of parsing: options, or an error message for the user.

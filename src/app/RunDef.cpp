@@ -76,6 +76,7 @@ RunDef RunDef::From(const Options& options) {
     run.game.levels = options.levels;
     run.capture = {.screenshotPath = options.screenshotPath,
                    .frames = screenshot && options.frames == 0 ? 1 : options.frames};
+    run.showFrameTimes = options.showFps;
     return run;
 }
 

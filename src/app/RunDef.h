@@ -81,6 +81,8 @@ struct RunDef {
     // The game's own options; the application adds the level series' callbacks.
     scenes::GameOptions game;
     CaptureDef capture;
+    // The frame-time overlay shows from the first frame (--show-fps).
+    bool showFrameTimes = false;
 
     // The run the options describe, with the settings file read (and, for a run that opens a
     // window, created with its documentation when missing).

@@ -13,6 +13,9 @@ struct RenderStats {
     double prepareSeconds = 0;
     // CPU seconds of the UI pass, its two or three GL draws included.
     double uiSeconds = 0;
+    // CPU seconds of the whole frame's rendering on the calling thread: the two above, the
+    // GL calls that hand the frame to the driver, and a capture's read-back.
+    double renderSeconds = 0;
 };
 
 }  // namespace engine

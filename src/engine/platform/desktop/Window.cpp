@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/Window.h"
 
 #include <SDL2/SDL.h>
+#include <time.h>
 
 #include <chrono>
 #include <thread>
@@ -104,7 +105,12 @@ void Window::BeginFrame(Engine& engine) {
 }
 
 void Window::EndFrame(Engine& /*engine*/) {
+    timespec before{}, after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
     context_->Swap();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    swapSeconds_ = static_cast<double>(after.tv_sec - before.tv_sec) +
+                   static_cast<double>(after.tv_nsec - before.tv_nsec) * 1e-9;
     // Off-screen frames are for pictures and tests: as fast as they come.
     if (config_.offscreen) return;
     using Clock = std::chrono::steady_clock;

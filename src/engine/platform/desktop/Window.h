@@ -42,6 +42,9 @@ public:
         bool fullscreen = false;
     };
     Placement placement() const;
+    // CPU seconds this thread spent in the last frame's buffer swap (the driver's share of
+    // presenting; a vsync wait that sleeps costs none).
+    double swapSeconds() const { return swapSeconds_; }
     const GlContext& context() const { return *context_; }
 
     void BeginFrame(Engine& engine) override;
@@ -56,6 +59,7 @@ private:
     WindowConfig config_;
     std::vector<std::function<void(const SDL_Event&)>> listeners_;
     FramePacer pacer_;
+    double swapSeconds_ = 0;
     bool first_ = true;
     std::unique_ptr<SdlInput> input_;
     Input* inputTarget_ = nullptr;

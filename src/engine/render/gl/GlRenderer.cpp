@@ -561,6 +561,7 @@ void GlRenderer::Issue(const Matrix4x4& viewProj) {
 
 void GlRenderer::Render(Scene& scene) {
     stats_ = {};
+    const double started = ThreadSeconds();
     const Screen& screen = scene.engine().screen();
     const int w = std::max(screen.width, 1), h = std::max(screen.height, 1);
     glViewport(0, 0, w, h);
@@ -635,6 +636,7 @@ void GlRenderer::Render(Scene& scene) {
         done(ReadPixels());
     }
     Present();
+    stats_.renderSeconds = ThreadSeconds() - started;
     if (++frame_ % 300 == 0) {
         textures_.Purge();
         std::erase_if(meshes_, [](auto& kv) {
