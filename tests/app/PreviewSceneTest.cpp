@@ -11,19 +11,24 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "race/AIController.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
+#include "race/PlayerController.h"
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/runner/TeamColouring.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
@@ -201,6 +206,36 @@ TEST(PreviewSceneTest, AnEdgePinPointsHomeWhileThePlayersHouseIsOffScreen) {
         run.engine.RunFrames(3);
         EXPECT_FALSE(marker->showing());
     }
+}
+
+// Each runner wears its team's colour for the level in play, and a knocked-down body too; the
+// player's body carries the player's name over it, upright, while it lies there.
+TEST(PreviewSceneTest, RunnersAndTheirKnockedDownBodiesWearTheirTeamsColour) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    LevelController& level = run.level();
+    auto suitOf = [](engine::GameObject& runner) {
+        return runner.GetComponent<TeamColouring>()->overalls->GetColor("_Color");
+    };
+    auto* player = run.player().GetComponent<PlayerController>();
+    const engine::Color own = TeamColouring::OverallsFor(level.colorSets[2].wallColor);
+    EXPECT_EQ(suitOf(run.player()).r, own.r);
+    EXPECT_EQ(suitOf(run.player()).b, own.b);
+    for (int r = 0; r < 2; ++r) {
+        engine::GameObject& rival =
+            (r == 0 ? player->aiController_0 : player->aiController_1)->gameObject();
+        const engine::Color theirs =
+            TeamColouring::OverallsFor(level.colorSets[static_cast<std::size_t>(r)].wallColor);
+        EXPECT_EQ(suitOf(rival).g, theirs.g);
+    }
+    engine::GameObject& body = run.scene().Instantiate(player->ragdoll_character);
+    run.engine.RunFrames(2);
+    auto* team = body.GetComponent<TeamColouring>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->overalls->GetColor("_Color").r, own.r);
+    ASSERT_TRUE(team->ride);
+    EXPECT_EQ(team->ride->text, player->playerNameText->text);
+    EXPECT_NEAR(team->ride->transform().position().y, body.transform().position().y + 1.3f, 1e-3f);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Constants.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/steering/WanderBehaviour.h"
@@ -34,6 +36,7 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/ProfileAIDataManager.h"
+#include "race/RagdollManager.h"
 #include "race/WalkRoute.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
@@ -46,6 +49,7 @@
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
 #include "scenes/runner/RunnerRagdoll.h"
+#include "scenes/runner/TeamColouring.h"
 
 namespace scenes {
 namespace {
@@ -183,6 +187,41 @@ engine::ParticleSystem* BuildSpray(const RunnerParts& parts) {
     return &ParticleTemplates::Spray(nozzle);
 }
 
+// Dresses a runner in its team's colour for every level.
+void ColourTeam(GameObject& runner, LevelHub& hub, int index, const RunnerParts& parts) {
+    auto& team = runner.AddComponent<TeamColouring>();
+    team.hub = engine::Ref<LevelHub>(hub);
+    team.runnerIndex = index;
+    team.overalls = parts.body.bodyMaterial;
+}
+
+// The knocked-down body of a runner, in its team's colour; the player's carries its name over
+// it while it lies there, as the live runner does.
+engine::Prefab TeamRagdoll(std::string name, const CharacterStyle& look, LevelHub& hub, int index,
+                           engine::Ref<engine::TextLabel> label) {
+    const engine::Prefab dressed = RunnerRagdoll::Dressed(name, look);
+    return engine::Prefab(std::move(name), [dressed, hub = engine::Ref<LevelHub>(hub), index,
+                                            label](GameObject& root) {
+        dressed.Build(root);
+        auto& team = root.AddComponent<TeamColouring>();
+        team.hub = hub;
+        team.runnerIndex = index;
+        if (auto* manager = root.GetComponent<RagdollManager>(); manager && manager->playerMesh)
+            team.overalls = manager->playerMesh->material();
+        if (!label) return;
+        GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());
+        tag.layer = root.layer;
+        auto& ride = tag.AddComponent<engine::TextLabel>();
+        ride.color = label->color;
+        ride.fontSize = label->fontSize;
+        ride.bold = label->bold;
+        ride.outlineWidth = label->outlineWidth;
+        team.ride = engine::Ref<engine::TextLabel>(ride);
+        team.rideOver = root.transform();
+        team.copyFrom = label;
+    });
+}
+
 }  // namespace
 
 void RaceBuilder::FillHub(LevelHub& hub) {
@@ -235,7 +274,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.colorDrppingParticlesPool = ParticleTemplates::Pool(
         s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
-    controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    ColourTeam(player, hub, Constants::PLAYER_INDEX, you);
+    controller.ragdoll_character =
+        TeamRagdoll("PlayerRagdoll", yourLook.body, hub, Constants::PLAYER_INDEX, you.nameLabel);
     controller.ragdoll_characterPool =
         RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
@@ -308,7 +349,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.colorDrppingParticlesPool =
             ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
-        ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ColourTeam(rival, hub, r, parts);
+        ai.ragdoll_character = TeamRagdoll("RivalRagdoll", look.body, hub, r, {});
         ai.ragdoll_characterPool =
             RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
