@@ -168,7 +168,8 @@ keys.right = D, RightArrow
 keys.screenshot = F12
 
 # --- Window ----------------------------------------------------------------------------------
-# Size in screen points, and the position of the top-left corner ("center" centres it).
+# Size in screen points, and the position of the top-left corner of the window's frame, its
+# title bar included ("center" centres it).
 window.width = 540
 window.height = 960
 window.x = center

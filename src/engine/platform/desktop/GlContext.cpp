@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/log/StderrCapture.h"
@@ -111,6 +112,37 @@ std::unique_ptr<GlContext> GlContext::Create(const WindowConfig& config, std::st
         SDL_GL_SetSwapInterval(1);
     if (config.offscreen) SDL_GL_SetSwapInterval(0);
     return ctx;
+}
+
+void GlContext::FitInWorkArea() {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect area{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0 || area.w <= 0 ||
+        area.h <= 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    // Too big with its frame: scaled down whole, so the portrait shape stays.
+    const int roomW = area.w - left - right, roomH = area.h - top - bottom;
+    if ((w > roomW || h > roomH) && roomW > 0 && roomH > 0) {
+        const double scale =
+            std::min(static_cast<double>(roomW) / w, static_cast<double>(roomH) / h);
+        w = std::max(1, static_cast<int>(w * scale));
+        h = std::max(1, static_cast<int>(h * scale));
+        SDL_SetWindowSize(window_, w, h);
+    }
+    // Then moved, frame and all, inside the work area where it sticks out.
+    const int frameX =
+        std::clamp(x - left, area.x, std::max(area.x, area.x + area.w - (w + left + right)));
+    const int frameY =
+        std::clamp(y - top, area.y, std::max(area.y, area.y + area.h - (h + top + bottom)));
+    if (frameX != x - left || frameY != y - top)
+        SDL_SetWindowPosition(window_, frameX + left, frameY + top);
 }
 
 void GlContext::DrawableSize(int& width, int& height) const {

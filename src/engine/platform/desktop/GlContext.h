@@ -35,6 +35,9 @@ public:
     // Presents the frame.
     void Swap();
     bool offscreen() const { return offscreen_; }
+    // Shrinks a window that, with its frame, is larger than its display's work area (the
+    // screen less panels and docks) and moves it inside that area where it sticks out.
+    void FitInWorkArea();
 
 private:
     SDL_Window* window_ = nullptr;

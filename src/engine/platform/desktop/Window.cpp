@@ -102,6 +102,22 @@ void Window::BeginFrame(Engine& engine) {
     }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) HandleEvent(engine, e);
+    FitOnceFramed(engine);
+}
+
+void Window::FitOnceFramed(Engine& engine) {
+    if (fitWait_ < 0 || config_.offscreen) return;
+    // The frame's size is known only once the window manager has framed the window, a few
+    // events after it opened; without a window manager no frame comes and the wait ends.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed =
+        SDL_GetWindowBordersSize(context_->window(), &top, &left, &bottom, &right) == 0 &&
+        (top | left | bottom | right) != 0;
+    if (!framed && --fitWait_ > 0) return;
+    fitWait_ = -1;
+    if (engine.screen().fullscreen) return;
+    context_->FitInWorkArea();
+    SyncScreen(engine);
 }
 
 void Window::EndFrame(Engine& /*engine*/) {
@@ -131,7 +147,15 @@ void Window::WaitForEvents(Engine& engine, int milliseconds) {
 
 Window::Placement Window::placement() const {
     Placement p;
+    // SDL reports where the client area is, while a new window is placed by its frame's
+    // corner (the window manager puts the frame where the window asked to be): the frame's
+    // corner is what is remembered, so that a window reopens where it was.
     SDL_GetWindowPosition(context_->window(), &p.x, &p.y);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(context_->window(), &top, &left, &bottom, &right) == 0) {
+        p.x -= left;
+        p.y -= top;
+    }
     SDL_GetWindowSize(context_->window(), &p.width, &p.height);
     p.fullscreen = (SDL_GetWindowFlags(context_->window()) & SDL_WINDOW_FULLSCREEN) != 0;
     return p;

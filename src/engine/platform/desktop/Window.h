@@ -54,6 +54,8 @@ private:
     void SyncScreen(Engine& engine);
     // The translator for the engine's Input module, made when first needed.
     SdlInput* InputFor(Engine& engine);
+    // Fits the window into the work area once its frame is known (see GlContext).
+    void FitOnceFramed(Engine& engine);
 
     std::shared_ptr<GlContext> context_;
     WindowConfig config_;
@@ -61,6 +63,9 @@ private:
     FramePacer pacer_;
     double swapSeconds_ = 0;
     bool first_ = true;
+    // Frames left in which to wait for the window manager to frame the window before it is
+    // fitted into the work area; -1 once fitted.
+    int fitWait_ = 30;
     std::unique_ptr<SdlInput> input_;
     Input* inputTarget_ = nullptr;
 };
