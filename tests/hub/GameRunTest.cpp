@@ -347,6 +347,45 @@ TEST_F(GameRunTest, AWinShowsTheCompleteCardThenTheNextLevelAndALossTheFailedCar
     EXPECT_FALSE(complete->IsScreenActive() || failed->IsScreenActive());
 }
 
+// Space and Start start the level only while the start area is in reach: not under the
+// settings, not while the name is typed (a space is a letter there).
+TEST_F(GameRunTest, SpaceStartsNothingUnderTheSettingsOrWhileTheNameIsTyped) {
+    GameRun run(std::to_string(kReady) + " key Tab\n" + std::to_string(kReady + 4) + " key Tab\n" +
+                std::to_string(kReady + 8) + " key Return\n" + std::to_string(kReady + 40) +
+                " key Space\n" + std::to_string(kReady + 44) + " button Start\n");
+    run.Frames(kReady + 70);
+    EXPECT_TRUE(UIManager::GetScreen<SettingView>()->IsScreenActive());
+    EXPECT_FALSE(GameManager::Instance->currentLevelController);
+    EXPECT_TRUE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+}
+
+TEST_F(GameRunTest, ASpaceTypedInTheNameIsPartOfItAndStartsNothing) {
+    GameRun run(std::to_string(kReady) + " click " + kNameField + "\n" +
+                std::to_string(kReady + 5) + " text Ann\n" + std::to_string(kReady + 6) +
+                " key Space\n" + std::to_string(kReady + 6) + " text  \n" +
+                std::to_string(kReady + 8) + " text Lee\n" + std::to_string(kReady + 10) +
+                " key Return\n");
+    run.Frames(kReady + 40);
+    EXPECT_FALSE(GameManager::Instance->currentLevelController);
+    EXPECT_TRUE(log.Contains("Name Complete: Ann Lee"));
+}
+
+// The failed card opens on its continue (No thanks): Return plays the same level again.
+TEST_F(GameRunTest, ReturnOnTheFailedCardPlaysTheLevelAgain) {
+    GameRun run(std::to_string(kReady) + " key Space\n" + std::to_string(kReady + 150) +
+                " key Return\n");
+    run.Frames(kReady + 60);
+    const engine::Ref<LevelController> lost = GameManager::Instance->currentLevelController;
+    ASSERT_TRUE(lost);
+    FinishRoof(*PlayerController::instance->aiController_0);
+    auto* failed = UIManager::GetScreen<LevelFailedView>();
+    EXPECT_GT(FramesUntilShown(run, *failed, 80), 0);
+    run.Frames(kReady + 180 - static_cast<int>(run.engine().time().frameCount));
+    EXPECT_FALSE(failed->IsScreenActive());
+    EXPECT_NE(GameManager::Instance->currentLevelController, lost);
+    EXPECT_EQ(GameManager::Instance->defaultGameData().currentLevelNumber, 1);
+}
+
 // Keyboard and pad alone, no pointer event: the settings (the sound switch there and back),
 // the name, a level started, won and its complete card passed. The win is the test's.
 struct MenuRun {

@@ -133,6 +133,17 @@ TEST_F(IdleRunTest, ThreeGrowsAreSavedWithTheEarningsOfTheVirtualClockAndARestar
     EXPECT_GT(SavedCells(), saved + 2 * 2.6);
 }
 
+// The idle screen opens with its grow button in the ring: Return and the pad's A grow.
+TEST_F(IdleRunTest, ReturnAndThePadsAGrowFromTheFocusTheScreenOpensWith) {
+    {
+        Game game(true, "200 key Return\n260 button A\n");
+        ASSERT_GT(game.UntilShown(300), 0);
+        game.Frames(static_cast<int>(330 - game.Frame()));
+    }
+    store.Reopen();
+    EXPECT_EQ(store.Store().GetInt("CellData-CellLevelNumber", -1), 2);
+}
+
 TEST_F(IdleRunTest, ARunWithoutTheIdleScreenLeavesEveryIdleKeyAsItWas) {
     {
         Game game(true, "");

@@ -143,6 +143,24 @@ TEST_F(OfflineEnergyViewTest, TheBackKeyCollectsTheBaseAmountBeforeTheCloseButto
     EXPECT_FALSE(hub->ShouldINeedToDisplayOfflineCellGeneration());
 }
 
+// A pad player meets the card with the free collect in the ring once it shows: A collects
+// the base amount, never the gem offer.
+TEST_F(OfflineEnergyViewTest, OnceTheCollectButtonShowsAPressOfATakesTheBaseAmount) {
+    AwayFor(90s);
+    Gems() = 10;
+    Display();
+    Frames(200);  // the button shows after its wait, then grows in
+    ASSERT_TRUE(view->closePopupButtonView->gameObject().activeSelf());
+    EXPECT_EQ(eventSystem->selected(), &view->closePopupButtonView->gameObject());
+    Queue(testing_support::SdlEvents::PadButton(true, SDL_CONTROLLER_BUTTON_A));
+    Frames(1);
+    Queue(testing_support::SdlEvents::PadButton(false, SDL_CONTROLLER_BUTTON_A));
+    Frames(20);
+    EXPECT_NEAR(Cells(), 1009, 1e-4);
+    EXPECT_EQ(Gems(), 10);
+    EXPECT_FALSE(view->IsScreenActive());
+}
+
 TEST_F(OfflineEnergyViewTest, TheGemOfferNeedsTenGems) {
     AwayFor(90s);
     Gems() = 9;

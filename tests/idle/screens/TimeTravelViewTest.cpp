@@ -97,6 +97,24 @@ TEST_F(TimeTravelViewTest, TheFreeUseGrantsOnceAndComesBackADayLater) {
     EXPECT_TRUE(FreeShown(Open()));
 }
 
+// The shop opens with the free travel in the ring: Return takes it, and the result that
+// follows opens with its OK there, which the next Return confirms.
+TEST_F(TimeTravelViewTest, ReturnTakesTheFreeTravelAndConfirmsItsResult) {
+    Gems() = 80;
+    TimeTravelView& shop = Open();
+    EXPECT_EQ(eventSystem->selected(), &shop.freeButtonView->gameObject());
+    Press(SDLK_RETURN);
+    Frames(20);
+    EXPECT_DOUBLE_EQ(Cells(), 1000 + 10 * 200);
+    EXPECT_EQ(Gems(), 80);
+    Frames(200);  // the loading popup, then the result
+    ASSERT_TRUE(port->timeTravelledScript);
+    EXPECT_EQ(eventSystem->selected(), &port->timeTravelledScript->okButtonView->gameObject());
+    Press(SDLK_RETURN);
+    Frames(60);
+    EXPECT_EQ(port->timeTravelledParent->transform().childCount(), 0u);
+}
+
 TEST_F(TimeTravelViewTest, APaidOfferNeedsItsPriceAndGrantsAndSavesAtOnce) {
     Gems() = 14;
     TimeTravelView& shop = Open();
