@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -16,7 +17,9 @@ namespace {
 class Digest {
 public:
     void Add(const IdleCurrency& c) {
-        Mix(std::bit_cast<std::uint64_t>(c.Value));
+        // Which operand's NaN an operation passes on is the compiler's choice, so every NaN
+        // counts as one.
+        Mix(std::isnan(c.Value) ? 0x7FF8000000000000ull : std::bit_cast<std::uint64_t>(c.Value));
         Mix(static_cast<std::uint32_t>(c.Exp));
     }
     std::uint64_t Value() const { return hash_; }
@@ -108,7 +111,7 @@ TEST(IdleCurrencyDigestTest, ResultsMatchTheStraightforwardImplementationBitForB
         digest.Add(IdleCurrency(static_cast<std::uint64_t>(rng())));
         digest.Add(IdleCurrency(a.Value));
     }
-    EXPECT_EQ(digest.Value(), 0x84c33cf365386e23ull);
+    EXPECT_EQ(digest.Value(), 0x684e2308a275f98full);
 }
 
 }  // namespace
