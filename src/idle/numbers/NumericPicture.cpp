@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -349,6 +350,72 @@ std::string ToText(Write write) {
     return text;
 }
 
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The 8 digits of n < 10^8, leading zeros included: two independent halves of four, each two
+// pairs, all in 32-bit arithmetic.
+void WriteEightDigits(std::uint32_t n, char* out) {
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    std::memcpy(out, kDigitPairs.data() + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs.data() + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs.data() + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs.data() + 2 * (low % 100), 2);
+}
+
+// The 16 digits of y < 10^16, leading zeros included.
+void WriteSixteenDigits(std::uint64_t y, char* out) {
+    WriteEightDigits(static_cast<std::uint32_t>(y / 100000000), out);
+    WriteEightDigits(static_cast<std::uint32_t>(y % 100000000), out + 8);
+}
+
+// The general form of the values written most, 0.0001 <= |value| < 10^significantDigits with
+// at most 15 digits (saves are 15 digits of mantissas in [0.1, 1)), laid out straight from the
+// rounded whole number without copying digits around: the same text as GeneralLayout. 0 for
+// every other value.
+std::size_t FixedGeneral(double value, int significantDigits,
+                         std::span<char, NumericPicture::kGeneralMax> buffer) {
+    if (significantDigits > 15) return 0;
+    std::uint64_t y = 0;
+    int power = 0;  // the power of ten of y's first digit
+    if (!DoubleDigits::RoundedWhole(std::fabs(value), significantDigits, y, power)) return 0;
+    if (power < -4 || power >= significantDigits) return 0;
+    // y has exactly significantDigits digits; the blocks below copy whole 16-byte pieces, past
+    // the digits into the zeros after them, which the text's length then leaves out.
+    std::array<char, 48> sixteen{};
+    WriteSixteenDigits(y, sixteen.data());
+    const char* digits = sixteen.data() + (16 - significantDigits);
+    int count = significantDigits;
+    while (digits[count - 1] == '0') --count;  // the first is not 0
+    char* out = buffer.data();
+    if (std::signbit(value)) *out++ = '-';
+    if (power < 0) {
+        // "0." and -power - 1 zeros, then the digits: at most 1 + 5 + 16 bytes.
+        std::memcpy(out, "0.0000", 6);
+        out += 1 - power;
+        std::memcpy(out, digits, 16);
+        return static_cast<std::size_t>(out + count - buffer.data());
+    }
+    // The integer part is the first power + 1 digits, zeros included; any further digits follow
+    // a point: at most 1 + 16 bytes, then 1 + 14 + 1 + 14.
+    const int integerDigits = power + 1;
+    std::memcpy(out, digits, 16);
+    out += integerDigits;
+    if (count > integerDigits) {
+        *out++ = '.';
+        std::memcpy(out, digits + integerDigits, 14);
+        out += count - integerDigits;
+    }
+    return static_cast<std::size_t>(out - buffer.data());
+}
+
 }  // namespace
 
 std::string NumericPicture::Format(double value, std::string_view picture) {
@@ -399,6 +466,7 @@ std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,
                                          std::span<char, kGeneralMax> out) {
     if (!std::isfinite(value)) return WriteNonFinite(value, out);
     significantDigits = std::clamp(significantDigits, 1, 17);
+    if (const std::size_t n = FixedGeneral(value, significantDigits, out); n != 0) return n;
     return GeneralLayout(std::signbit(value),
                          DoubleDigits::Rounded(std::fabs(value), significantDigits),
                          significantDigits, out);
