@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace app {
 
@@ -20,28 +21,35 @@ void FrameTimes::Add(const Sample& s) {
     sum_.driver += std::clamp(s.driver, 0.0, std::max(s.thread, 0.0));
     sum_.others += std::max(s.others, 0.0);
     if (sum_.wall < kWindowSeconds) return;
-    text_ = Text(frames_, sum_);
+    // Written over the kept text, so that a reading costs no allocation after the first.
+    char text[256];
+    text_.assign(text, Format(frames_, sum_, text, sizeof text));
     frames_ = 0;
     sum_ = {};
 }
 
 std::string FrameTimes::Text(int frames, const Sample& sum) {
-    if (frames <= 0 || sum.wall <= 0) return "";
+    char text[256];
+    return std::string(text, Format(frames, sum, text, sizeof text));
+}
+
+std::size_t FrameTimes::Format(int frames, const Sample& sum, char* out, std::size_t size) {
+    if (frames <= 0 || sum.wall <= 0 || size == 0) return 0;
     const double n = frames;
     const double ms = 1000 / n;
     const double driver = std::clamp(sum.driver, 0.0, std::max(sum.thread, 0.0));
-    char text[256];
-    std::snprintf(text, sizeof text,
-                  "%.0f fps, %.1f ms a frame\nCPU %.1f ms a frame: game %.1f, driver %.1f\n"
-                  "other threads %.1f ms",
-                  n / sum.wall, sum.wall * ms, sum.thread * ms, (sum.thread - driver) * ms,
-                  driver * ms, std::max(sum.others, 0.0) * ms);
-    return text;
+    const int written =
+        std::snprintf(out, size,
+                      "%.0f fps, %.1f ms a frame\nCPU %.1f ms a frame: game %.1f, driver %.1f\n"
+                      "other threads %.1f ms",
+                      n / sum.wall, sum.wall * ms, sum.thread * ms, (sum.thread - driver) * ms,
+                      driver * ms, std::max(sum.others, 0.0) * ms);
+    return written <= 0 ? 0 : std::min(static_cast<std::size_t>(written), size - 1);
 }
 
 void FrameTimes::Draw(engine::UiPainter& painter, const engine::Screen& screen) const {
     if (!visible_) return;
-    const std::string& shown = text_.empty() ? std::string("measuring...") : text_;
+    const std::string_view shown = text_.empty() ? std::string_view("measuring...") : text_;
     // Why these: 13 points stays readable and leaves the game's top buttons mostly clear.
     const float scale = std::max(screen.scale, 1.0f);
     const float fontSize = 13 * scale, pad = 8 * scale, margin = 8 * scale;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/render/UiPainter.h"
@@ -37,6 +38,8 @@ public:
 
     // The lines for averages of `frames` frames.
     static std::string Text(int frames, const Sample& sum);
+    // The same written into `out` (cut to `size` - 1 bytes); answers the length.
+    static std::size_t Format(int frames, const Sample& sum, char* out, std::size_t size);
 
 private:
     bool visible_ = false;
