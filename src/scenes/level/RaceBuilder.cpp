@@ -38,10 +38,12 @@
 #include "race/ProfileAIDataManager.h"
 #include "race/RagdollManager.h"
 #include "race/WalkRoute.h"
+#include "scenes/camera/CameraShake.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/RaceFeedback.h"
 #include "scenes/hud/RaceProgressBar.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
@@ -368,6 +370,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
+    // After the follow step: it shakes the camera from where the follow put it.
+    auto& shake = camera.AddComponent<CameraShake>();
+    RaceFeedback::Build(s, engine::Ref<LevelHub>(hub), engine::Ref<PlayerController>(controller),
+                        engine::Ref<CameraShake>(shake));
     auto& framing = camera.AddComponent<ScreenRatioFraming>();
     framing.camera = town.camera;
     framing.follow = follow;
