@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "core/data/DataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
@@ -34,12 +36,14 @@
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/house/HouseBadge.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/FirstRaceGuide.h"
 #include "scenes/hud/FlyUpTexts.h"
 #include "scenes/hud/RaceFeedback.h"
 #include "scenes/hud/RaceProgressBar.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
 #include "scenes/runner/TeamColouring.h"
+#include "support/BoundStore.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
@@ -343,6 +347,59 @@ TEST(PreviewSceneTest, PickupsKnockDownsFinishedPartsAndAWinGiveTheirFeedback) {
     EXPECT_EQ(feedback->counts().losses, 0);
     EXPECT_TRUE(feedback->winJingle->isPlaying());
     EXPECT_FALSE(feedback->failSting->isPlaying());
+}
+
+// A new player's first level teaches one step at a time: a hand on the joystick's area until
+// the painter moves, an arrow over the nearest own bucket until one is picked up, then one over
+// the house until the wall takes paint; then a saved flag keeps it from showing again.
+TEST(PreviewSceneTest, TheFirstLevelTeachesStepByStepOnceOnly) {
+    test::BoundStore store;
+    TownRun run("");
+    run.engine.RunFrames(90);  // the buckets are coloured after a second
+    auto* guide = run.scene().FindObjectOfType<FirstRaceGuide>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Drag);
+    EXPECT_TRUE(guide->handGroup->activeSelf());
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+
+    auto* player = run.player().GetComponent<PlayerController>();
+    auto* body = run.player().GetComponent<engine::Rigidbody>();
+    body->SetPosition(L::kPlayerStart + Vector3(1.5f, 0, 1));
+    run.engine.RunFrames(2);
+    player->containerUpdate->ResetContainer();  // whatever it ran into on the way
+    run.engine.RunFrames(1);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToBucket);
+    EXPECT_FALSE(guide->handGroup->activeSelf());
+    ASSERT_TRUE(guide->arrow->gameObject().activeSelf());
+    // Over one of the player's buckets, and none of the player's stands nearer.
+    const Vector3 painter = run.player().transform().position();
+    const Vector3 tip = guide->arrow->position();
+    float nearest = 1e9f, pointed = 1e9f;
+    for (const auto& bucket : run.level().setBucketColors) {
+        if (!bucket->gameObject().activeInHierarchy() || bucket->gameObject().tag != "Player")
+            continue;
+        const Vector3 at = bucket->transform().position();
+        nearest = std::min(nearest, (at - painter).magnitude());
+        if (std::hypot(at.x - tip.x, at.z - tip.z) < 0.01f) pointed = (at - painter).magnitude();
+    }
+    EXPECT_FLOAT_EQ(pointed, nearest);
+
+    player->containerUpdate->AddContainer();
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToHouse);
+    const Vector3 lot = L::kHouseParents[2];
+    EXPECT_NEAR(guide->arrow->position().x, lot.x, 1e-3f);
+
+    run.level().GetPlayerHouse()->WallColorUpdateLerp(run.level().colorSets[2].wallColor, 0.07f);
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Off);
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+    EXPECT_EQ(DataManager::GetInt(FirstRaceGuide::kTaughtKey, 0), 1);
+
+    // The next first level, in the same run or a later one, shows nothing.
+    TownRun again("");
+    again.engine.RunFrames(3);
+    EXPECT_EQ(again.scene().FindObjectOfType<FirstRaceGuide>()->step(), FirstRaceGuide::Step::Off);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a
