@@ -37,11 +37,12 @@ TEST(DateTextTest, BothFormsReadBackWhatTheyWrite) {
 // Minutes since 1970 pass 2^31 in the year 6053: a build where chrono counts minutes in a 32-bit
 // `long` (a 32-bit phone, WebAssembly) must still read the last years right.
 TEST(DateTextTest, TheFarYearsReadBackWhereLongIs32Bits) {
-    const LocalDateTime last{local_days(9999y / December / 31).time_since_epoch() + 23h + 59min +
-                             59s};
+    // The expected values are built in seconds too: 23h + 59min overflows there as well.
+    const LocalDateTime last{local_days(9999y / December / 31).time_since_epoch() +
+                             seconds(23 * 3600 + 59 * 60 + 59)};
     EXPECT_EQ(DateText::ParseLocal("12/31/9999 23:59:59"), last);
     EXPECT_EQ(DateText::FormatLocal(last), "12/31/9999 23:59:59");
-    const UtcDateTime late = sys_days(6054y / January / 1) + 12h + 30min;
+    const UtcDateTime late = sys_days(6054y / January / 1) + seconds(12 * 3600 + 30 * 60);
     EXPECT_EQ(DateText::ParseUniversal(DateText::FormatUniversal(late)), late)
         << DateText::FormatUniversal(late);
     EXPECT_EQ(DateText::ParseLocal("01/01/0001 00:00:00"),
