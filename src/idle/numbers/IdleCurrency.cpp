@@ -122,29 +122,11 @@ void ScaleBelowOne(double& s, std::int64_t& e) {
     e += k;
 }
 
-IdleCurrency Normalise(double s, std::int64_t e) {
-    if (s <= 0.0) return {0.0, 0};
-    if (s >= 1.0) {
-        ScaleBelowOne(s, e);
-    } else {
-        while (s < 0.1) {
-            s *= 10.0;
-            --e;
-        }
-    }
-    return {s, ClampExp(e)};
-}
-
 IdleCurrency FromScalar(double v) {
     if (!(v >= 1.0)) return {v, 0};
     std::int64_t e = 0;
     ScaleBelowOne(v, e);
     return {v, ClampExp(e)};
-}
-
-IdleCurrency Negated(IdleCurrency a) {
-    a.Value = -a.Value;
-    return a;
 }
 
 constexpr std::array<std::string_view, 4> kShortNames = {"K", "M", "B", "T"};
@@ -347,35 +329,14 @@ IdleCurrency::IdleCurrency(const MyCurrency::Decimal& value)
 
 void IdleCurrency::ConvertFromDouble(double value) { *this = FromScalar(value); }
 
-IdleCurrency IdleCurrency::Add(const IdleCurrency& a, const IdleCurrency& b) {
-    if (a.Exp == b.Exp) return Normalise(a.Value + b.Value, a.Exp);
-    const IdleCurrency& high = a.Exp > b.Exp ? a : b;
-    const IdleCurrency& low = a.Exp > b.Exp ? b : a;
-    const std::int64_t gap = static_cast<std::int64_t>(high.Exp) - low.Exp;
-    // Seventeen or more places down, the smaller operand cannot change a double mantissa.
-    if (gap > 16) return high;
-    return Normalise(low.Value / Pow10(gap) + high.Value, high.Exp);
+IdleCurrency IdleCurrency::NormaliseLarge(double s, std::int64_t e) {
+    ScaleBelowOne(s, e);
+    return {s, ClampExp(e)};
 }
 
-IdleCurrency IdleCurrency::Subtract(const IdleCurrency& a, const IdleCurrency& b) {
-    return Add(a, Negated(b));
-}
+void IdleCurrency::ThrowDivideByZero() { throw IdleDivideByZeroError("amount divided by zero"); }
 
-IdleCurrency IdleCurrency::Multiply(const IdleCurrency& a, const IdleCurrency& b) {
-    const double p = a.Value * b.Value;
-    if (p <= 0.0) return {0.0, 0};
-    return Normalise(p, static_cast<std::int64_t>(a.Exp) + b.Exp);
-}
-
-IdleCurrency IdleCurrency::Divide(const IdleCurrency& a, const IdleCurrency& b) {
-    // The same test as Compare(b, zero) == 0 for every b whose display form does not underflow.
-    if (b.Value == 0.0) throw IdleDivideByZeroError("amount divided by zero");
-    const double q = a.Value / b.Value;
-    if (q <= 0.0) return {0.0, 0};
-    return Normalise(q, static_cast<std::int64_t>(a.Exp) - b.Exp);
-}
-
-void IdleCurrency::Simplify() { *this = Normalise(Value, Exp); }
+void IdleCurrency::Simplify() { *this = Normalised(Value, Exp); }
 
 IdleCurrency IdleCurrency::Abs(const IdleCurrency& value) {
     return {std::fabs(value.Value), value.Exp};
@@ -519,6 +480,16 @@ std::string IdleCurrency::ToShortString(std::string_view format) {
     return NumericPicture::Format(Value, format, ShortSuffix(Exp, suffix));
 }
 
+std::size_t IdleCurrency::WriteShortString(std::string_view format, std::span<char> out) {
+    Format();
+    if (Value < 0.001 && Exp == 0) {
+        if (!out.empty()) out[0] = '0';
+        return 1;
+    }
+    std::array<char, 16> suffix{};
+    return NumericPicture::Write(Value, format, ShortSuffix(Exp, suffix), out);
+}
+
 std::string IdleCurrency::ToShortStringRound(bool isRound) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
@@ -564,21 +535,25 @@ std::string IdleCurrency::ToExponentForm() {
 }
 
 std::string IdleCurrency::GetStringForSave() const {
+    std::array<char, kSaveTextMax> text;
+    return std::string(text.data(), WriteStringForSave(text));
+}
+
+std::size_t IdleCurrency::WriteStringForSave(std::span<char, kSaveTextMax> out) const {
     // Fifteen significant digits lose nothing a player can see, and a double read back from
     // them writes the same fifteen again, so saving a loaded amount never drifts.
     // At the very top of the double range fifteen digits round up past the largest double and
-    // would not read back at all; there the shortest exact form is written. Both parts are laid
-    // out on the stack, so the text is allocated once, at its final length.
-    std::array<char, NumericPicture::kGeneralMax + 16> text{};
-    const std::span<char, NumericPicture::kGeneralMax> number(text.data(),
-                                                              NumericPicture::kGeneralMax);
+    // would not read back at all; there the shortest exact form is written.
+    const std::span<char, NumericPicture::kGeneralMax> number =
+        out.first<NumericPicture::kGeneralMax>();
     std::size_t n = std::fabs(Value) > 1.7976931348623e308
                         ? NumericPicture::WriteRoundTrip(Value, number)
                         : NumericPicture::WriteGeneral(Value, 15, number);
-    text[n++] = ',';
-    n = static_cast<std::size_t>(
-        std::to_chars(text.data() + n, text.data() + text.size(), Exp).ptr - text.data());
-    return std::string(text.data(), n);
+    out[n++] = ',';
+    // A comma, a sign and ten digits always fit after the longest number.
+    static_assert(kSaveTextMax >= NumericPicture::kGeneralMax + 12);
+    return static_cast<std::size_t>(
+        std::to_chars(out.data() + n, out.data() + out.size(), Exp).ptr - out.data());
 }
 
 void IdleCurrency::SetValueFromString(std::string_view text) {
