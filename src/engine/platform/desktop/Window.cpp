@@ -128,7 +128,7 @@ void Window::EndFrame(Engine& /*engine*/) {
     swapSeconds_ = static_cast<double>(after.tv_sec - before.tv_sec) +
                    static_cast<double>(after.tv_nsec - before.tv_nsec) * 1e-9;
     // Off-screen frames are for pictures and tests: as fast as they come.
-    if (config_.offscreen) return;
+    if (config_.offscreen || !config_.paceBySleeping) return;
     using Clock = std::chrono::steady_clock;
     const auto seconds = [] {
         return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
