@@ -274,9 +274,9 @@ bool PhysicsWorld::Impl::StillTouching(const Touch& t) {
         return normal.dot(deepest - onPlane) <= kHoldDistance;
     }
     // Boxes, spheres and capsules in closed form, as the trigger checks measure them.
-    if (const auto bounds = BoundDistance(
-            *a.shape, a.pose, *b.shape, b.pose,
-            {.below = kHoldDistance, .above = kHoldDistance, .precision = 1e-4f}))
+    if (const auto bounds =
+            BoundDistance(*a.shape, a.pose, *b.shape, b.pose,
+                          {.below = kHoldDistance, .above = kHoldDistance, .precision = 1e-4f}))
         return bounds->upper <= kHoldDistance;
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
