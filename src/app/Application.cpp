@@ -235,6 +235,9 @@ int RunApplication(const Options& options) {
     play.autoplay = options.autoplay;
     play.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
     play.levels = options.levels;
+    if (options.botSpeed) play.tuning.stickDeflection = *options.botSpeed;
+    play.levelCapSeconds = options.levelCapSeconds;
+    play.closeRace = options.closeRace || settings.closeRace;
     if (options.levels > 0) {
         play.report = [](std::string_view line) {
             std::fwrite(line.data(), 1, line.size(), stdout);
