@@ -121,12 +121,27 @@ public:
                 since_[r] = -1;
                 continue;
             }
-            if (since_[r] < 0) since_[r] = now;
-            longest_ = std::max(longest_, now - since_[r]);
+            if (since_[r] < 0) {
+                since_[r] = now;
+                startAt_[r] = rival->transform().position();
+            }
+            if (now - since_[r] > longest_) {
+                from_ = startAt_[r];
+                longest_ = now - since_[r];
+                who_ = r;
+                where_ = rival->transform().position();
+            }
         }
     }
-    double Take() {
+    // The longest heading home since the last call; one that lasted over 15 s is described
+    // on standard error.
+    double Take(int level) {
         const double longest = longest_;
+        if (longest > 15)
+            std::fprintf(stderr,
+                         "level %d: rival %d headed home %.1f s without touching it, "
+                         "last at (%.2f, %.2f), from (%.2f, %.2f)\n",
+                         level, who_, longest, where_.x, where_.z, from_.x, from_.z);
         longest_ = 0;
         return longest;
     }
@@ -134,6 +149,8 @@ public:
 private:
     double since_[2] = {-1, -1};
     double longest_ = 0;
+    int who_ = 0;
+    engine::Vector3 where_, from_, startAt_[2];
 };
 
 // Where the runners' time goes in a level, for tuning: each rival's seconds painting, heading
@@ -315,7 +332,7 @@ int main(int argc, char** argv) {
             std::printf("%llu,%d,%d,%s,%.2f,%d,%d,%d,%d,%.1f,%.2f,%.1f\n",
                         static_cast<unsigned long long>(seed), number, saved, winner, seconds,
                         playerTicks, rivalTicks, knockdowns, stillCount, stillSeconds, rivalBest,
-                        arriving.Take());
+                        arriving.Take(number));
             std::fflush(stdout);
             ++reported;
             if (soakEvery > 0 && reported % soakEvery == 0) {

@@ -150,6 +150,9 @@ void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at,
     root.AddComponent<engine::BlobShadow>().radius = 0.9f * size;
 }
 
+// How far behind the houses' fronts the garden fence runs: inside every house shape's walls.
+constexpr float kGardenFenceDepth = 0.15f;
+
 // A picket fence from `a` to `b` along x or z, with a rail and a collider along its length.
 void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b) {
     const Vector3 d = b - a;
@@ -280,8 +283,12 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     sideFence(west);
     sideFence(east);
     Fence(s, t, k, {west, 0, south}, {east, 0, south});
-    // Behind the houses: a hedge along the back and between the gardens, leaving a pocket
-    // of lawn beside each house's front.
+    // The gardens beside and behind the houses are fenced off just behind the houses' fronts
+    // (the fence runs on inside each house): a runner that strayed in there could not walk
+    // back out round the houses to its own front, and a rival heading home would never get
+    // there. Behind the houses: a hedge along the back and between the gardens.
+    Fence(s, t, k, {west, 0, L::kHouseFrontZ - kGardenFenceDepth},
+          {east, 0, L::kHouseFrontZ - kGardenFenceDepth});
     Hedge(s, t, k, {(west + east) / 2, 0, back}, {east - west, 1.3f, 0.8f});
     for (float x : {-2.8f, 3.5f}) Hedge(s, t, k, {x, 0, -7.2f}, {1.6f, 1.2f, 2.2f});
     Hedge(s, t, k, {(west - 7.95f) / 2, 0, -7.2f}, {-7.95f - west, 1.2f, 2.2f});
