@@ -233,15 +233,19 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     parts.camera = cam;
 
     // The ground and the lawn of the block, mown in stripes.
-    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
-          Material::Create(ShaderKind::Lit, kFarField));
+    parts.ground = Material::Create(ShaderKind::Lit, kFarField);
+    parts.lawn = Material::Create(ShaderKind::Lit, kLawn);
+    parts.lawnStripe = k.lawnStripe;
+    parts.hedge = k.hedge;
+    parts.hill = k.hill;
+    parts.leaves = {k.leaves[0], k.leaves[1], k.leaves[2]};
+    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane, parts.ground);
     // What runners and knocked-down bodies stand and rest on: the plane of the ground.
     GameObject& ground = s.CreateGameObject("GroundPlane", &t);
     ground.AddComponent<engine::PlaneCollider>();
     ground.AddComponent<CollisionDetection>();
     Piece(s, t, k, "Lawn", {0.3f, 0.004f, 2.3f},
-          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
-          Material::Create(ShaderKind::Lit, kLawn));
+          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane, parts.lawn);
     for (int i = 0; i < 7; i += 2) {
         const float x = L::kFenceWest + 1.5f + static_cast<float>(i) * 3.0f;
         Piece(s, t, k, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ},
