@@ -26,7 +26,9 @@ std::string UnderWindowManager(const test::TempDirectory& dir, const std::string
         "export DISPLAY=:$(cat '" + d + "/display') SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy\n" +
         "openbox --sm-disable >/dev/null 2>&1 & wm=$!\n"
         "for i in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | "
-        "grep -q window && break; sleep 0.05; done\n" +
+        "grep -q window && break; sleep 0.05; done\n"
+        // The check window is up before the manager takes new windows; a moment more.
+        "sleep 0.3\n" +
         body + "\nkill $wm $xvfb 2>/dev/null; wait 2>/dev/null\n");
 }
 
@@ -58,7 +60,7 @@ TEST(WindowPlacementTest, AWindowLargerThanTheWorkAreaIsFittedInsideIt) {
     const std::string conf = dir.Path().string() + "/settings.conf";
     const std::string body =
         "printf 'window.width = 1080\\nwindow.height = 1920\\nwindow.x = 0\\nwindow.y = 0\\n' > '" +
-        conf + "'\n" + GameCommand(dir, 40) + "\ngrep -E '^window\\.' '" + conf + "'\n";
+        conf + "'\n" + GameCommand(dir, 90) + "\ngrep -E '^window\\.' '" + conf + "'\n";
     const std::string out = UnderWindowManager(dir, "1200x1920", body);
     if (out.starts_with("skip: ")) GTEST_SKIP() << out;
     int width = 0, height = 0;

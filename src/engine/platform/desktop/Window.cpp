@@ -106,15 +106,19 @@ void Window::BeginFrame(Engine& engine) {
 }
 
 void Window::FitOnceFramed(Engine& engine) {
-    if (fitWait_ < 0 || config_.offscreen) return;
+    if (fitDeadline_ < 0 || config_.offscreen) return;
+    // Why two seconds: a window manager frames a new window within a few tenths of a second,
+    // even on a busy machine; one that takes longer (or none) leaves the window as it is.
+    const auto now = static_cast<long long>(SDL_GetTicks64());
+    if (fitDeadline_ == 0) fitDeadline_ = now + 2000;
     // The frame's size is known only once the window manager has framed the window, a few
     // events after it opened; without a window manager no frame comes and the wait ends.
     int top = 0, left = 0, bottom = 0, right = 0;
     const bool framed =
         SDL_GetWindowBordersSize(context_->window(), &top, &left, &bottom, &right) == 0 &&
         (top | left | bottom | right) != 0;
-    if (!framed && --fitWait_ > 0) return;
-    fitWait_ = -1;
+    if (!framed && now < fitDeadline_) return;
+    fitDeadline_ = -1;
     if (engine.screen().fullscreen) return;
     context_->FitInWorkArea();
     SyncScreen(engine);

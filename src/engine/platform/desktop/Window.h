@@ -63,9 +63,9 @@ private:
     FramePacer pacer_;
     double swapSeconds_ = 0;
     bool first_ = true;
-    // Frames left in which to wait for the window manager to frame the window before it is
-    // fitted into the work area; -1 once fitted.
-    int fitWait_ = 30;
+    // Until when (SDL ticks, ms) to wait for the window manager to frame the window before it
+    // is fitted into the work area: 0 before the first frame, -1 once fitted.
+    long long fitDeadline_ = 0;
     std::unique_ptr<SdlInput> input_;
     Input* inputTarget_ = nullptr;
 };
