@@ -261,7 +261,8 @@ test('a browser killed during play finds its last save when started again', { ti
     const browser = await launch(profile);
     const { page, log } = await open(browser, '?args=--headless%20--autoplay%20--seed%2011%20--levels%203',
       sizes[0], { trackCopies: true });
-    await page.waitForFunction(() => Module.splotchlyLoadedDigest !== undefined, { timeout: 5 * minute });
+    await page.waitForFunction(() => Module.splotchlyLoadedDigest !== undefined,
+      { timeout: 5 * minute, polling: 250 });
     const loaded = await page.evaluate(() => Module.splotchlyLoadedDigest);
     if (expected !== null) {
       // What the last finished copy wrote, or the one under way when the browser died if its
@@ -275,7 +276,8 @@ test('a browser killed during play finds its last save when started again', { ti
       break;
     }
     // Play on for a while (a level's saves come often), then kill the whole browser at once.
-    await page.waitForFunction(() => (Module.splotchlyCopies || 0) >= 1, { timeout: 5 * minute });
+    await page.waitForFunction(() => (Module.splotchlyCopies || 0) >= 1, { timeout: 5 * minute, polling: 250 })
+      .catch((e) => { throw new Error(`round ${round}: no copy (${e.message}); last lines: ${log.lines.slice(-15).join(' / ')}`); });
     await new Promise((r) => setTimeout(r, 300 + 700 * round));
     const state = await page.evaluate(() => {
       Module.splotchlyHoldCopies = true;
