@@ -3,12 +3,15 @@
 // conversion and text (numeric pictures included) copes with any amount.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "FuzzCheck.h"
 #include "idle/numbers/Coin.h"
@@ -24,6 +27,24 @@ using MyCurrency::CurrencyConvertor;
 using MyCurrency::Decimal;
 
 namespace {
+
+// d written with `picture` from the digits of its general text, the way every decimal was
+// written before whole-number layouts.
+std::string FormatThroughDigits(const Decimal& d, std::string_view picture) {
+    std::string text = d.ToString();
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string digits = whole + (point == std::string::npos ? "" : text.substr(point + 1));
+    int pointPosition = static_cast<int>(whole.size());
+    while (!digits.empty() && digits[0] == '0') {
+        digits.erase(0, 1);
+        --pointPosition;
+    }
+    if (digits.empty()) pointPosition = 0;
+    return NumericPicture::FormatDigits(negative, digits, pointPosition, picture);
+}
 
 // The result of an operation, or nothing when it raised one of the number's own errors.
 std::optional<Decimal> Try(const std::function<Decimal()>& op) {
@@ -68,15 +89,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const Decimal& d : {a, b}) {
         (void)d.ToDouble();
-        (void)d.Format(picture);
+        // The whole-number layout writes what the digit list of the same number gives.
+        FUZZ_CHECK(d.Format(picture) == FormatThroughDigits(d, picture));
         (void)d.Format("0.##k");
         (void)Try([&] { return Decimal::FromDouble(d.ToDouble()); });
-        (void)CurrencyConvertor::FormatNumberCurrency(d);
         (void)CurrencyConvertor::ToCurrencyFormat(d);
         (void)IdleCurrency(d);
         Coin coin(d);
         (void)coin.ToStringInCurrancy();
-        (void)coin.ToPercentage();
+        // The buffer forms write the string forms' texts, the fixed-size ones within their room;
+        // a picture's text may be longer than any buffer and then comes in its first part.
+        std::array<char, Decimal::kTextMax> buffer;
+        const auto written = [&](std::size_t n) {
+            FUZZ_CHECK(n <= buffer.size());
+            return std::string(buffer.data(), n);
+        };
+        FUZZ_CHECK(written(CurrencyConvertor::WriteNumberCurrency(d, buffer)) ==
+                   CurrencyConvertor::FormatNumberCurrency(d));
+        FUZZ_CHECK(written(coin.WritePercentage(buffer)) == coin.ToPercentage());
+        FUZZ_CHECK(written(d.Write("0.00", buffer)) == d.Format("0.00"));
+        const std::string full = d.Format(picture);
+        const std::size_t n = d.Write(picture, buffer);
+        FUZZ_CHECK(n == full.size());
+        FUZZ_CHECK(std::string_view(buffer.data(), std::min(n, buffer.size())) ==
+                   std::string_view(full).substr(0, buffer.size()));
         (void)Try([&] { return coin.Add(number); });
         (void)Try([&] { return coin.Multiplay(static_cast<float>(number)); });
         (void)Try([&] { return coin.Subtract(d); });

@@ -13,6 +13,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,8 +25,11 @@
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
+#include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/camera/HouseEdgeMarker.h"
+#include "scenes/ui/SwitchTint.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
 #include "screens/MainScreenView.h"
@@ -215,6 +219,16 @@ TEST_F(GameRunTest, TheSoundSwitchIsStoredAtOnceAndAppliedAtTheNextStart) {
         EXPECT_TRUE(log.Contains("Sound: 1"));
         // Saved at the click, not only at the quit.
         EXPECT_EQ(store.OnDisk()->GetInt("Sound", -1), 1);
+        // Off shows by the switch's colour too: its face is grey, the music's keeps its own.
+        const std::vector<scenes::SwitchTint*> tints =
+            run.engine().activeScene().FindObjectsOfType<scenes::SwitchTint>(true);
+        ASSERT_EQ(tints.size(), 3u);
+        int off = 0;
+        for (auto* tint : tints) {
+            off += tint->showsOff();
+            EXPECT_EQ(tint->face->color == tint->offColor, tint->showsOff());
+        }
+        EXPECT_EQ(off, 1);
     }
     log.Clear();
     GameRun again;
@@ -229,6 +243,10 @@ TEST_F(GameRunTest, TapToStartBuildsALevelAndHidesTheMainScreen) {
     EXPECT_FALSE(GameManager::Instance->defaultHomeForView->activeSelf());
     EXPECT_TRUE(GameManager::Instance->gameplayScreen->activeSelf());
     EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+    // The home pin knows the camera and the level it points from.
+    auto* pin = run.engine().activeScene().FindObjectOfType<scenes::HouseEdgeMarker>();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(pin->camera && pin->hub);
 }
 
 // Back while the name is being typed only ends the typing; the next Back asks to exit.
