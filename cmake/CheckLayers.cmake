@@ -15,7 +15,7 @@ if(NOT DEFINED SOURCE_ROOT)
 endif()
 get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
 
-set(GAME_TOPS core hub race screens idle services toolkit scenes)
+set(GAME_TOPS core hub race screens idle managers toolkit scenes)
 set(ALL_TOPS engine app ${GAME_TOPS})
 
 file(GLOB_RECURSE FILES RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.hpp"

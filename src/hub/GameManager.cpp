@@ -23,6 +23,7 @@
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/OfflineEnergyView.h"
 #include "idle/screens/TimeTravelView.h"
+#include "managers/store/StoreScript.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
 #include "race/RagdollManager.h"
@@ -31,7 +32,6 @@
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/store/StoreScript.h"
 #include "toolkit/effects/ObjectRotation.h"
 
 void GameManager::Awake() {

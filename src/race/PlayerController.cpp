@@ -24,6 +24,8 @@
 #include "engine/text/RichText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "managers/haptics/HapticTouchManager.h"
+#include "managers/sound/SoundController.h"
 #include "race/AIController.h"
 #include "race/AnimationScript.h"
 #include "race/ContainerUpdate.h"
@@ -33,8 +35,6 @@
 #include "race/ParticleColorUpdate.h"
 #include "race/RagdollManager.h"
 #include "race/SetBucketColor.h"
-#include "services/haptics/HapticTouchManager.h"
-#include "services/sound/SoundController.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/managers/ManagersBuilder.h"
 #include "scenes/particles/ParticleTemplates.h"
-#include "scenes/services/DeviceServicesBuilder.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
 #include "screens/ScreenHub.h"
@@ -61,7 +61,7 @@ constexpr const char* kBotTapButtons[] = {"TapToStart", "NextLevel", "NoThanks"}
 // What the steps make and later steps use.
 struct Parts {
     std::shared_ptr<engine::Mesh> box, prism, plane, cylinder, sphere;
-    DeviceServicesObjects services;
+    ManagerObjects managers;
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
@@ -157,7 +157,7 @@ void BuildWorld(Scene& s, Parts& p) {
         ParticleTemplates::Pool(s, hub.collectBucketParticles, ParticleTemplates::kBurstsAhead);
     RaceBuilder::FillHub(hub);
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
-    hub.storeScript = p.services.storeScript;
+    hub.storeScript = p.managers.storeScript;
     hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
@@ -193,7 +193,7 @@ std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     return {
         {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
         // The sound controller's clips are synthesised here: the heaviest step.
-        {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
+        {"sounds and managers", 6, [parts](Scene& s) { parts->managers = BuildManagers(s); }},
         {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
         {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},

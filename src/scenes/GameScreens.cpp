@@ -12,6 +12,7 @@
 #include "hub/GameManager.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
+#include "managers/store/StoreScript.h"
 #include "scenes/ResultScreens.h"
 #include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
@@ -24,7 +25,6 @@
 #include "screens/SettingView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UScreenBaseAnimation.h"
-#include "services/store/StoreScript.h"
 
 namespace scenes {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -136,7 +137,7 @@ void PopupView::SetDefault() { ScreenHub::exitFromGame = false; }
 
 void PopupView::YesButtonOnAnimationComplete() {
     if (ScreenHub::exitFromGame) {
-        engine().platform().app().Quit();
+        engine().platform().quit().Quit();
         engine::Debug::Log("Quit From Application");
     }
     HidePopup();

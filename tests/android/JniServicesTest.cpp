@@ -19,7 +19,7 @@
 #include "engine/platform/android/AndroidUrls.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
-#include "services/store/StoreScript.h"
+#include "managers/store/StoreScript.h"
 
 namespace {
 

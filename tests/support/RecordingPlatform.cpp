@@ -8,14 +8,14 @@ namespace testing_support {
 
 std::shared_ptr<RecordingPlatform> RecordingPlatform::Install(engine::Platform& platform) {
     auto d = std::make_shared<RecordingPlatform>();
-    platform.SetUrls(d);
-    platform.SetNetwork(d);
-    platform.SetSharing(d);
-    platform.SetDevice(d);
-    platform.SetApp(d);
-    platform.SetHaptics(d);
-    platform.SetNotifications(d);
-    platform.SetAnalytics(d);
+    platform.Install({.urls = d,
+                      .network = d,
+                      .sharing = d,
+                      .device = d,
+                      .quit = d,
+                      .haptics = d,
+                      .notifications = d,
+                      .analytics = d});
     return d;
 }
 

@@ -90,7 +90,7 @@ public:
     // Objects at the root of the hierarchy, in creation order.
     std::vector<GameObject*> RootObjects() const;
 
-    // --- Services ---
+    // --- Systems ---
     RoutineScheduler& routines() { return routines_; }
     TimedCalls& timedCalls() { return timedCalls_; }
     // The scene's system of type T, made on first use.

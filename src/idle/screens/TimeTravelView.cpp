@@ -23,8 +23,8 @@
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/TimeTravelStoreUI.h"
 #include "idle/screens/TimeTraveledView.h"
+#include "managers/sound/SoundController.h"
 #include "screens/ButtonPop.h"
-#include "services/sound/SoundController.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/services/DeviceServicesBuilder.h"
+#include "scenes/managers/ManagersBuilder.h"
 
 #include <memory>
 #include <string>
@@ -6,14 +6,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "managers/analytics/AnalyticsStartupIntegration.h"
+#include "managers/analytics/AppEventsIntegration.h"
+#include "managers/haptics/HapticTouchManager.h"
+#include "managers/notifications/LocalNotificationScript.h"
+#include "managers/remoteconfig/RemoteConfigManager.h"
+#include "managers/sound/SoundController.h"
+#include "managers/store/StoreScript.h"
 #include "scenes/audio/GameSounds.h"
-#include "services/analytics/AnalyticsStartupIntegration.h"
-#include "services/analytics/AppEventsIntegration.h"
-#include "services/haptics/HapticTouchManager.h"
-#include "services/notifications/LocalNotificationScript.h"
-#include "services/remoteconfig/RemoteConfigManager.h"
-#include "services/sound/SoundController.h"
-#include "services/store/StoreScript.h"
 
 namespace scenes {
 namespace {
@@ -53,9 +53,9 @@ void BuildSoundController(engine::Scene& scene) {
     root.AddComponent<SoundController>();
 }
 
-DeviceServicesObjects BuildDeviceServices(engine::Scene& scene) {
+ManagerObjects BuildManagers(engine::Scene& scene) {
     BuildSoundController(scene);
-    DeviceServicesObjects made;
+    ManagerObjects made;
     made.storeScript = scene.CreateGameObject("StoreScript").AddComponent<StoreScript>();
     made.haptics = scene.CreateGameObject("HapticTouchManager").AddComponent<HapticTouchManager>();
     made.notifications =

@@ -1,10 +1,11 @@
-#include "services/notifications/LocalNotificationScript.h"
+#include "managers/notifications/LocalNotificationScript.h"
 
 #include <cstdint>
 
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 namespace {

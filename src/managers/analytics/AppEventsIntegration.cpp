@@ -1,6 +1,7 @@
-#include "services/analytics/AppEventsIntegration.h"
+#include "managers/analytics/AppEventsIntegration.h"
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 void AppEventsIntegration::Awake() {

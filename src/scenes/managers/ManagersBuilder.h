@@ -14,8 +14,8 @@ class AppEventsIntegration;
 
 namespace scenes {
 
-// What BuildDeviceServices made, for the hub to keep and the screens to bind.
-struct DeviceServicesObjects {
+// What BuildManagers made, for the hub to keep and the screens to bind.
+struct ManagerObjects {
     engine::Ref<StoreScript> storeScript;
     engine::Ref<HapticTouchManager> haptics;
     engine::Ref<LocalNotificationScript> notifications;
@@ -26,9 +26,9 @@ struct DeviceServicesObjects {
 // (looping, playing from the start) and the button, spray (looping), bucket and car effects.
 void BuildSoundController(engine::Scene& scene);
 
-// The game scene's device-service objects: the sound controller above, the store links, the
+// The game's managers of the device services: the sound controller above, the store links, the
 // haptics, the reminder notification, the two analytics integrations and the remote-config
 // manager. The store's popup is bound by whoever builds the popup screen.
-DeviceServicesObjects BuildDeviceServices(engine::Scene& scene);
+ManagerObjects BuildManagers(engine::Scene& scene);
 
 }  // namespace scenes

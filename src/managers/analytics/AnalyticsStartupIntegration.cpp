@@ -1,5 +1,6 @@
-#include "services/analytics/AnalyticsStartupIntegration.h"
+#include "managers/analytics/AnalyticsStartupIntegration.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 void AnalyticsStartupIntegration::Start() { engine().platform().analytics().StartGameAnalytics(); }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
-#include "services/analytics/AnalyticsStartupIntegration.h"
-#include "services/analytics/AppEventsIntegration.h"
+#include "engine/platform/Platform.h"
+#include "managers/analytics/AnalyticsStartupIntegration.h"
+#include "managers/analytics/AppEventsIntegration.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
 

@@ -1,11 +1,12 @@
-#include "services/store/StoreScript.h"
+#include "managers/store/StoreScript.h"
 
 #include "core/data/Constants.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/UrlEscape.h"
-#include "services/store/NativeSharing.h"
+#include "managers/store/NativeSharing.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/data/Constants.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/log/Debug.h"
-#include "scenes/services/DeviceServicesBuilder.h"
-#include "services/sound/FadeAudioSource.h"
-#include "services/sound/SoundController.h"
+#include "managers/sound/FadeAudioSource.h"
+#include "managers/sound/SoundController.h"
+#include "scenes/managers/ManagersBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "services/sound/FadeAudioSource.h"
+#include "managers/sound/FadeAudioSource.h"
 
 #include "engine/time/Time.h"
 

@@ -6,7 +6,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/RectTransform.h"
-#include "services/store/PopupDisplay.h"
+#include "managers/store/PopupDisplay.h"
 
 namespace engine {
 class Platform;

@@ -1,6 +1,7 @@
-#include "services/haptics/HapticTouchManager.h"
+#include "managers/haptics/HapticTouchManager.h"
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 void HapticTouchManager::Awake() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/remoteconfig/IRemoteConfigBaseClass.h"
+#include "managers/remoteconfig/IRemoteConfigBaseClass.h"
 
 namespace RemoteConfigSystem {
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopHaptics.h"
-#include "services/haptics/HapticTouchManager.h"
+#include "managers/haptics/HapticTouchManager.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
 #include "support/VirtualPad.h"
@@ -66,7 +67,9 @@ TEST_F(HapticTouchManagerTest, SwitchedOffNothingReachesTheDeviceOrTheLog) {
 TEST_F(HapticTouchManagerTest, AControllerFeelsTheHeavyHapticUnlessHapticsAreOff) {
     testing_support::VirtualPad pad;
     if (!pad.ok) GTEST_SKIP() << "no virtual controller: " << SDL_GetError();
-    engine.platform().SetHaptics(std::make_shared<engine::desktop::DesktopHaptics>());
+    auto services = engine.platform().services();
+    services.haptics = std::make_shared<engine::desktop::DesktopHaptics>();
+    engine.platform().Install(services);
     HapticTouchManager::HeavyHapticTouch();
     EXPECT_EQ(pad.received, (std::vector<testing_support::Motors>{{0xC000, 0xFFFF}}));
     pad.received.clear();

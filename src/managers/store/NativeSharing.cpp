@@ -1,4 +1,4 @@
-#include "services/store/NativeSharing.h"
+#include "managers/store/NativeSharing.h"
 
 #include "engine/log/Debug.h"
 #include "engine/platform/Platform.h"

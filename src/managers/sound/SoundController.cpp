@@ -1,4 +1,4 @@
-#include "services/sound/SoundController.h"
+#include "managers/sound/SoundController.h"
 
 #include <array>
 #include <string_view>

@@ -5,9 +5,10 @@
 
 #include "core/data/Constants.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
-#include "services/store/NativeSharing.h"
-#include "services/store/StoreScript.h"
+#include "managers/store/NativeSharing.h"
+#include "managers/store/StoreScript.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
 
