@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AppNames.h"
 #include "app/DesktopSettings.h"
 #include "app/Screenshots.h"
 #include "app/Toast.h"
@@ -162,7 +163,8 @@ int RunApplication(const Options& options) {
     engine::Renderer* renderer = nullptr;
     Toast toast;
     if (!options.headless || screenshot) {
-        engine::desktop::WindowConfig window{.offscreen = screenshot};
+        engine::desktop::WindowConfig window{.title = AppNames::kWindowTitle,
+                                             .offscreen = screenshot};
         if (windowed) {
             window.width = settings.windowWidth;
             window.height = settings.windowHeight;

@@ -359,7 +359,7 @@ std::vector<engine::RaycastResult> GameManager::GetEventSystemRaycastResults(
 
 bool GameManager::IsPointerOverUIElement(const std::vector<engine::RaycastResult>& hits) {
     return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& hit) {
-        return hit.gameObject && hit.gameObject->layer == engine::Layers::NameToLayer("UI");
+        return hit.gameObject && hit.gameObject->layer == engine::Layers::UI;
     });
 }
 

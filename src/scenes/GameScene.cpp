@@ -27,6 +27,7 @@
 #include "idle/screens/IdleHub.h"
 #include "race/LevelSeries.h"
 #include "race/bot/AutoplayBot.h"
+#include "scenes/GameLayers.h"
 #include "scenes/GameScreens.h"
 #include "scenes/idle/OfflineScreen.h"
 #include "scenes/idle/TimeTravelScreens.h"
@@ -78,7 +79,7 @@ GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = 
 }
 
 std::shared_ptr<Material> HousePart(Color paint) {
-    auto m = std::make_shared<Material>(ShaderKind::HousePart);
+    auto m = std::make_shared<Material>(ShaderKind::CutoffFill);
     m->SetColor("_Color", paint);
     m->SetFloat("_Cutoff", 1.01f);
     return m;
@@ -191,7 +192,11 @@ std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     parts->options = options;
     // Weights follow what each step costs (bench/hub/StartupBench.cpp).
     return {
-        {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
+        {"meshes", 0.5f,
+         [parts](Scene& s) {
+             NameGameLayers(s.engine().layers());
+             BuildMeshes(*parts);
+         }},
         // The sound controller's clips are synthesised here: the heaviest step.
         {"sounds and managers", 6, [parts](Scene& s) { parts->managers = BuildManagers(s); }},
         {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},

@@ -60,7 +60,7 @@ inline engine::Prefab HouseTemplate(std::string name) {
             engine::GameObject& go = s.CreateGameObject(partName, &root.transform());
             return engine::Ref<engine::MeshRenderer>(go.AddComponent<engine::MeshRenderer>(
                 engine::MeshFactory::Box(),
-                std::make_shared<engine::Material>(engine::ShaderKind::HousePart)));
+                std::make_shared<engine::Material>(engine::ShaderKind::CutoffFill)));
         };
         house.door = part("Door");
         house.wall = part("Wall");

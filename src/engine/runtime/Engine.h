@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Layers.h"
 #include "engine/object/SceneManager.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
@@ -72,6 +73,10 @@ public:
     Platform& platform() { return *platform_; }
     const Platform& platform() const { return *platform_; }
 
+    // Layer names: the engine's own and those the game adds.
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
+
     // Runs one frame.
     void Frame();
     // Runs frames until `count` have run or quit was requested.
@@ -118,6 +123,7 @@ private:
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
     // Before the scenes, so that OnDestroy steps can still reach the device services.
     std::unique_ptr<Platform> platform_;
+    Layers layers_;
     SceneManager scenes_;
     bool drawing_ = false;
     bool paused_ = false;

@@ -199,7 +199,7 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
 }
 
 std::shared_ptr<Material> HouseBuilder::PartMaterial(Color paint, float fill) {
-    auto m = std::make_shared<Material>(ShaderKind::HousePart);
+    auto m = std::make_shared<Material>(ShaderKind::CutoffFill);
     m->SetColor("_Color", paint);
     m->SetFloat("_Cutoff", fill);
     return m;

@@ -12,19 +12,21 @@
 
 namespace engine::android {
 
-AndroidPlatform& AndroidPlatform::Install(Engine& engine, JNIEnv* env, jobject activity) {
+AndroidPlatform& AndroidPlatform::Install(Engine& engine, JNIEnv* env, jobject activity,
+                                          const AndroidPlatformDef& def) {
     auto jni = std::make_shared<Jni>(env, activity);
     auto& module = engine.AddModule(std::make_unique<AndroidPlatform>());
-    module.analytics_ = std::make_shared<AndroidAnalytics>(jni);
+    module.analytics_ = std::make_shared<AndroidAnalytics>(jni, def.analyticsBridgeClass);
     // Quitting stays the blank one: it ends the engine's loop, and SDL's activity finishes
     // when the game's main returns.
-    engine.platform().Install({.urls = std::make_shared<AndroidUrls>(jni),
-                               .network = std::make_shared<AndroidNetwork>(jni),
-                               .sharing = std::make_shared<AndroidSharing>(jni),
-                               .device = std::make_shared<AndroidDevice>(jni),
-                               .haptics = std::make_shared<AndroidHaptics>(jni),
-                               .notifications = std::make_shared<AndroidNotifications>(jni),
-                               .analytics = module.analytics_});
+    engine.platform().Install(
+        {.urls = std::make_shared<AndroidUrls>(jni),
+         .network = std::make_shared<AndroidNetwork>(jni),
+         .sharing = std::make_shared<AndroidSharing>(jni),
+         .device = std::make_shared<AndroidDevice>(jni),
+         .haptics = std::make_shared<AndroidHaptics>(jni),
+         .notifications = std::make_shared<AndroidNotifications>(jni, def.reminderReceiverClass),
+         .analytics = module.analytics_});
     return module;
 }
 
