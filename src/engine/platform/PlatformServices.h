@@ -22,21 +22,21 @@ class Analytics;
 // that must treat every service alike (the install, the request log's test).
 struct PlatformServices {
     // Opening web, store and mail links.
-    std::shared_ptr<UrlOpener> urls;
+    std::shared_ptr<UrlOpener> urls{};
     // Network reachability.
-    std::shared_ptr<Network> network;
+    std::shared_ptr<Network> network{};
     // The share sheet.
-    std::shared_ptr<Sharing> sharing;
+    std::shared_ptr<Sharing> sharing{};
     // Device model and type, application version, screen sleep.
-    std::shared_ptr<Device> device;
+    std::shared_ptr<Device> device{};
     // Quitting the application.
-    std::shared_ptr<AppControl> quit;
+    std::shared_ptr<AppControl> quit{};
     // Haptic feedback.
-    std::shared_ptr<Haptics> haptics;
+    std::shared_ptr<Haptics> haptics{};
     // Local notifications.
-    std::shared_ptr<Notifications> notifications;
+    std::shared_ptr<Notifications> notifications{};
     // Analytics.
-    std::shared_ptr<Analytics> analytics;
+    std::shared_ptr<Analytics> analytics{};
 };
 
 // Calls `visit(name, field)` for every field of `services` (const or not), in declaration
