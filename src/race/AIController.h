@@ -27,6 +27,7 @@ class WanderBehaviour;
 class AnimationScript;
 class ContainerUpdate;
 class HouseManager;
+class LevelController;
 class LevelHub;
 
 // A computer rival, reused by every level. It wanders the block picking up buckets of its
@@ -50,6 +51,9 @@ public:
     engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
+    // The level in play, set by the level as it prepares this runner; empty before the first.
+    // The runner reaches its level here, never through the hub.
+    engine::Ref<LevelController> currentLevel;
     // Paint colour of the current house part (set by the level).
     engine::Color currentColor = engine::Color::white();
     engine::Ref<engine::ParticleSystem> colorSprayParticles;

@@ -60,6 +60,9 @@ public:
     engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
+    // The level in play, set by the level as it prepares this runner; empty before the first.
+    // The runner reaches its level here, never through the hub.
+    engine::Ref<LevelController> currentLevel;
     // The two rivals; their parent objects are shown and hidden with the player's input.
     engine::Ref<AIController> aiController_0, aiController_1;
     engine::Ref<engine::Rigidbody> myBody;
