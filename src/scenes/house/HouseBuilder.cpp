@@ -70,20 +70,10 @@ HouseBuilder::HouseBuilder()
       prism_(engine::MeshFactory::Prism()),
       pane_(engine::MeshFactory::Plane()) {}
 
-HouseSize HouseBuilder::Size(HouseShape shape) {
-    switch (shape) {
-        case HouseShape::Cottage:
-            return {3.3f, 2.4f, 2.8f, 1.5f};
-        case HouseShape::Narrow:
-            return {2.5f, 4.1f, 2.6f, 1.7f};
-        case HouseShape::Bungalow:
-            return {4.0f, 1.9f, 3.0f, 0.95f};
-    }
-    return {3, 2.5f, 2.5f, 1.2f};
-}
-
 HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const {
-    const HouseSize s = Size(style.shape);
+    const HouseShapeRow& row = HouseShapeOf(style.shape);
+    const HouseSize s = row.size;
+    const HouseDressing& look = row.dressing;
     const Dressing& d = SharedDressing();
     HouseParts parts;
     parts.wallMaterial = PartMaterial(style.wallColor, style.wallFill);
@@ -100,34 +90,28 @@ HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const 
     parts.roof = Part(root, kRoof, {0, s.height + s.roofHeight / 2, -s.depth / 2},
                       {s.depth + overhang * 2, s.roofHeight, s.width + overhang * 2}, prism_,
                       parts.roofMaterial, {0, 90, 0});
-    const float doorX = style.shape == HouseShape::Bungalow ? -s.width * 0.22f : 0.0f;
-    const float doorH = style.shape == HouseShape::Bungalow ? 1.35f : 1.5f;
+    const float doorX = s.width * look.doorShare;
+    const float doorH = look.doorHeight;
     parts.door = Part(root, kDoor, {doorX, doorH / 2 + 0.02f, 0.04f}, {0.85f, doorH, 0.08f}, box_,
                       parts.doorMaterial);
     Part(root, "DoorFrame", {doorX, doorH / 2 + 0.05f, 0.015f}, {1.05f, doorH + 0.12f, 0.04f}, box_,
          d.trim);
     Part(root, "Doorstep", {doorX, 0.05f, 0.25f}, {1.3f, 0.1f, 0.5f}, box_, d.step);
 
-    switch (style.shape) {
-        case HouseShape::Cottage:
-            Window(root, box_, -1.05f, 1.35f, 0.7f, 0.7f);
-            Window(root, box_, 1.05f, 1.35f, 0.7f, 0.7f);
-            Part(root, "Chimney", {0.9f, s.height + s.roofHeight * 0.85f, -s.depth * 0.7f},
-                 {0.42f, 1.1f, 0.42f}, box_, d.brick);
-            break;
-        case HouseShape::Narrow:
-            for (float x : {-0.62f, 0.62f}) Window(root, box_, x, 3.05f, 0.6f, 0.8f);
-            Window(root, box_, 0.0f, 1.82f, 0.6f, 0.18f);  // a fanlight over the door
-            Part(root, "FloorTrim", {0, 2.15f, 0.03f}, {s.width + 0.02f, 0.1f, 0.06f}, box_,
-                 d.trim);
-            break;
-        case HouseShape::Bungalow:
-            Window(root, box_, 0.85f, 1.05f, 1.4f, 0.7f);
-            Part(root, "Awning", {doorX, doorH + 0.25f, 0.35f}, {1.4f, 0.08f, 0.7f}, box_, d.trim);
-            Part(root, "Chimney", {-1.3f, s.height + s.roofHeight * 0.8f, -s.depth * 0.35f},
-                 {0.38f, 0.9f, 0.38f}, box_, d.brick);
-            break;
+    for (int i = 0; i < look.windowCount; ++i) {
+        const HouseWindow& w = look.windows[static_cast<std::size_t>(i)];
+        Window(root, box_, w.x, w.y, w.w, w.h);
     }
+    if (look.floorTrimY > 0)
+        Part(root, "FloorTrim", {0, look.floorTrimY, 0.03f}, {s.width + 0.02f, 0.1f, 0.06f}, box_,
+             d.trim);
+    if (look.awning)
+        Part(root, "Awning", {doorX, doorH + 0.25f, 0.35f}, {1.4f, 0.08f, 0.7f}, box_, d.trim);
+    if (look.chimneyWidth > 0)
+        Part(root, "Chimney",
+             {look.chimneyX, s.height + s.roofHeight * look.chimneyRise,
+              -s.depth * look.chimneyBack},
+             {look.chimneyWidth, look.chimneyHeight, look.chimneyWidth}, box_, d.brick);
     // A soft contact shadow a little larger than the footprint.
     Part(root, "Shadow", {0, 0.02f, -s.depth / 2}, {s.width + 0.9f, 1, s.depth + 0.9f}, pane_,
          d.shadow);
@@ -136,66 +120,67 @@ HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const 
 }
 
 engine::Prefab HouseBuilder::Template(HouseShape shape) {
-    static const char* const names[] = {"Cottage", "Narrow", "Bungalow"};
     auto builder = std::make_shared<HouseBuilder>();
-    return engine::Prefab(names[static_cast<int>(shape)], [builder, shape](GameObject& root) {
-        const HouseSize s = Size(shape);
-        HouseStyle style;
-        style.shape = shape;
-        style.wallColor = TeamPalette::kWallDefault;
-        style.doorColor = TeamPalette::kDoorDefault;
-        style.doorFill = 1.01f;
-        style.roofColor = TeamPalette::kRoofDefault;
-        const HouseParts parts = builder->Build(root, style);
-        auto& house = root.AddComponent<HouseManager>();
-        house.wall = parts.wall;
-        house.door = parts.door;
-        house.roof = parts.roof;
+    return engine::Prefab(
+        std::string(HouseShapeOf(shape).name), [builder, shape](GameObject& root) {
+            const HouseSize s = Size(shape);
+            HouseStyle style;
+            style.shape = shape;
+            style.wallColor = TeamPalette::kWallDefault;
+            style.doorColor = TeamPalette::kDoorDefault;
+            style.doorFill = 1.01f;
+            style.roofColor = TeamPalette::kRoofDefault;
+            const HouseParts parts = builder->Build(root, style);
+            auto& house = root.AddComponent<HouseManager>();
+            house.wall = parts.wall;
+            house.door = parts.door;
+            house.roof = parts.roof;
 
-        GameObject& collider = Node(root, kCollider, {0, 0, 0});
-        collider.layer = kColliderLayer;
-        collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
-            .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
+            GameObject& collider = Node(root, kCollider, {0, 0, 0});
+            collider.layer = kColliderLayer;
+            collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
+                .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
 
-        // The marker: the team mark on a dark disc, the percentage above it in bold outlined text.
-        GameObject& marker = Node(root, "Marker", parts.markerPoint);
-        auto& backing =
-            Node(marker, "Backing", {0, 0, -0.04f}).AddComponent<engine::SpriteRenderer>();
-        backing.sprite = engine::IconFactory::CircleSprite(128);
-        backing.color = Color(0.08f, 0.08f, 0.12f, 0.8f);
-        backing.size = {1.0f, 1.0f};
-        backing.faceCamera = true;
-        auto& mark = Node(marker, "Mark", {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
-        mark.sprite = TeamPalette::TeamMark(2);
-        mark.size = {0.72f, 0.72f};
-        mark.faceCamera = true;
-        auto& plain = Node(marker, "Text", {0, 0.85f, 0}).AddComponent<engine::TextLabel>();
-        plain.fontSize = 0.6f;
-        plain.gameObject().SetActive(false);
-        auto& percent =
-            Node(marker, "Percent", {0, 0.85f, 0}).AddComponent<engine::RichTextLabel>();
-        percent.fontSize = 0.62f;
-        percent.bold = true;
-        percent.outlineWidth = 0.28f;
-        percent.text = "0%";
-        house.notification = marker.transform();
-        house.notificationText = plain;
-        house.notificationTextTMP = percent;
-        house.notificationSprite = mark;
+            // The marker: the team mark on a dark disc, the percentage above it in bold outlined
+            // text.
+            GameObject& marker = Node(root, "Marker", parts.markerPoint);
+            auto& backing =
+                Node(marker, "Backing", {0, 0, -0.04f}).AddComponent<engine::SpriteRenderer>();
+            backing.sprite = engine::IconFactory::CircleSprite(128);
+            backing.color = Color(0.08f, 0.08f, 0.12f, 0.8f);
+            backing.size = {1.0f, 1.0f};
+            backing.faceCamera = true;
+            auto& mark = Node(marker, "Mark", {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+            mark.sprite = TeamPalette::TeamMark(2);
+            mark.size = {0.72f, 0.72f};
+            mark.faceCamera = true;
+            auto& plain = Node(marker, "Text", {0, 0.85f, 0}).AddComponent<engine::TextLabel>();
+            plain.fontSize = 0.6f;
+            plain.gameObject().SetActive(false);
+            auto& percent =
+                Node(marker, "Percent", {0, 0.85f, 0}).AddComponent<engine::RichTextLabel>();
+            percent.fontSize = 0.62f;
+            percent.bold = true;
+            percent.outlineWidth = 0.28f;
+            percent.text = "0%";
+            house.notification = marker.transform();
+            house.notificationText = plain;
+            house.notificationTextTMP = percent;
+            house.notificationSprite = mark;
 
-        auto& splatter = Node(root, "Splatter", {0, s.height * 0.45f, 0.3f})
-                             .AddComponent<engine::ParticleSystem>();
-        splatter.looping = true;
-        splatter.rateOverTime = 45;
-        splatter.startLifetime = 0.55f;
-        splatter.startSpeed = 2.6f;
-        splatter.startSize = 0.17f;
-        splatter.gravityModifier = 0.9f;
-        splatter.shapeAngle = 55;
-        splatter.shapeRadius = 0.5f;
-        splatter.maxParticles = 80;
-        house.splatterParticles = splatter;
-    });
+            auto& splatter = Node(root, "Splatter", {0, s.height * 0.45f, 0.3f})
+                                 .AddComponent<engine::ParticleSystem>();
+            splatter.looping = true;
+            splatter.rateOverTime = 45;
+            splatter.startLifetime = 0.55f;
+            splatter.startSpeed = 2.6f;
+            splatter.startSize = 0.17f;
+            splatter.gravityModifier = 0.9f;
+            splatter.shapeAngle = 55;
+            splatter.shapeRadius = 0.5f;
+            splatter.maxParticles = 80;
+            house.splatterParticles = splatter;
+        });
 }
 
 std::shared_ptr<Material> HouseBuilder::PartMaterial(Color paint, float fill) {

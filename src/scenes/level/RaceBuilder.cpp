@@ -190,8 +190,8 @@ void RaceBuilder::FillHub(LevelHub& hub) {
     // StartGame draws three distinct sets per level.
     assert(hub.colorSets.size() >= 3 && "the palette needs at least three colour sets");
     hub.houseManager.clear();
-    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow})
-        hub.houseManager.push_back(HouseBuilder::Template(shape));
+    for (const HouseShapeRow& row : HouseShapes())
+        hub.houseManager.push_back(HouseBuilder::Template(row.shape));
     hub.doorDefaultColor = TeamPalette::kDoorDefault;
     hub.roofDefaultColor = TeamPalette::kRoofDefault;
     hub.wallDefaultColor = TeamPalette::kWallDefault;
