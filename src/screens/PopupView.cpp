@@ -242,11 +242,7 @@ void PopupView::OnFiveStarNoButtonClicked() {
 
 // --- Back key ----------------------------------------------------------------------------------
 
-void PopupView::Update() { BackButtonAndroid(); }
-
 void PopupView::BackButtonAndroid() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input == nullptr || !input->GetBackKeyDown() || !IsScreenActive()) return;
     backKeyFrame_ = time().frameCount;
     if (Shown(generalPopup)) {
         if (okButton && okButton->gameObject().activeSelf()) OnOkButtonClicked();

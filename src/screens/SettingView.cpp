@@ -129,9 +129,4 @@ void SettingView::OnPrivacyButtonClicked() {
     });
 }
 
-void SettingView::Update() { BackButtonAndroid(); }
-
-void SettingView::BackButtonAndroid() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) OnClose();
-}
+void SettingView::BackButtonAndroid() { OnClose(); }

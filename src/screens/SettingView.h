@@ -46,11 +46,9 @@ public:
     void OnClose();
     void OnShareButtonClicked();
     void OnPrivacyButtonClicked();
-    // Per-frame back key: closes the panel while it is shown.
+    // The back key, while shown: closes the panel.
     void BackButtonAndroid();
-
-protected:
-    void Update() override;
+    void OnBackKey() override { BackButtonAndroid(); }
 
 private:
     // Logs the switch and answers its value.

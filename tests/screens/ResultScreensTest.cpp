@@ -47,13 +47,13 @@ protected:
         engine::GameObject& hubObject = Make("GameManager");
         port = &hubObject.AddComponent<ScreenHub>();
         store = &hubObject.AddComponent<StoreScript>();
-        port->hooks.gameData = [this] { return &record; };
-        port->hooks.instantiateLevel = [this] { ++levelsBuilt; };
-        port->hooks.comingSoonPopup = [this] {
+        port->gameData = [this] { return &record; };
+        port->InstantiateLevel = [this] { ++levelsBuilt; };
+        port->ComingSoonPopup = [this] {
             UIManager::GetScreen<PopupView>()->DisplayPopup("Splotchly", "Coming soon", true);
         };
-        port->hooks.saveData = [this] { saved.push_back(record.currentLevelNumber); };
-        port->hooks.storeScript = [this] { return store; };
+        port->SaveData = [this] { saved.push_back(record.currentLevelNumber); };
+        port->storeScript = [this] { return store; };
         scenes::GameScreens::Build(canvas->gameObject().transform(), scenes::ScreenArt::Draw(), {},
                                    engine::Ref<ScreenHub>(*port));
         UIManager::Init(scene());

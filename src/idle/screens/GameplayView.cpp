@@ -499,7 +499,7 @@ void GameplayView::OnSettingButtonClicked() {
 void GameplayView::OnTimeTravelButtonClicked() {
     SideButton(FirstChildOf(timeTravelButton.Get()), "Time Travel Button clicked",
                [hub = gameManager] {
-                   if (hub && hub->hooks.openTimeTravel)
+                   if (hub && hub->OpenTimeTravel)
                        hub->OpenTimeTravel();
                    else
                        engine::Debug::LogWarning("The time-travel shop is not part of this game");

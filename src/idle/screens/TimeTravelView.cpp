@@ -259,9 +259,10 @@ void TimeTravelView::SetScreen() {
 
 // --- Per frame -------------------------------------------------------------------------------
 
+void TimeTravelView::OnBackKey() { ClosedPopup(); }
+
 void TimeTravelView::Update() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) ClosedPopup();
+    BaseScreen::Update();
     if (isAvailable || DataManager::GetString(Constants::FREE_TIMETRAVEL_TIME, "").empty()) return;
     lastTime = ReadFreeTime();
     currentTime = WallClock::UtcNow();

@@ -40,9 +40,8 @@ public:
 
     // True once the view has been released (it is on its way out).
     bool released() const { return released_; }
-
-protected:
-    void Update() override;
+    // The back key, while shown: the OK button.
+    void OnBackKey() override;
 
 private:
     bool released_ = false;
