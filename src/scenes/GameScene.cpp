@@ -38,6 +38,7 @@
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
+#include "scenes/ui/UiKit.h"
 #include "screens/ScreenHub.h"
 #include "toolkit/effects/ObjectRotation.h"
 
@@ -172,9 +173,7 @@ void BuildWorld(Scene& s, Parts& p) {
 }
 
 void BuildScreens(Scene& s, Parts& p) {
-    GameObject& canvasObject = s.CreateGameObject("Canvas");
-    canvasObject.layer = engine::Layers::UI;
-    canvasObject.AddComponent<engine::Canvas>();
+    GameObject& canvasObject = UiKit::Canvas(s);
     GameScreens::Build(canvasObject.transform(), p.art, p.hub, p.port);
     // The idle layer's screens: the offline offer under the screen manager, the time-travel
     // views over everything.

@@ -46,6 +46,7 @@
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
 #include "scenes/runner/RunnerRagdoll.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 namespace {
@@ -125,9 +126,7 @@ void BuildHouseMarker(Scene& s, engine::Transform& canvas) {
 engine::VirtualJoystick& BuildJoystick(Scene& s) {
     using engine::RectTransform;
     using engine::Vector2;
-    GameObject& canvas = s.CreateGameObject("Canvas");
-    canvas.layer = engine::Layers::UI;
-    canvas.AddComponent<engine::Canvas>();
+    GameObject& canvas = UiKit::Canvas(s);
     auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor,
                     Vector2 size) -> GameObject& {
         GameObject& go = s.CreateGameObject(name, &parent);
