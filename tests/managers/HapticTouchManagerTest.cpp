@@ -34,7 +34,6 @@ protected:
         : device(testing_support::RecordingPlatform::Install(engine.platform())) {
         Make("HapticTouchManager").AddComponent<HapticTouchManager>();
     }
-    ~HapticTouchManagerTest() override { HapticTouchManager::isHpaticEnable = true; }
     std::shared_ptr<testing_support::RecordingPlatform> device;
 };
 
