@@ -57,6 +57,7 @@ public:
     // Paint colour of the current house part (set by the level).
     engine::Color currentColor = engine::Color::white();
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     engine::Prefab colorDrppingParticles;
     // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
     engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
@@ -94,6 +95,7 @@ public:
     // Refreshes the house badge's contents for the current part.
     void UpdateHouseManagerNotification(engine::Color color);
     void InvokeDoPaint();
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void InvokeCancleDoPaint();
     void DoPaintOnHouse();
     void CheckHousePartComplete(bool isAvailed);

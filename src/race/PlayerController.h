@@ -68,6 +68,7 @@ public:
     engine::Ref<engine::Rigidbody> myBody;
     // The spray from the gun, and the splash template played where the runner is hit.
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     engine::Prefab colorDrppingParticles;
     // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
     engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
@@ -104,6 +105,7 @@ public:
     // Starts the repeating paint tick unless one is pending.
     void InvokeDoPaint();
     // Stops the splatter and cancels a pending paint tick.
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void InvokeCancleDoPaint();
     // One paint tick.
     void DoPaintOnHouse();

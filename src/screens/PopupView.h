@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Text> rateTextView;
     engine::Ref<engine::Button> fiveStarNoButton, fiveStarYesButton;
     // Not touched by any operation.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     engine::Ref<engine::GameObject> loadingScreen;
     // Hidden whenever the popup is shown.
     engine::Ref<engine::Text> titleText;

@@ -41,6 +41,7 @@ public:
     // Flip a stored switch (a value other than 0 or 1 is left alone), then apply it.
     void SoundClick();
     void MusicClick();
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void HpaticClick();
 
     void OnClose();

@@ -49,6 +49,7 @@ public:
     // The hub's idle values (all empty without a hub).
     engine::Hook<State()> state;
     // Sets cellPerSecond to the cell table's current earning.
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     engine::Hook<void()> CalCulateCellGenerationPerSecond;
     // Counts a text up to `mainText` on `text`.
     engine::Hook<void(engine::Text&, std::string)> StartAnimateText;

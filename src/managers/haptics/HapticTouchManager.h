@@ -10,6 +10,7 @@
 class HapticTouchManager : public engine::Component {
 public:
     // True (the start value) while haptics are played.
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     static inline bool isHpaticEnable = true;
 
     static void LightHapticTouch();

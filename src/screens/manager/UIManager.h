@@ -64,6 +64,7 @@ public:
     static inline std::optional<std::map<std::type_index, engine::Ref<BaseScreen>>> m_screenMapping;
 
     // Not read by the game.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     bool isLevelTesting() const { return isLevelTesting_; }
     void SetIsLevelTesting(bool value) { isLevelTesting_ = value; }
 
