@@ -1,31 +1,51 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "core/data/DataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/RoutineScheduler.h"
 #include "engine/time/TimedCalls.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "race/AIController.h"
+#include "race/ContainerUpdate.h"
+#include "race/HouseElements.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
+#include "race/PlayerController.h"
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/camera/CameraShake.h"
 #include "scenes/camera/HouseEdgeMarker.h"
+#include "scenes/house/HouseBadge.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/FirstRaceGuide.h"
+#include "scenes/hud/FlyUpTexts.h"
+#include "scenes/hud/RaceFeedback.h"
+#include "scenes/hud/RaceProgressBar.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/runner/TeamColouring.h"
+#include "support/BoundStore.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
@@ -143,7 +163,7 @@ TEST(PreviewSceneTest, TheFollowCameraShowsThePainterBigInAViewOfTheBlock) {
             return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
         };
         // The share of the screen whose ground lies more than a metre beyond the fences (the
-        // backdrop of trees behind the houses counts as the block).
+        // backdrop of trees and lawn behind the houses, 8 m deep, counts as the block).
         auto filler = [&] {
             int outside = 0, all = 0;
             for (float x = 5; x < w; x += 10)
@@ -152,7 +172,7 @@ TEST(PreviewSceneTest, TheFollowCameraShowsThePainterBigInAViewOfTheBlock) {
                     const Vector3 d = camera.ScreenToWorldPoint({x, y, 2}, w, h) - a;
                     const Vector3 g = a + d * (-a.y / d.y);
                     outside += d.y >= 0 || g.x < L::kFenceWest - 1 || g.x > L::kFenceEast + 1 ||
-                               g.z < L::kBackZ - 5 || g.z > L::kFenceSouth + 1;
+                               g.z < L::kBackZ - 8 || g.z > L::kFenceSouth + 1;
                 }
             return static_cast<float>(outside) / static_cast<float>(all);
         };
@@ -195,7 +215,7 @@ TEST(PreviewSceneTest, AnEdgePinPointsHomeWhileThePlayersHouseIsOffScreen) {
         const engine::Vector2 pin = marker->pin->anchorMin();
         EXPECT_GT(pin.x, 0.5f);
         EXPECT_GT(pin.y, 0.5f);
-        EXPECT_TRUE(pin.x > 0.8f || pin.y > 0.8f) << pin.x << "," << pin.y;
+        EXPECT_TRUE(pin.x > 0.8f || pin.y > 0.7f) << pin.x << "," << pin.y;
         const engine::Color own = run.level().colorSets[2].wallColor;
         EXPECT_EQ(marker->disc->color.r, own.r);
         EXPECT_EQ(marker->disc->color.b, own.b);
@@ -203,6 +223,185 @@ TEST(PreviewSceneTest, AnEdgePinPointsHomeWhileThePlayersHouseIsOffScreen) {
         run.engine.RunFrames(3);
         EXPECT_FALSE(marker->showing());
     }
+}
+
+// Each runner wears its team's colour for the level in play, and a knocked-down body too; the
+// player's body carries the player's name over it, upright, while it lies there.
+TEST(PreviewSceneTest, RunnersAndTheirKnockedDownBodiesWearTheirTeamsColour) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    LevelController& level = run.level();
+    auto suitOf = [](engine::GameObject& runner) {
+        return runner.GetComponent<TeamColouring>()->overalls->GetColor("_Color");
+    };
+    auto* player = run.player().GetComponent<PlayerController>();
+    const engine::Color own = TeamColouring::OverallsFor(level.colorSets[2].wallColor);
+    EXPECT_EQ(suitOf(run.player()).r, own.r);
+    EXPECT_EQ(suitOf(run.player()).b, own.b);
+    for (int r = 0; r < 2; ++r) {
+        engine::GameObject& rival =
+            (r == 0 ? player->aiController_0 : player->aiController_1)->gameObject();
+        const engine::Color theirs =
+            TeamColouring::OverallsFor(level.colorSets[static_cast<std::size_t>(r)].wallColor);
+        EXPECT_EQ(suitOf(rival).g, theirs.g);
+    }
+    engine::GameObject& body = run.scene().Instantiate(player->ragdoll_character);
+    run.engine.RunFrames(2);
+    auto* team = body.GetComponent<TeamColouring>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->overalls->GetColor("_Color").r, own.r);
+    ASSERT_TRUE(team->ride);
+    EXPECT_EQ(team->ride->text, player->playerNameText->text);
+    EXPECT_NEAR(team->ride->transform().position().y, body.transform().position().y + 1.3f, 1e-3f);
+}
+
+// The bar at the top shows each runner's name and team colour, the player first, and its house's
+// progress part by part; the badge over a house says which part its percentage is of.
+TEST(PreviewSceneTest, TheProgressBarAndTheBadgesShowEachHousePartByPart) {
+    struct Case {
+        HouseElements part;
+        float fill;
+        std::array<float, 3> segments;
+    };
+    for (const Case& c :
+         {Case{HouseElements::Wall, -0.01f, {0, 0, 0}},
+          Case{HouseElements::Wall, 0.5f, {0.5f, 0, 0}},
+          Case{HouseElements::Door, 0.25f, {1, 0.25f, 0}},
+          Case{HouseElements::Roof, 1.01f, {1, 1, 1}}, Case{HouseElements::None, 0.7f, {0, 0, 0}}})
+        EXPECT_EQ(RaceProgressBar::Segments(static_cast<int>(c.part), c.fill), c.segments);
+
+    TownRun run("");
+    run.engine.RunFrames(3);
+    auto* bar = run.scene().FindObjectOfType<RaceProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->panel && bar->panel->activeSelf());
+    LevelController& level = run.level();
+    auto* player = run.player().GetComponent<PlayerController>();
+    EXPECT_EQ(bar->rows[0].name->text, player->playerNameText->text);
+    EXPECT_EQ(bar->rows[1].name->text, player->aiController_0->aiPlayerNameText->text);
+    EXPECT_EQ(bar->rows[0].swatch->color.r, level.colorSets[2].wallColor.r);
+    EXPECT_EQ(bar->rows[2].swatch->color.g, level.colorSets[1].wallColor.g);
+    // The player's wall done and its door half painted.
+    HouseManager* house = level.GetPlayerHouse();
+    house->WallColorUpdate(level.colorSets[2].wallColor, true);
+    house->houseElement = HouseElements::Door;
+    house->DoorColorUpdate(level.colorSets[2].doorColor, false);
+    house->door->material()->SetFloat("_Cutoff", 0.5f);
+    house->tempval_door = 0.5f;
+    run.engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(bar->rows[0].fill[0]->fillAmount(), 1);
+    EXPECT_NEAR(bar->rows[0].fill[1]->fillAmount(), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(bar->rows[0].fill[2]->fillAmount(), 0);
+    EXPECT_EQ(bar->rows[0].fill[1]->color.r, level.colorSets[2].doorColor.r);
+    auto* badge = house->gameObject().GetComponentInChildren<HouseBadge>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->part->text, "DOOR");
+}
+
+// The race's moments show and sound without touching the race: a pickup's "+1", a knock-down's
+// camera shake (sideways only) and "-N" for the paint lost, a finished part's sound on the
+// player's house, and the jingle once the player's roof is done and the controls go.
+TEST(PreviewSceneTest, PickupsKnockDownsFinishedPartsAndAWinGiveTheirFeedback) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    auto* feedback = run.scene().FindObjectOfType<RaceFeedback>();
+    ASSERT_NE(feedback, nullptr);
+    engine::GameObject& runner = run.player();
+    auto* player = runner.GetComponent<PlayerController>();
+    auto shown = [&](const std::string& text) {
+        for (const auto& label : feedback->texts->labels())
+            if (label && label->gameObject().activeSelf() && label->text == text) return true;
+        return false;
+    };
+    player->containerUpdate->AddContainer();
+    player->containerUpdate->AddContainer();
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().pickups, 1);
+    EXPECT_TRUE(shown("+2"));
+
+    engine::Camera& camera = *engine::Camera::main(run.scene());
+    const float height = camera.transform().position().y;
+    player->containerUpdate->ResetContainer();
+    runner.SetActive(false);
+    run.engine.RunFrames(2);
+    EXPECT_EQ(feedback->counts().knockDowns, 1);
+    EXPECT_TRUE(
+        shown("\xE2\x88\x92"
+              "2"));
+    EXPECT_GT(feedback->shake->offset().magnitude(), 0.0f);
+    EXPECT_EQ(feedback->shake->offset().y, 0.0f);
+    EXPECT_FLOAT_EQ(camera.transform().position().y, height);
+    run.engine.RunFrames(60);
+    EXPECT_EQ(feedback->shake->offset().magnitude(), 0.0f);
+    runner.SetActive(true);
+
+    HouseManager* house = run.level().GetPlayerHouse();
+    house->houseElement = HouseElements::Door;
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().partsDone, 1);
+    EXPECT_TRUE(feedback->partDone->isPlaying());
+
+    house->houseElement = HouseElements::Roof;
+    house->RoofColorUpdate(run.level().colorSets[2].roofColor, true);
+    player->ReleasePlayerController();
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().wins, 1);
+    EXPECT_EQ(feedback->counts().losses, 0);
+    EXPECT_TRUE(feedback->winJingle->isPlaying());
+    EXPECT_FALSE(feedback->failSting->isPlaying());
+}
+
+// A new player's first level teaches one step at a time: a hand on the joystick's area until
+// the painter moves, an arrow over the nearest own bucket until one is picked up, then one over
+// the house until the wall takes paint; then a saved flag keeps it from showing again.
+TEST(PreviewSceneTest, TheFirstLevelTeachesStepByStepOnceOnly) {
+    test::BoundStore store;
+    TownRun run("");
+    run.engine.RunFrames(90);  // the buckets are coloured after a second
+    auto* guide = run.scene().FindObjectOfType<FirstRaceGuide>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Drag);
+    EXPECT_TRUE(guide->handGroup->activeSelf());
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+
+    auto* player = run.player().GetComponent<PlayerController>();
+    auto* body = run.player().GetComponent<engine::Rigidbody>();
+    body->SetPosition(L::kPlayerStart + Vector3(1.5f, 0, 1));
+    run.engine.RunFrames(2);
+    player->containerUpdate->ResetContainer();  // whatever it ran into on the way
+    run.engine.RunFrames(1);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToBucket);
+    EXPECT_FALSE(guide->handGroup->activeSelf());
+    ASSERT_TRUE(guide->arrow->gameObject().activeSelf());
+    // Over one of the player's buckets, and none of the player's stands nearer.
+    const Vector3 painter = run.player().transform().position();
+    const Vector3 tip = guide->arrow->position();
+    float nearest = 1e9f, pointed = 1e9f;
+    for (const auto& bucket : run.level().setBucketColors) {
+        if (!bucket->gameObject().activeInHierarchy() || bucket->gameObject().tag != "Player")
+            continue;
+        const Vector3 at = bucket->transform().position();
+        nearest = std::min(nearest, (at - painter).magnitude());
+        if (std::hypot(at.x - tip.x, at.z - tip.z) < 0.01f) pointed = (at - painter).magnitude();
+    }
+    EXPECT_FLOAT_EQ(pointed, nearest);
+
+    player->containerUpdate->AddContainer();
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToHouse);
+    const Vector3 lot = L::kHouseParents[2];
+    EXPECT_NEAR(guide->arrow->position().x, lot.x, 1e-3f);
+
+    run.level().GetPlayerHouse()->WallColorUpdateLerp(run.level().colorSets[2].wallColor, 0.07f);
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Off);
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+    EXPECT_EQ(DataManager::GetInt(FirstRaceGuide::kTaughtKey, 0), 1);
+
+    // The next first level, in the same run or a later one, shows nothing.
+    TownRun again("");
+    again.engine.RunFrames(3);
+    EXPECT_EQ(again.scene().FindObjectOfType<FirstRaceGuide>()->step(), FirstRaceGuide::Step::Off);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

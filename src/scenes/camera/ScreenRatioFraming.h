@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -8,6 +10,7 @@ namespace engine {
 class Camera;
 }
 class CameraController;
+class LevelHub;
 
 namespace scenes {
 
@@ -24,6 +27,13 @@ public:
     engine::Ref<CameraController> follow;
     // The followed point, whose rectangle this sets.
     engine::Ref<FollowAnchor> anchor;
+    // Before the first level (behind the main screen) the camera stands back far enough to
+    // show every point of `overview` (the houses) with the painter where it starts, and comes
+    // in to the race's framing over `blendSeconds` once a level runs.
+    engine::Ref<LevelHub> hub;
+    std::vector<engine::Vector3> overview;
+    engine::Vector3 overviewFrom{};
+    float blendSeconds = 0.8f;
     // Corners of the area the runner can reach, at its height.
     engine::Vector3 areaMin{}, areaMax{};
     // Corners of the ground that belongs to the block (its fences, the houses' backs); the
@@ -36,6 +46,10 @@ public:
     float minShare = 0.072f;
     float portraitShare = 0.08f;
     float landscapeShare = 0.09f;
+    // How far ahead of the followed point (toward the houses, -z) the camera centres its view,
+    // so that the painter stands below the middle and its house with the badge over it shows
+    // under the bar at the top.
+    float lead = 0;
     // The most of the screen that may show filler wherever the painter stands.
     float fillerLimit = 0.12f;
     // Downward tilt of the camera in degrees on a phone held upright and in a landscape
@@ -65,7 +79,11 @@ private:
     void FitArea(float aspect);
     float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;
     float fitted_ = 0;
-    engine::Vector3 back_{};
+    engine::Vector3 back_{}, overviewBack_{};
+    // 0 while the overview shows, 1 in the race's framing.
+    float blend_ = 0;
+    bool overviewShown_ = false;
+    void ApplyOffset();
 };
 
 }  // namespace scenes

@@ -11,7 +11,9 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/IconFactory.h"
 #include "race/HouseManager.h"
+#include "scenes/house/HouseBadge.h"
 #include "scenes/palette/TeamPalette.h"
+#include "scenes/ui/LabelPlate.h"
 
 namespace scenes {
 namespace {
@@ -121,66 +123,86 @@ HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const 
 
 engine::Prefab HouseBuilder::Template(HouseShape shape) {
     auto builder = std::make_shared<HouseBuilder>();
-    return engine::Prefab(
-        std::string(HouseShapeOf(shape).name), [builder, shape](GameObject& root) {
-            const HouseSize s = Size(shape);
-            HouseStyle style;
-            style.shape = shape;
-            style.wallColor = TeamPalette::kWallDefault;
-            style.doorColor = TeamPalette::kDoorDefault;
-            style.doorFill = 1.01f;
-            style.roofColor = TeamPalette::kRoofDefault;
-            const HouseParts parts = builder->Build(root, style);
-            auto& house = root.AddComponent<HouseManager>();
-            house.wall = parts.wall;
-            house.door = parts.door;
-            house.roof = parts.roof;
+    const std::string name(HouseShapeOf(shape).name);
+    return engine::Prefab(name, [builder, shape](GameObject& root) {
+        const HouseSize s = Size(shape);
+        HouseStyle style;
+        style.shape = shape;
+        style.wallColor = TeamPalette::kWallDefault;
+        style.doorColor = TeamPalette::kDoorDefault;
+        style.doorFill = 1.01f;
+        style.roofColor = TeamPalette::kRoofDefault;
+        const HouseParts parts = builder->Build(root, style);
+        auto& house = root.AddComponent<HouseManager>();
+        house.wall = parts.wall;
+        house.door = parts.door;
+        house.roof = parts.roof;
 
-            GameObject& collider = Node(root, kCollider, {0, 0, 0});
-            collider.layer = kColliderLayer;
-            collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
-                .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
+        GameObject& collider = Node(root, kCollider, {0, 0, 0});
+        collider.layer = kColliderLayer;
+        collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
+            .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
 
-            // The marker: the team mark on a dark disc, the percentage above it in bold outlined
-            // text.
-            GameObject& marker = Node(root, "Marker", parts.markerPoint);
-            auto& backing =
-                Node(marker, "Backing", {0, 0, -0.04f}).AddComponent<engine::SpriteRenderer>();
-            backing.sprite = engine::IconFactory::CircleSprite(128);
-            backing.color = Color(0.08f, 0.08f, 0.12f, 0.8f);
-            backing.size = {1.0f, 1.0f};
-            backing.faceCamera = true;
-            auto& mark = Node(marker, "Mark", {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
-            mark.sprite = TeamPalette::TeamMark(2);
-            mark.size = {0.72f, 0.72f};
-            mark.faceCamera = true;
-            auto& plain = Node(marker, "Text", {0, 0.85f, 0}).AddComponent<engine::TextLabel>();
-            plain.fontSize = 0.6f;
-            plain.gameObject().SetActive(false);
-            auto& percent =
-                Node(marker, "Percent", {0, 0.85f, 0}).AddComponent<engine::RichTextLabel>();
-            percent.fontSize = 0.62f;
-            percent.bold = true;
-            percent.outlineWidth = 0.28f;
-            percent.text = "0%";
-            house.notification = marker.transform();
-            house.notificationText = plain;
-            house.notificationTextTMP = percent;
-            house.notificationSprite = mark;
+        // The marker: the team mark on a dark disc, the percentage above it in bold outlined text.
+        GameObject& marker = Node(root, "Marker", parts.markerPoint);
+        auto& backing =
+            Node(marker, "Backing", {0, 0, -0.04f}).AddComponent<engine::SpriteRenderer>();
+        backing.sprite = engine::IconFactory::CircleSprite(128);
+        backing.color = Color(0.08f, 0.08f, 0.12f, 0.8f);
+        backing.size = {1.0f, 1.0f};
+        backing.faceCamera = true;
+        auto& mark = Node(marker, "Mark", {0, 0, 0}).AddComponent<engine::SpriteRenderer>();
+        mark.sprite = TeamPalette::TeamMark(2);
+        mark.size = {0.72f, 0.72f};
+        mark.faceCamera = true;
+        auto& plain = Node(marker, "Text", {0, 0.85f, 0}).AddComponent<engine::TextLabel>();
+        plain.fontSize = 0.6f;
+        plain.gameObject().SetActive(false);
+        auto& percent =
+            Node(marker, "Percent", {0, 0.85f, 0}).AddComponent<engine::RichTextLabel>();
+        percent.fontSize = 0.62f;
+        percent.bold = true;
+        percent.outlineWidth = 0.28f;
+        percent.text = "0%";
+        // Which part the percentage is of, under it, and one plate behind both that contrasts
+        // with their colour whatever lies behind the house.
+        auto& part = Node(marker, "Part", {0, 0.36f, 0}).AddComponent<engine::TextLabel>();
+        part.fontSize = 0.3f;
+        part.bold = true;
+        part.text = "WALL";
+        auto& plate =
+            Node(marker, "Plate", {0, 0.7f, -0.05f}).AddComponent<engine::SpriteRenderer>();
+        plate.sprite = engine::IconFactory::RoundedRectSprite(128, 64, 30);
+        plate.faceCamera = true;
+        auto& plating = marker.AddComponent<LabelPlate>();
+        plating.label = engine::Ref<engine::TextLabel>(percent);
+        plating.plate = plate;
+        plating.extraLines = 0.75f;
+        plating.charWidth = 0.62f;
+        auto& badge = marker.AddComponent<HouseBadge>();
+        badge.house = house;
+        badge.percent = engine::Ref<engine::TextLabel>(percent);
+        badge.part = part;
+        badge.mark = mark;
+        badge.disc = backing;
+        house.notification = marker.transform();
+        house.notificationText = plain;
+        house.notificationTextTMP = percent;
+        house.notificationSprite = mark;
 
-            auto& splatter = Node(root, "Splatter", {0, s.height * 0.45f, 0.3f})
-                                 .AddComponent<engine::ParticleSystem>();
-            splatter.looping = true;
-            splatter.rateOverTime = 45;
-            splatter.startLifetime = 0.55f;
-            splatter.startSpeed = 2.6f;
-            splatter.startSize = 0.17f;
-            splatter.gravityModifier = 0.9f;
-            splatter.shapeAngle = 55;
-            splatter.shapeRadius = 0.5f;
-            splatter.maxParticles = 80;
-            house.splatterParticles = splatter;
-        });
+        auto& splatter = Node(root, "Splatter", {0, s.height * 0.45f, 0.3f})
+                             .AddComponent<engine::ParticleSystem>();
+        splatter.looping = true;
+        splatter.rateOverTime = 45;
+        splatter.startLifetime = 0.55f;
+        splatter.startSpeed = 2.6f;
+        splatter.startSize = 0.17f;
+        splatter.gravityModifier = 0.9f;
+        splatter.shapeAngle = 55;
+        splatter.shapeRadius = 0.5f;
+        splatter.maxParticles = 80;
+        house.splatterParticles = splatter;
+    });
 }
 
 std::shared_ptr<Material> HouseBuilder::PartMaterial(Color paint, float fill) {

@@ -107,4 +107,18 @@ constexpr const HouseShapeRow& HouseShapeOf(HouseShape shape) {
     return kHouseShapes[i];
 }
 
+// The widest wall and the highest ridge among the shapes: what the camera must fit.
+constexpr float WidestHouseWidth() {
+    float widest = 0;
+    for (const HouseShapeRow& row : kHouseShapes)
+        widest = widest < row.size.width ? row.size.width : widest;
+    return widest;
+}
+constexpr float TallestHouseTop() {
+    float tallest = 0;
+    for (const HouseShapeRow& row : kHouseShapes)
+        tallest = tallest < row.size.top() ? row.size.top() : tallest;
+    return tallest;
+}
+
 }  // namespace scenes

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Constants.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/steering/WanderBehaviour.h"
@@ -34,11 +36,16 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/ProfileAIDataManager.h"
+#include "race/RagdollManager.h"
 #include "race/WalkRoute.h"
+#include "scenes/camera/CameraShake.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/FirstRaceGuide.h"
+#include "scenes/hud/RaceFeedback.h"
+#include "scenes/hud/RaceProgressBar.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
 #include "scenes/level/TownLayout.h"
@@ -46,6 +53,7 @@
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
 #include "scenes/runner/RunnerRagdoll.h"
+#include "scenes/runner/TeamColouring.h"
 #include "scenes/ui/UiKit.h"
 
 namespace scenes {
@@ -69,9 +77,11 @@ constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 constexpr float kCameraPitch = 50, kLandscapePitch = 52;
 // What the camera may show beyond the fences and still count as the block: the kerb, the
 // hedge and the trees along them; behind the houses, the row of trees that closes the view.
+// How far toward the houses the camera centres its view ahead of the painter, in metres.
+constexpr float kCameraLead = 2.5f;
 // The home pin's size in layout units (a 1080-wide screen).
 constexpr float kPinSize = 118;
-constexpr float kBlockBorder = 1.0f, kBackdropDepth = 5.0f;
+constexpr float kBlockBorder = 1.0f, kBackdropDepth = 8.0f;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -182,6 +192,41 @@ engine::ParticleSystem* BuildSpray(const RunnerParts& parts) {
     return &ParticleTemplates::Spray(nozzle);
 }
 
+// Dresses a runner in its team's colour for every level.
+void ColourTeam(GameObject& runner, LevelHub& hub, int index, const RunnerParts& parts) {
+    auto& team = runner.AddComponent<TeamColouring>();
+    team.hub = engine::Ref<LevelHub>(hub);
+    team.runnerIndex = index;
+    team.overalls = parts.body.bodyMaterial;
+}
+
+// The knocked-down body of a runner, in its team's colour; the player's carries its name over
+// it while it lies there, as the live runner does.
+engine::Prefab TeamRagdoll(std::string name, const CharacterStyle& look, LevelHub& hub, int index,
+                           engine::Ref<engine::TextLabel> label) {
+    const engine::Prefab dressed = RunnerRagdoll::Dressed(name, look);
+    return engine::Prefab(std::move(name), [dressed, hub = engine::Ref<LevelHub>(hub), index,
+                                            label](GameObject& root) {
+        dressed.Build(root);
+        auto& team = root.AddComponent<TeamColouring>();
+        team.hub = hub;
+        team.runnerIndex = index;
+        if (auto* manager = root.GetComponent<RagdollManager>(); manager && manager->playerMesh)
+            team.overalls = manager->playerMesh->material();
+        if (!label) return;
+        GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());
+        tag.layer = root.layer;
+        auto& ride = tag.AddComponent<engine::TextLabel>();
+        ride.color = label->color;
+        ride.fontSize = label->fontSize;
+        ride.bold = label->bold;
+        ride.outlineWidth = label->outlineWidth;
+        team.ride = engine::Ref<engine::TextLabel>(ride);
+        team.rideOver = root.transform();
+        team.copyFrom = label;
+    });
+}
+
 }  // namespace
 
 void RaceBuilder::FillHub(LevelHub& hub) {
@@ -234,7 +279,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.colorDrppingParticlesPool = ParticleTemplates::Pool(
         s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
-    controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    ColourTeam(player, hub, Constants::PLAYER_INDEX, you);
+    controller.ragdoll_character =
+        TeamRagdoll("PlayerRagdoll", yourLook.body, hub, Constants::PLAYER_INDEX, you.nameLabel);
     controller.ragdoll_characterPool =
         RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
@@ -246,8 +293,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
         rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        // The name list fills the label at every level's set-up.
-        const RunnerStyle look = LookOf(r, "AI_" + std::to_string(r));
+        // The name list fills the label at every level's set-up; until the first, it is blank.
+        RunnerStyle look = LookOf(r, "");
+        look.nameLabel = true;
         const RunnerParts parts = BuildRunner(rival, look, container);
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
@@ -307,7 +355,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.colorDrppingParticlesPool =
             ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
-        ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ColourTeam(rival, hub, r, parts);
+        ai.ragdoll_character = TeamRagdoll("RivalRagdoll", look.body, hub, r, {});
         ai.ragdoll_characterPool =
             RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
@@ -322,6 +371,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
+    // After the follow step: it shakes the camera from where the follow put it.
+    auto& shake = camera.AddComponent<CameraShake>();
+    RaceFeedback::Build(s, engine::Ref<LevelHub>(hub), engine::Ref<PlayerController>(controller),
+                        engine::Ref<CameraShake>(shake));
     auto& framing = camera.AddComponent<ScreenRatioFraming>();
     framing.camera = town.camera;
     framing.follow = follow;
@@ -330,8 +383,23 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.areaMax = L::kAreaMax;
     framing.blockMin = {L::kFenceWest - kBlockBorder, 0, L::kBackZ - kBackdropDepth};
     framing.blockMax = {L::kFenceEast + kBlockBorder, 0, L::kFenceSouth + kBlockBorder};
+    framing.lead = kCameraLead;
+    framing.hub = engine::Ref<LevelHub>(hub);
+    framing.overviewFrom = L::kPlayerStart;
+    // The three houses and their badges, as the widest and tallest shapes stand.
+    for (const Vector3 house : L::kHouseParents)
+        for (float side : {-1.0f, 1.0f}) {
+            framing.overview.push_back(house + Vector3(side * WidestHouseWidth() / 2, 0, 0));
+            framing.overview.push_back(house + Vector3(0, TallestHouseTop() + 1.0f, 0));
+        }
     framing.pitch = kCameraPitch;
     framing.landscapePitch = kLandscapePitch;
+    if (engine::Transform* canvas = stick.transform().parent()) {
+        RaceProgressBar::Build(*canvas, engine::Ref<LevelHub>(hub),
+                               engine::Ref<PlayerController>(controller));
+        FirstRaceGuide::Build(*canvas, engine::Ref<LevelHub>(hub),
+                              engine::Ref<PlayerController>(controller));
+    }
     if (auto* marker = s.FindObjectOfType<HouseEdgeMarker>()) {
         marker->camera = town.camera;
         marker->hub = engine::Ref<LevelHub>(hub);
