@@ -5,7 +5,7 @@
 #  - a folder that includes a folder of the same or a higher rank (a folder includes only
 #    folders ranked below it, plus its own files: the ports it owns for those above);
 #  - code outside engine/ and app/ that includes a private engine header (engine/*/detail,
-#    engine/render/gl, engine/platform/desktop, engine/platform/android);
+#    engine/render/gl, engine/platform/desktop, engine/platform/android, engine/platform/web);
 #  - a cycle among the game's folders (one node per folder holding sources, an edge for each
 #    include of a header in another folder), which can close only inside one layer.
 cmake_minimum_required(VERSION 3.25)

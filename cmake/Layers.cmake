@@ -9,7 +9,7 @@
 # SPLOTCHLY_PRIVATE_ENGINE_HEADERS is the pattern of the engine's private headers: the game
 # library's include root leaves them out and the check reports them outside engine/ and app/.
 set(SPLOTCHLY_PRIVATE_ENGINE_HEADERS
-    "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/desktop/|^engine/platform/android/")
+    "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/(desktop|android|web)/")
 
 function(splotchly_read_layers conventions)
   if(NOT EXISTS "${conventions}")

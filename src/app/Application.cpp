@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/DeviceServices.h"
 #include "app/Screenshots.h"
 #include "core/data/DataManager.h"
 #include "core/data/WallClock.h"
@@ -15,7 +16,6 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ServiceRequestLog.h"
-#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/LogFiles.h"
@@ -167,7 +167,7 @@ bool Application::Start() {
                          : nullptr));
 
     // The device services; with a services log their requests are written down, not made.
-    engine::desktop::DesktopPlatform::Install(engine, run_.platform);
+    DeviceServices::Install(engine, run_);
     if (!run_.servicesLogPath.empty() &&
         !engine::ServiceRequestLog::Install(engine.platform(), run_.servicesLogPath)) {
         std::fprintf(stderr, "splotchly: cannot write the services log %s\n",

@@ -58,7 +58,11 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--scene"},        {"--scene", ""},            {"--scene", "Toolkit"},
         {"--scene", "../game"},
         {"--levels"},       {"--levels", "0"},          {"--levels", "-3"},
-        {"--levels", "2x"}, {"--levels", "1000001"}};
+        {"--levels", "2x"}, {"--levels", "1000001"},
+        {"--bot-speed"},    {"--bot-speed", "1.5"},     {"--bot-speed", "-0.5"},
+        {"--bot-speed", ".5"}, {"--bot-speed", "0.5x"}, {"--bot-speed", "nan"},
+        {"--level-cap"},    {"--level-cap", "0"},       {"--level-cap", "1e9"},
+        {"--level-cap", "600s"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);
@@ -85,6 +89,20 @@ TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
     EXPECT_EQ(r.options.levels, 1000000);
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(Parse({"--levels", "0"}).error, "--levels needs a whole number from 1 to 1000000");
+}
+
+TEST(CommandLineTest, TakesTheMeasuringOptions) {
+    const auto r = Parse({"--bot-speed", "0.25", "--level-cap", "600", "--close-race"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_FLOAT_EQ(*r.options.botSpeed, 0.25f);
+    EXPECT_FLOAT_EQ(r.options.levelCapSeconds, 600);
+    EXPECT_TRUE(r.options.closeRace);
+    EXPECT_FLOAT_EQ(*Parse({"--bot-speed", "0"}).options.botSpeed, 0);
+    EXPECT_FLOAT_EQ(*Parse({"--bot-speed", "1"}).options.botSpeed, 1);
+    const auto none = Parse({});
+    EXPECT_FALSE(none.options.botSpeed.has_value());
+    EXPECT_EQ(none.options.levelCapSeconds, 0);
+    EXPECT_FALSE(none.options.closeRace);
 }
 
 // What the program says on standard error, and its exit status, for a scripted run.

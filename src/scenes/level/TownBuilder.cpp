@@ -16,6 +16,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/CollisionDetection.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/level/TownLayout.h"
 
 namespace scenes {
@@ -127,8 +128,9 @@ void Piece(engine::Scene& s, engine::Transform& parent, const Kit& k, const char
 
 // A solid the runners cannot pass, with no look of its own.
 void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center,
-          Vector3 size) {
+          Vector3 size, int layer = 0) {
     GameObject& go = s.CreateGameObject(name, &parent);
+    go.layer = layer;
     go.transform().SetLocalPosition(center);
     go.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = size});
     go.AddComponent<CollisionDetection>();
@@ -150,8 +152,13 @@ void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at,
     root.AddComponent<engine::BlobShadow>().radius = 0.9f * size;
 }
 
-// A picket fence from `a` to `b` along x or z, with a rail and a collider along its length.
-void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b) {
+// How far behind the houses' fronts the garden fence runs: inside every house shape's walls.
+constexpr float kGardenFenceDepth = 0.15f;
+
+// A picket fence from `a` to `b` along x or z, with a rail and a collider along its length
+// (on `layer`).
+void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b,
+           int layer = 0) {
     const Vector3 d = b - a;
     const float length = d.magnitude();
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
@@ -166,7 +173,7 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     for (float y : {0.3f, 0.7f})
         Piece(s, parent, k, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
     Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z},
-         alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length});
+         alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length}, layer);
 }
 
 void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
@@ -233,15 +240,19 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     parts.camera = cam;
 
     // The ground and the lawn of the block, mown in stripes.
-    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
-          Material::Create(ShaderKind::Lit, kFarField));
+    parts.ground = Material::Create(ShaderKind::Lit, kFarField);
+    parts.lawn = Material::Create(ShaderKind::Lit, kLawn);
+    parts.lawnStripe = k.lawnStripe;
+    parts.hedge = k.hedge;
+    parts.hill = k.hill;
+    parts.leaves = {k.leaves[0], k.leaves[1], k.leaves[2]};
+    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane, parts.ground);
     // What runners and knocked-down bodies stand and rest on: the plane of the ground.
     GameObject& ground = s.CreateGameObject("GroundPlane", &t);
     ground.AddComponent<engine::PlaneCollider>();
     ground.AddComponent<CollisionDetection>();
     Piece(s, t, k, "Lawn", {0.3f, 0.004f, 2.3f},
-          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
-          Material::Create(ShaderKind::Lit, kLawn));
+          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane, parts.lawn);
     for (int i = 0; i < 7; i += 2) {
         const float x = L::kFenceWest + 1.5f + static_cast<float>(i) * 3.0f;
         Piece(s, t, k, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ},
@@ -280,8 +291,15 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     sideFence(west);
     sideFence(east);
     Fence(s, t, k, {west, 0, south}, {east, 0, south});
-    // Behind the houses: a hedge along the back and between the gardens, leaving a pocket
-    // of lawn beside each house's front.
+    // The gardens beside and behind the houses are fenced off just behind the houses' fronts
+    // (the fence runs on inside each house): a runner that strayed in there could not walk
+    // back out round the houses to its own front, and a rival heading home would never get
+    // there. Behind the houses: a hedge along the back and between the gardens.
+    // It stands on the houses' collider layer: a roaming rival's feelers do not see the
+    // houses, so that it runs into their fronts (and paints its own as it comes by), and they
+    // must not see this fence just behind the fronts either.
+    Fence(s, t, k, {west, 0, L::kHouseFrontZ - kGardenFenceDepth},
+          {east, 0, L::kHouseFrontZ - kGardenFenceDepth}, HouseBuilder::kColliderLayer);
     Hedge(s, t, k, {(west + east) / 2, 0, back}, {east - west, 1.3f, 0.8f});
     for (float x : {-2.8f, 3.5f}) Hedge(s, t, k, {x, 0, -7.2f}, {1.6f, 1.2f, 2.2f});
     Hedge(s, t, k, {(west - 7.95f) / 2, 0, -7.2f}, {-7.95f - west, 1.2f, 2.2f});
