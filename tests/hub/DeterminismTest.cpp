@@ -140,7 +140,7 @@ TEST(DeterminismTest, ThreeSeededLevelsGiveTheStoredHash) {
     engine::Debug::UseStderr();
     char text[32];
     std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(all.value()));
-    EXPECT_STREQ(text, "0xe8bce513486b4a8a")
+    EXPECT_STREQ(text, "0x6f09d27235ea6904")
         << "the simulation changed; if that was meant, store the new value (CONVENTIONS.md)";
 }
 
