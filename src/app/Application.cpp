@@ -21,6 +21,7 @@
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/LogFiles.h"
+#include "engine/platform/desktop/QuitSignals.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/PngWriter.h"
@@ -131,6 +132,8 @@ int RunApplication(const Options& options) {
                                                .seed = seed,
                                                .now = options.now});
     WallClock::Bind(engine.calendarClock());
+    // Before anything starts SDL, which would take the signals for itself.
+    engine.AddModule(std::make_unique<engine::desktop::QuitSignals>());
 
     // Desktop settings: read in every run (the keys apply to scripted input too), created with
     // their documentation only by a run that opens a window.
@@ -275,7 +278,7 @@ int RunApplication(const Options& options) {
             // Out of focus the game waits for the window to come back, drawing nothing.
             auto* window = engine.FindModule<engine::desktop::Window>();
             while (settings.pauseOnFocusLoss && window != nullptr && engine.applicationPaused() &&
-                   !engine.quitRequested())
+                   !engine.quitRequested() && !engine::desktop::QuitSignals::Received())
                 window->WaitForEvents(engine, 100);
         }
     }
