@@ -142,6 +142,15 @@ int RunApplication(const Options& options) {
                                                  ? SettingsFile::DefaultPath()
                                                  : std::filesystem::path(options.configPath);
     const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
+    if (!settingsRead.refused.empty()) {
+        // A file named on the command line that is not a settings file is a mistake to stop
+        // at; the usual one is left alone and the defaults are used.
+        if (!options.configPath.empty()) {
+            std::fprintf(stderr, "splotchly: --config: %s\n", settingsRead.refused.c_str());
+            return 2;
+        }
+        engine::Debug::LogWarning("settings: " + settingsRead.refused + "; the defaults are used");
+    }
     for (const std::string& problem : settingsRead.problems)
         engine::Debug::LogWarning("settings: " + problem);
     const DesktopSettings& settings = settingsRead.settings;
