@@ -17,6 +17,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/platform/ServiceRequestLog.h"
+#include "engine/platform/desktop/DataFolderLock.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
@@ -90,7 +91,22 @@ std::string StartLine(bool headless, bool screenshot, const std::filesystem::pat
 int RunApplication(const Options& options) {
     const std::filesystem::path dataDir =
         engine::DataDirectory::Resolve("splotchly", options.dataDir);
+    // One copy per data folder, settled before the log rotates the files of a running one: a
+    // second copy would quit later and write its older progress over the first one's.
+    using engine::desktop::DataFolderLock;
+    DataFolderLock::Outcome lockOutcome{};
+    std::string lockWhy;
+    const auto folderLock = DataFolderLock::Take(dataDir, lockOutcome, lockWhy);
+    if (lockOutcome == DataFolderLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr,
+                     "splotchly: already running: %s; quit that copy first, or give this one "
+                     "its own --data-dir\n",
+                     lockWhy.c_str());
+        return 1;
+    }
     if (!ConfigureLog(options.logPath, dataDir)) return 1;
+    if (lockOutcome == DataFolderLock::Outcome::Unlockable)
+        engine::Debug::LogWarning(lockWhy + "; a second copy on this folder would not be stopped");
     const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
     const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
     if (assets.empty()) {

@@ -1,6 +1,7 @@
 // The real game pointed at files that are not what it expects: each is refused with a clear
 // line and left exactly as it was.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
@@ -46,6 +47,38 @@ TEST(HostileFilesTest, AConfigThatIsNotASettingsFileIsRefusedAndLeftAlone) {
     EXPECT_NE(ran.err.find("is not a settings file (it is an SQLite database)"), std::string::npos)
         << ran.err;
     EXPECT_EQ(test::ReadText(data / "preferences.db"), store);
+}
+
+TEST(HostileFilesTest, ASecondCopyOnTheSameDataFolderSaysSoAndLeavesTheFirstOneItsSave) {
+    test::TempDirectory dir;
+    const fs::path data = dir / "data";
+    // Copy A plays levels; copy B starts on the same folder while A runs.
+    test::GameProcess first(
+        {SPLOTCHLY_BINARY, "--headless", "--autoplay", "--levels", "1000", "--seed", "1",
+         "--data-dir", data.string(), "--log", (dir / "a.log").string()},
+        dir / "a.out", dir / "a.err");
+    ASSERT_TRUE(first.WaitForText(dir / "a.out", "level 1 ", 300s))
+        << test::ReadText(dir / "a.err");
+    const Ran second = RunGame(dir, {"--data-dir", data.string()}, 1000);
+    EXPECT_EQ(second.status, 1) << second.err;
+    EXPECT_NE(second.err.find("splotchly: already running: another copy of the game is using " +
+                              data.string()),
+              std::string::npos)
+        << second.err;
+    // B neither rotated A's logs nor wrote its own there.
+    EXPECT_FALSE(fs::exists(data / "logs"));
+    first.Signal(SIGTERM);
+    ASSERT_TRUE(first.Wait(30s));
+    // Once A has quit, the folder is free again.
+    EXPECT_EQ(RunGame(dir, {"--data-dir", data.string(), "--log", (dir / "b.log").string()}).status,
+              0);
+}
+
+TEST(HostileFilesTest, AnEmptyDataFolderIsRefused) {
+    test::TempDirectory dir;
+    const Ran ran = RunGame(dir, {"--data-dir", ""});
+    EXPECT_EQ(ran.status, 2);
+    EXPECT_EQ(ran.err, "splotchly: --data-dir needs a path, not an empty one\n");
 }
 
 }  // namespace

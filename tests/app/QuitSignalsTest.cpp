@@ -50,8 +50,9 @@ TEST(QuitSignalsTest, AHeadlessRunOfLevelsQuitsAndSavesOnTermAndInterrupt) {
                   std::string::npos)
             << test::ReadText(dir / "err.txt");
         EXPECT_NE(test::ReadText(dir / "log.txt").find("splotchly exits after"), std::string::npos);
-        // The bot wins its levels, so the saved level is past the two reported.
-        EXPECT_GE(SavedLevel(dir / "data"), 3);
+        // The bot won level 1 and tapped on to level 2 before level 2 was reported; the
+        // signal may come before or after its tap through level 2's result.
+        EXPECT_GE(SavedLevel(dir / "data"), 2);
     }
 }
 
