@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/DesktopSettings.h"
+#include "app/OutputFiles.h"
 #include "app/Screenshots.h"
 #include "app/Toast.h"
 #include "core/data/DataManager.h"
@@ -118,6 +120,37 @@ int RunApplication(const Options& options) {
         return 1;
     }
     engine::Resources::SetAssetDir(assets);
+    const std::filesystem::path configPath = options.configPath.empty()
+                                                 ? SettingsFile::DefaultPath()
+                                                 : std::filesystem::path(options.configPath);
+    // What the run is asked to write must not be what it reads or keeps, nor one another.
+    {
+        struct Output {
+            const char* option;
+            const char* what;
+            const std::string& path;
+        };
+        const Output outputs[] = {
+            {"--record", "the recording (--record)", options.recordPath},
+            {"--screenshot", "the screenshot (--screenshot)", options.screenshotPath},
+            {"--services-log", "the services log (--services-log)", options.servicesLogPath}};
+        for (const Output& output : outputs) {
+            if (output.path.empty()) continue;
+            std::vector<OutputFiles::Named> files = {
+                {"the input script (--input)", options.inputPath},
+                {"the log (--log)", options.logPath == "-" ? "" : options.logPath},
+                {"the settings file", configPath},
+                {"the saved game", dataDir / "preferences.db"}};
+            for (const Output& other : outputs)
+                if (&other != &output) files.push_back({other.what, other.path});
+            const std::string clash = OutputFiles::Clash(output.path, files, dataDir, assets);
+            if (!clash.empty()) {
+                std::fprintf(stderr, "splotchly: %s %s: %s; name another file\n", output.option,
+                             output.path.c_str(), clash.c_str());
+                return 2;
+            }
+        }
+    }
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!options.inputPath.empty()) {
@@ -154,9 +187,6 @@ int RunApplication(const Options& options) {
     // Desktop settings: read in every run (the keys apply to scripted input too), created with
     // their documentation only by a run that opens a window.
     const bool windowed = !options.headless && !screenshot;
-    const std::filesystem::path configPath = options.configPath.empty()
-                                                 ? SettingsFile::DefaultPath()
-                                                 : std::filesystem::path(options.configPath);
     const SettingsFile::Read settingsRead = SettingsFile::Load(configPath, windowed);
     if (!settingsRead.refused.empty()) {
         // A file named on the command line that is not a settings file is a mistake to stop
@@ -307,6 +337,13 @@ int RunApplication(const Options& options) {
                 window->WaitForEvents(engine, 100);
         }
     }
+    // The recording takes its file's place now, once whole.
+    bool recordWritten = true;
+    if (auto recorder = input.TakeRecorder()) {
+        std::string error;
+        recordWritten = recorder->Finish(error);
+        if (!recordWritten) engine::Debug::LogError(error);
+    }
     if (auto* window = engine.FindModule<engine::desktop::Window>();
         window != nullptr && windowed) {
         const auto p = window->placement();
@@ -327,6 +364,11 @@ int RunApplication(const Options& options) {
     if (options.levels > 0 && !seriesDone) {
         std::fprintf(stderr, "splotchly: the run ended before %d levels were played\n",
                      options.levels);
+        return 1;
+    }
+    if (!recordWritten) {
+        std::fprintf(stderr, "splotchly: the recording %s was not written (the log says why)\n",
+                     options.recordPath.c_str());
         return 1;
     }
     if (screenshot && !shotWritten) {
