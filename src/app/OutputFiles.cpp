@@ -33,6 +33,10 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 
 std::string OutputFiles::Clash(const fs::path& output, std::span<const Named> files,
                                const fs::path& dataDir, const fs::path& assets) {
+    // A device or a pipe (/dev/null for output not wanted) holds nothing to lose.
+    std::error_code ec;
+    const auto status = fs::status(output, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return {};
     for (const Named& file : files)
         if (!file.path.empty() && Same(output, file.path)) return "it is " + std::string(file.what);
     if (Inside(output, dataDir / "logs")) return "it is in the game's log folder";

@@ -18,7 +18,7 @@ public:
     };
     // Why writing `output` (followed through symbolic links) would overwrite one of `files`
     // (empty paths are skipped), the saved game, lock or logs in `dataDir`, or a file under
-    // `assets`; "" when it would not.
+    // `assets`; "" when it would not, or when `output` is a device or a pipe (/dev/null).
     static std::string Clash(const std::filesystem::path& output, std::span<const Named> files,
                              const std::filesystem::path& dataDir,
                              const std::filesystem::path& assets);
