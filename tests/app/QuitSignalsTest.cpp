@@ -64,15 +64,14 @@ TEST(QuitSignalsTest, AWindowQuitsAndSavesOnTerm) {
          (dir / "log.txt").string(), "--config", (dir / "settings.conf").string()},
         dir / "out.txt", dir / "err.txt",
         {"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"});
-    // The main screen is up once the settings screen has applied the saved switches.
-    const bool started = game.WaitForText(dir / "log.txt", "splotchly ", 60s);
+    // The game has started (and saves on quitting) once the settings screen has applied the
+    // saved switches, the last step of the start.
+    const bool started = game.WaitForText(dir / "log.txt", "Haptic: ", 120s);
     const std::string err = test::ReadText(dir / "err.txt");
     if (game.Wait(0ms) && (err.find("OpenGL ES 3.0 context") != std::string::npos ||
                            err.find("cannot start SDL video") != std::string::npos))
         GTEST_SKIP() << "no offscreen GL here: " << err;
     ASSERT_TRUE(started) << err;
-    // The loader takes a second and a few frames; then the hub saves on quitting.
-    std::this_thread::sleep_for(3s);
     game.Signal(SIGTERM);
     const auto status = game.Wait(30s);
     ASSERT_TRUE(status) << "still running 30 s after the signal";

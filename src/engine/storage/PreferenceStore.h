@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +19,8 @@ struct PreferenceStoreDef {
     std::filesystem::path directory;
     // Name of the database file inside `directory`.
     std::string fileName = "preferences.db";
+    // The clock that spaces out repeated save errors; empty for the steady clock.
+    std::function<std::chrono::steady_clock::time_point()> clock = nullptr;
 };
 
 // A persistent map from string keys to 32-bit ints, 32-bit floats or strings, backed by one
@@ -30,7 +34,9 @@ struct PreferenceStoreDef {
 // timestamp suffix (never deleted), an error is logged and the store starts empty; one that
 // reads well but forbids writing goes aside the same way and what it held moves into the new
 // file; a folder that cannot be written leaves the store in memory only, and every save that
-// cannot reach the disk logs one error and answers false. Single-threaded like the rest of
+// cannot reach the disk answers false. The first failed save logs an error; the same failure
+// again logs at most one line a minute, with the number of saves that failed since (a full
+// disk fails every save, and a game saves often). Single-threaded like the rest of
 // the engine.
 class PreferenceStore {
 public:
@@ -70,7 +76,7 @@ public:
     std::size_t Count() const { return values_.size(); }
 
     // Writes every change since the last save; true when all of it is on disk. A failure
-    // logs one error and keeps the changes for the next try.
+    // keeps the changes for the next try and is logged (repeats at most once a minute).
     bool Save();
     // False when the store runs in memory only because its folder or file cannot be used.
     bool IsPersistent() const { return db_ != nullptr; }
@@ -89,6 +95,7 @@ private:
     void Open();
     void MarkDirty(std::string_view key);
     bool WriteChanges(std::string& error);
+    void LogSaveFailure(const std::string& error);
 
     std::filesystem::path path_;
     std::unordered_map<std::string, Value, StringHash, std::equal_to<>> values_;
@@ -99,6 +106,11 @@ private:
     // Why the store runs in memory only (empty while persistent).
     std::string memoryReason_;
     std::unique_ptr<Database> db_;
+    std::function<std::chrono::steady_clock::time_point()> clock_;
+    // The save failure last logged, when, and the failed saves not logged since.
+    std::string loggedFailure_;
+    std::chrono::steady_clock::time_point loggedAt_{};
+    int unloggedFailures_ = 0;
 };
 
 }  // namespace engine
