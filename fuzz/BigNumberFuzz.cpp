@@ -2,6 +2,8 @@
 // either fails with a format error or gives an amount whose save text reads back (to fifteen
 // digits) and saves as the same text, whose display form has an exponent that is a multiple
 // of 3, and whose texts, arithmetic and conversions raise only the number's own errors.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -38,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // A save reads back, within half a unit of its fifteenth digit, and saves as the same text.
     const std::string saved = c.GetStringForSave();
+    std::array<char, IdleCurrency::kSaveTextMax> buffer{};
+    FUZZ_CHECK(std::string_view(buffer.data(), c.WriteStringForSave(buffer)) == saved);
     IdleCurrency back(1, 1);
     back.SetValueFromString(saved);
     FUZZ_CHECK(back.Exp == c.Exp);
@@ -50,8 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(shown.Exp % 3 == 0);
     for (const char* picture : {"#.##", "#0", "0.00", "#,##0.#"}) {
         IdleCurrency copy = c;
-        (void)copy.ToShortString(picture);
+        const std::string text = copy.ToShortString(picture);
         FUZZ_CHECK(copy.Exp == shown.Exp);
+        // The buffer form writes the same text, or as much of it as a small buffer holds.
+        std::array<char, 8> small{};
+        IdleCurrency again = c;
+        const std::size_t length = again.WriteShortString(picture, small);
+        FUZZ_CHECK(length == text.size());
+        FUZZ_CHECK(std::string_view(small.data(), std::min(length, small.size())) ==
+                   std::string_view(text).substr(0, small.size()));
     }
     IdleCurrency copy = c;
     (void)copy.ToShortStringRound(true);

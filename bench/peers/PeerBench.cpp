@@ -145,18 +145,25 @@ void BigSave(benchmark::State& state) {
     bench::PeerInputs in(111);
     const auto a = Amounts(in, -100, 300);
     Label(state, in);
+    // The save path writes into a buffer of its own and hands the store a view of it.
+    std::array<char, IdleCurrency::kSaveTextMax> text;
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(a[i++ & (kCount - 1)].GetStringForSave());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a[i++ & (kCount - 1)].WriteStringForSave(text));
+        benchmark::DoNotOptimize(text.data());
+    }
 }
 
 void BigShortText(benchmark::State& state) {
     bench::PeerInputs in(112);
     const auto a = Amounts(in, 0, 60);
     Label(state, in);
+    std::array<char, IdleCurrency::kShortTextMax> text;
     std::size_t i = 0;
     for (auto _ : state) {
         IdleCurrency amount = a[i++ & (kCount - 1)];  // the call rewrites it into display form
-        benchmark::DoNotOptimize(amount.ToShortString("#.##"));
+        benchmark::DoNotOptimize(amount.WriteShortString("#.##", text));
+        benchmark::DoNotOptimize(text.data());
     }
 }
 

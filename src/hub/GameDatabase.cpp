@@ -1,5 +1,8 @@
 #include "hub/GameDatabase.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/data/Constants.h"
 #include "core/data/DataManager.h"
 #include "engine/log/Debug.h"
@@ -60,7 +63,9 @@ LocalDateTime GameDatabase::GetGameOfflineTime() { return DataManager::GetDate(O
 void GameDatabase::DeleteGameOfflineTime() { DataManager::DeleteKey(OFFLINE_GAME_TIME); }
 
 void GameDatabase::SaveUserTotalCells() {
-    DataManager::SetString(USER_TOTAL_CELL, totalUserCells.GetStringForSave());
+    std::array<char, IdleCurrency::kSaveTextMax> text;
+    const std::size_t n = totalUserCells.WriteStringForSave(text);
+    DataManager::SetString(USER_TOTAL_CELL, std::string_view(text.data(), n));
 }
 
 void GameDatabase::LoadUserTotalCells() {

@@ -11,16 +11,24 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "race/AIController.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
+#include "race/PlayerController.h"
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/runner/TeamColouring.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
@@ -114,9 +122,10 @@ TEST(PreviewSceneTest, ATapStartsALevelWhoseBucketsAreTaggedAndColouredForTheirO
     EXPECT_LE(taken, 12);
 }
 
-// All three houses and the painter stay on screen wherever the painter stands, on phones from
-// 9:16 to 9:20 and in a landscape window, and the camera never changes height.
-TEST(PreviewSceneTest, TheFollowCameraKeepsTheHousesAndThePainterInView) {
+// Wherever the painter stands, on phones from 9:16 to 9:20 and in a landscape window, it is on
+// screen and at least 7 % of the screen's height tall, the view shows the block with little
+// beyond its fences, and the camera never changes height.
+TEST(PreviewSceneTest, TheFollowCameraShowsThePainterBigInAViewOfTheBlock) {
     const struct {
         int width, height;
     } screens[] = {{540, 960}, {1080, 1920}, {540, 1200}, {1280, 720}};
@@ -124,7 +133,8 @@ TEST(PreviewSceneTest, TheFollowCameraKeepsTheHousesAndThePainterInView) {
                              {L::kAreaMax.x, 0.1f, L::kAreaMin.z},
                              {L::kAreaMin.x, 0.1f, L::kAreaMax.z},
                              {L::kAreaMax.x, 0.1f, L::kAreaMax.z},
-                             {0, 0.1f, 4}};
+                             {0, 0.1f, 4},
+                             L::kPlayerStart};
     for (const auto& screen : screens) {
         TownRun run("", screen.width, screen.height);
         run.engine.RunFrames(2);
@@ -135,30 +145,97 @@ TEST(PreviewSceneTest, TheFollowCameraKeepsTheHousesAndThePainterInView) {
             const Vector3 s = camera.WorldToScreenPoint(p, w, h);
             return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
         };
+        // The share of the screen whose ground lies more than a metre beyond the fences (the
+        // backdrop of trees behind the houses counts as the block).
+        auto filler = [&] {
+            int outside = 0, all = 0;
+            for (float x = 5; x < w; x += 10)
+                for (float y = 5; y < h; y += 10, ++all) {
+                    const Vector3 a = camera.ScreenToWorldPoint({x, y, 1}, w, h);
+                    const Vector3 d = camera.ScreenToWorldPoint({x, y, 2}, w, h) - a;
+                    const Vector3 g = a + d * (-a.y / d.y);
+                    outside += d.y >= 0 || g.x < L::kFenceWest - 1 || g.x > L::kFenceEast + 1 ||
+                               g.z < L::kBackZ - 5 || g.z > L::kFenceSouth + 1;
+                }
+            return static_cast<float>(outside) / static_cast<float>(all);
+        };
         for (const Vector3 spot : spots) {
             auto* body = run.player().GetComponent<engine::Rigidbody>();
             body->SetPosition(spot);
             run.engine.RunFrames(2);
             const Vector3 at = run.player().transform().position();
-            EXPECT_TRUE(onScreen(at))
-                << screen.width << "x" << screen.height << " at " << at.x << "," << at.z;
-            EXPECT_TRUE(onScreen(at + Vector3(0, 2.2f, 0)));
-            for (const auto& parent : run.level().houseTransformParent) {
-                HouseManager* house = parent->gameObject().GetComponentInChildren<HouseManager>();
-                ASSERT_NE(house, nullptr);
-                const HouseSize size = HouseBuilder::Size(HouseShape::Cottage);
-                const Vector3 p = parent->position();
-                for (float side : {-1.0f, 1.0f}) {
-                    EXPECT_TRUE(onScreen(p + Vector3(side * size.width / 2, 0, 0)))
-                        << screen.width << "x" << screen.height;
-                    EXPECT_TRUE(
-                        onScreen(p + Vector3(side * size.width / 2, size.top(), -size.depth / 2)));
-                }
-                EXPECT_TRUE(onScreen(house->notification->position()));
-            }
+            const std::string where = std::to_string(screen.width) + "x" +
+                                      std::to_string(screen.height) + " at " +
+                                      std::to_string(at.x) + "," + std::to_string(at.z);
+            EXPECT_TRUE(onScreen(at)) << where;
+            EXPECT_TRUE(onScreen(at + Vector3(0, 2.2f, 0))) << where;
+            const float feet = camera.WorldToScreenPoint(at, w, h).y;
+            const float head = camera.WorldToScreenPoint(at + Vector3(0, 1.8f, 0), w, h).y;
+            EXPECT_GE((head - feet) / h, 0.07f) << where;
+            EXPECT_LE(filler(), 0.15f) << where;
             EXPECT_FLOAT_EQ(camera.transform().position().y, height);
         }
     }
+}
+
+// The pin at the screen's edge shows the way to the player's house while the house is out of
+// view, in the player's team colour, and goes once the house is back on screen.
+TEST(PreviewSceneTest, AnEdgePinPointsHomeWhileThePlayersHouseIsOffScreen) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}}) {
+        TownRun run("", width, height);
+        run.engine.RunFrames(60);
+        auto* marker = run.scene().FindObjectOfType<HouseEdgeMarker>();
+        ASSERT_NE(marker, nullptr);
+        auto* body = run.player().GetComponent<engine::Rigidbody>();
+        body->SetPosition(L::kPlayerStart);
+        run.engine.RunFrames(3);
+        EXPECT_FALSE(marker->showing()) << width << "x" << height;
+        body->SetPosition({L::kAreaMax.x, 0.1f, L::kAreaMax.z});
+        run.engine.RunFrames(3);
+        ASSERT_TRUE(marker->showing()) << width << "x" << height;
+        // The pin stands at an edge toward the house: up the screen, and to the right (the
+        // camera looks toward -z, so -x is screen right).
+        const engine::Vector2 pin = marker->pin->anchorMin();
+        EXPECT_GT(pin.x, 0.5f);
+        EXPECT_GT(pin.y, 0.5f);
+        EXPECT_TRUE(pin.x > 0.8f || pin.y > 0.8f) << pin.x << "," << pin.y;
+        const engine::Color own = run.level().colorSets[2].wallColor;
+        EXPECT_EQ(marker->disc->color.r, own.r);
+        EXPECT_EQ(marker->disc->color.b, own.b);
+        body->SetPosition(L::kPlayerStart);
+        run.engine.RunFrames(3);
+        EXPECT_FALSE(marker->showing());
+    }
+}
+
+// Each runner wears its team's colour for the level in play, and a knocked-down body too; the
+// player's body carries the player's name over it, upright, while it lies there.
+TEST(PreviewSceneTest, RunnersAndTheirKnockedDownBodiesWearTheirTeamsColour) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    LevelController& level = run.level();
+    auto suitOf = [](engine::GameObject& runner) {
+        return runner.GetComponent<TeamColouring>()->overalls->GetColor("_Color");
+    };
+    auto* player = run.player().GetComponent<PlayerController>();
+    const engine::Color own = TeamColouring::OverallsFor(level.colorSets[2].wallColor);
+    EXPECT_EQ(suitOf(run.player()).r, own.r);
+    EXPECT_EQ(suitOf(run.player()).b, own.b);
+    for (int r = 0; r < 2; ++r) {
+        engine::GameObject& rival =
+            (r == 0 ? player->aiController_0 : player->aiController_1)->gameObject();
+        const engine::Color theirs =
+            TeamColouring::OverallsFor(level.colorSets[static_cast<std::size_t>(r)].wallColor);
+        EXPECT_EQ(suitOf(rival).g, theirs.g);
+    }
+    engine::GameObject& body = run.scene().Instantiate(player->ragdoll_character);
+    run.engine.RunFrames(2);
+    auto* team = body.GetComponent<TeamColouring>();
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->overalls->GetColor("_Color").r, own.r);
+    ASSERT_TRUE(team->ride);
+    EXPECT_EQ(team->ride->text, player->playerNameText->text);
+    EXPECT_NEAR(team->ride->transform().position().y, body.transform().position().y + 1.3f, 1e-3f);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

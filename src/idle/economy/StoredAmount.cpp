@@ -1,5 +1,8 @@
 #include "idle/economy/StoredAmount.h"
 
+#include <array>
+#include <string_view>
+
 #include "core/data/DataManager.h"
 #include "engine/log/Debug.h"
 #include "idle/numbers/IdleFormatError.h"
@@ -21,7 +24,9 @@ IdleCurrency StoredAmount::Load(const std::string& key, std::string_view default
 }
 
 void StoredAmount::Save(const std::string& key, const IdleCurrency& amount) {
-    DataManager::SetString(key, amount.GetStringForSave());
+    std::array<char, IdleCurrency::kSaveTextMax> text;
+    const std::size_t n = amount.WriteStringForSave(text);
+    DataManager::SetString(key, std::string_view(text.data(), n));
 }
 
 std::string StoredAmount::DefaultText(float value) { return NumericPicture::General(value, 7); }

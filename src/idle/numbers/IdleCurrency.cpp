@@ -519,6 +519,16 @@ std::string IdleCurrency::ToShortString(std::string_view format) {
     return NumericPicture::Format(Value, format, ShortSuffix(Exp, suffix));
 }
 
+std::size_t IdleCurrency::WriteShortString(std::string_view format, std::span<char> out) {
+    Format();
+    if (Value < 0.001 && Exp == 0) {
+        if (!out.empty()) out[0] = '0';
+        return 1;
+    }
+    std::array<char, 16> suffix{};
+    return NumericPicture::Write(Value, format, ShortSuffix(Exp, suffix), out);
+}
+
 std::string IdleCurrency::ToShortStringRound(bool isRound) {
     Format();
     if (Value < 0.001 && Exp == 0) return "0";
@@ -564,21 +574,25 @@ std::string IdleCurrency::ToExponentForm() {
 }
 
 std::string IdleCurrency::GetStringForSave() const {
+    std::array<char, kSaveTextMax> text;
+    return std::string(text.data(), WriteStringForSave(text));
+}
+
+std::size_t IdleCurrency::WriteStringForSave(std::span<char, kSaveTextMax> out) const {
     // Fifteen significant digits lose nothing a player can see, and a double read back from
     // them writes the same fifteen again, so saving a loaded amount never drifts.
     // At the very top of the double range fifteen digits round up past the largest double and
-    // would not read back at all; there the shortest exact form is written. Both parts are laid
-    // out on the stack, so the text is allocated once, at its final length.
-    std::array<char, NumericPicture::kGeneralMax + 16> text{};
-    const std::span<char, NumericPicture::kGeneralMax> number(text.data(),
-                                                              NumericPicture::kGeneralMax);
+    // would not read back at all; there the shortest exact form is written.
+    const std::span<char, NumericPicture::kGeneralMax> number =
+        out.first<NumericPicture::kGeneralMax>();
     std::size_t n = std::fabs(Value) > 1.7976931348623e308
                         ? NumericPicture::WriteRoundTrip(Value, number)
                         : NumericPicture::WriteGeneral(Value, 15, number);
-    text[n++] = ',';
-    n = static_cast<std::size_t>(
-        std::to_chars(text.data() + n, text.data() + text.size(), Exp).ptr - text.data());
-    return std::string(text.data(), n);
+    out[n++] = ',';
+    // A comma, a sign and ten digits always fit after the longest number.
+    static_assert(kSaveTextMax >= NumericPicture::kGeneralMax + 12);
+    return static_cast<std::size_t>(
+        std::to_chars(out.data() + n, out.data() + out.size(), Exp).ptr - out.data());
 }
 
 void IdleCurrency::SetValueFromString(std::string_view text) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -92,6 +94,11 @@ public:
 
     // Display texts; each first replaces this amount with its display form.
     std::string ToShortString(std::string_view format);
+    // ToShortString written into a caller's buffer, allocating nothing. Returns the length of
+    // the whole text; when that is more than out.size(), only the first out.size() characters
+    // were written. kShortTextMax holds every text of the pictures "#.##", "0.##" and "#0".
+    static constexpr std::size_t kShortTextMax = 352;
+    std::size_t WriteShortString(std::string_view format, std::span<char> out);
     std::string ToShortStringRound(bool isRound);
     std::string GetShortStringSuffix(std::string_view format);
     std::string ToLongString();
@@ -100,6 +107,9 @@ public:
     // "mantissa,exponent" with at most 15 significant digits in the mantissa; saving a value
     // read from such a text gives the same text.
     std::string GetStringForSave() const;
+    // GetStringForSave written into a caller's buffer, allocating nothing; returns its length.
+    static constexpr std::size_t kSaveTextMax = 48;
+    std::size_t WriteStringForSave(std::span<char, kSaveTextMax> out) const;
     // Reads "mantissa[,exponent[,...]]" without normalising; a mantissa of any length is read
     // to the nearest double (older saves wrote up to 17 digits). Raises IdleFormatError; when only
     // the exponent is bad, Value has already been replaced.

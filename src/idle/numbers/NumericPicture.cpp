@@ -65,52 +65,28 @@ PictureLayout ReadPicture(std::string_view picture) {
     return layout;
 }
 
-// Text is laid out into a buffer on the stack and becomes a string once; only texts longer than
-// the buffer (huge numbers written in full) grow a string piece by piece.
+// Writes into a caller's buffer and counts every character, also those past its end, so that
+// a caller whose buffer was too small learns the length the whole text needs.
 class TextSink {
 public:
+    explicit TextSink(std::span<char> out) : out_(out) {}
     void Put(char c) {
-        if (size_ < buffer_.size()) {
-            buffer_[size_++] = c;
-        } else {
-            Spill().push_back(c);
-        }
+        if (size_ < out_.size()) out_[size_] = c;
+        ++size_;
     }
     void Put(const char* text, std::size_t n) {
-        if (size_ + n <= buffer_.size()) {
-            std::copy_n(text, n, buffer_.data() + size_);
-            size_ += n;
-        } else {
-            Spill().append(text, n);
-        }
+        if (size_ < out_.size()) std::copy_n(text, std::min(n, out_.size() - size_), &out_[size_]);
+        size_ += n;
     }
     void Fill(std::size_t n, char c) {
-        if (size_ + n <= buffer_.size()) {
-            std::fill_n(buffer_.data() + size_, n, c);
-            size_ += n;
-        } else {
-            Spill().append(n, c);
-        }
+        if (size_ < out_.size()) std::fill_n(&out_[size_], std::min(n, out_.size() - size_), c);
+        size_ += n;
     }
-    std::string Take() {
-        if (spilled_) return std::move(long_);
-        return std::string(buffer_.data(), size_);
-    }
+    std::size_t Size() const { return size_; }
 
 private:
-    std::string& Spill() {
-        if (!spilled_) {
-            long_.assign(buffer_.data(), size_);
-            spilled_ = true;
-            size_ = buffer_.size();  // everything further goes to the string
-        }
-        return long_;
-    }
-
-    std::array<char, 96> buffer_;  // only the first size_ are ever read
+    std::span<char> out_;
     std::size_t size_ = 0;
-    bool spilled_ = false;
-    std::string long_;
 };
 
 // Writes the literal characters of picture[from, to), skipping placeholders and the point.
@@ -159,11 +135,11 @@ void RoundToDecimals(DoubleDigits& d, int decimals) {
     TrimTrailingZeros(d);
 }
 
-std::string Layout(bool negative, DoubleDigits d, std::string_view picture,
-                   const PictureLayout& layout, std::string_view suffix = {}) {
+std::size_t Layout(bool negative, DoubleDigits d, std::string_view picture,
+                   const PictureLayout& layout, std::string_view suffix, std::span<char> buffer) {
     RoundToDecimals(d, layout.decimals);
 
-    TextSink out;
+    TextSink out(buffer);
     if (negative && d.count > 0) out.Put('-');
     const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
     if (layout.plain) {
@@ -199,7 +175,7 @@ std::string Layout(bool negative, DoubleDigits d, std::string_view picture,
         AppendLiterals(out, picture, numberStart, picture.size(), true);
     }
     out.Put(suffix.data(), suffix.size());
-    return out.Take();
+    return out.Size();
 }
 
 constexpr std::array<std::uint64_t, 16> kPow10 = [] {
@@ -298,21 +274,22 @@ std::size_t GeneralLayout(bool negative, const DoubleDigits& d, int scientificFr
 }
 
 // The common pictures ("#.##", "0.##", "#0", "0.#k") written straight from the rounded value
-// as a whole number of its last decimal, with the same text Layout gives; false when the
-// value is out of the exact arithmetic's reach or would not fit 64 bits.
-bool PlainLayout(double value, std::string_view picture, const PictureLayout& layout,
-                 std::string_view suffix, std::string& text) {
-    if (layout.decimals > 3) return false;
+// as a whole number of its last decimal, with the same text Layout gives; 0 when the value is
+// out of the exact arithmetic's reach or would not fit 64 bits, and for an empty text, which
+// Layout then writes just the same.
+std::size_t PlainLayout(double value, std::string_view picture, const PictureLayout& layout,
+                        std::string_view suffix, std::span<char> text) {
+    if (layout.decimals > 3) return 0;
     std::uint64_t y = 0;
     int power = 0;
-    if (!DoubleDigits::RoundedWhole(std::fabs(value), 15, y, power)) return false;
+    if (!DoubleDigits::RoundedWhole(std::fabs(value), 15, y, power)) return 0;
     const int drop = 14 - power - layout.decimals;
     if (drop > 0) {
         y = drop < static_cast<int>(kRoundOffs.size())
                 ? kRoundOffs[static_cast<std::size_t>(drop)](y)
                 : 0;
     } else {
-        if (-drop > 3) return false;
+        if (-drop > 3) return 0;
         y *= kPow10[static_cast<std::size_t>(-drop)];
     }
     // y now counts units of the picture's last decimal.
@@ -324,16 +301,14 @@ bool PlainLayout(double value, std::string_view picture, const PictureLayout& la
         fraction /= 10;
         --shown;
     }
-    std::array<char, 64> buffer;
-    char* out = buffer.data();
+    std::array<char, 40> number;  // a sign, 20 digits, the point and 3 decimals
+    char* out = number.data();
     if (value < 0 && y != 0) *out++ = '-';
-    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
-    if (numberStart + suffix.size() + 32 > buffer.size()) return false;
-    out = std::copy_n(picture.data(), numberStart, out);
     std::array<char, 20> digits;
     int n = 0;
     for (; whole > 0; whole /= 10)
         digits[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
+    if (std::max(n, layout.minIntegerDigits) > 24) return 0;  // more digits than the room here
     for (int i = n; i < layout.minIntegerDigits; ++i) *out++ = '0';
     while (n > 0) *out++ = digits[static_cast<std::size_t>(--n)];
     if (shown > 0) {
@@ -342,12 +317,36 @@ bool PlainLayout(double value, std::string_view picture, const PictureLayout& la
             out[i] = static_cast<char>('0' + fraction % 10);
         out += shown;
     }
-    text.reserve(static_cast<std::size_t>(out - buffer.data()) +
-                 (picture.size() - std::min(layout.tail, picture.size())) + suffix.size());
-    text.assign(buffer.data(), out);
-    if (layout.tail < picture.size()) text.append(picture.substr(layout.tail));
-    text.append(suffix);
-    return true;
+    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
+    const std::string_view tail =
+        layout.tail < picture.size() ? picture.substr(layout.tail) : std::string_view{};
+    TextSink sink(text);
+    if (value < 0 && y != 0) {
+        // The sign stands before the picture's leading literals, as Layout writes it.
+        sink.Put('-');
+        sink.Put(picture.data(), numberStart);
+        sink.Put(number.data() + 1, static_cast<std::size_t>(out - number.data() - 1));
+    } else {
+        sink.Put(picture.data(), numberStart);
+        sink.Put(number.data(), static_cast<std::size_t>(out - number.data()));
+    }
+    sink.Put(tail.data(), tail.size());
+    sink.Put(suffix.data(), suffix.size());
+    return sink.Size();
+}
+
+// Texts up to this long are laid out on the stack and become a string once; longer ones are
+// laid out again into a string of their exact length.
+constexpr std::size_t kStackText = 128;
+
+template <typename Write>
+std::string ToText(Write write) {
+    std::array<char, kStackText> buffer;
+    const std::size_t n = write(std::span<char>(buffer));
+    if (n <= buffer.size()) return std::string(buffer.data(), n);
+    std::string text(n, '\0');
+    write(std::span<char>(text));
+    return text;
 }
 
 }  // namespace
@@ -358,26 +357,42 @@ std::string NumericPicture::Format(double value, std::string_view picture) {
 
 std::string NumericPicture::Format(double value, std::string_view picture,
                                    std::string_view suffix) {
+    return ToText([&](std::span<char> out) { return Write(value, picture, suffix, out); });
+}
+
+std::size_t NumericPicture::Write(double value, std::string_view picture, std::string_view suffix,
+                                  std::span<char> out) {
     if (!std::isfinite(value)) {
         std::array<char, kGeneralMax> text{};
-        return std::string(text.data(), WriteNonFinite(value, text)).append(suffix);
+        TextSink sink(out);
+        sink.Put(text.data(), WriteNonFinite(value, text));
+        sink.Put(suffix.data(), suffix.size());
+        return sink.Size();
     }
     const PictureLayout layout = ReadPicture(picture);
-    if (std::string text; layout.plain && PlainLayout(value, picture, layout, suffix, text)) {
-        return text;
+    if (layout.plain) {
+        if (const std::size_t n = PlainLayout(value, picture, layout, suffix, out); n != 0)
+            return n;
     }
     return Layout(value < 0, PictureDigits(std::fabs(value), layout.decimals), picture, layout,
-                  suffix);
+                  suffix, out);
 }
 
 std::string NumericPicture::FormatDigits(bool negative, std::string_view digits, int pointPosition,
                                          std::string_view picture) {
+    return ToText([&](std::span<char> out) {
+        return WriteDigits(negative, digits, pointPosition, picture, out);
+    });
+}
+
+std::size_t NumericPicture::WriteDigits(bool negative, std::string_view digits, int pointPosition,
+                                        std::string_view picture, std::span<char> out) {
     DoubleDigits d;
     d.count = static_cast<int>(std::min(digits.size(), d.text.size()));
     std::copy_n(digits.begin(), d.count, d.text.begin());
     d.pointPosition = pointPosition;
     TrimTrailingZeros(d);
-    return Layout(negative, d, picture, ReadPicture(picture));
+    return Layout(negative, d, picture, ReadPicture(picture), {}, out);
 }
 
 std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,

@@ -23,6 +23,14 @@ public:
     static std::string FormatDigits(bool negative, std::string_view digits, int pointPosition,
                                     std::string_view picture);
 
+    // Format and FormatDigits written into a caller's buffer. They return the length of the
+    // whole text; when that is more than out.size(), only the first out.size() characters
+    // were written.
+    static std::size_t Write(double value, std::string_view picture, std::string_view suffix,
+                             std::span<char> out);
+    static std::size_t WriteDigits(bool negative, std::string_view digits, int pointPosition,
+                                   std::string_view picture, std::span<char> out);
+
     // General form with at most `significantDigits` digits (1..17): fixed notation, or
     // scientific with a signed two-digit exponent (1E-05, 1E+15) below 0.0001 and when the
     // decimal exponent is not below `significantDigits`.

@@ -80,11 +80,13 @@ BucketBuilder::BucketBuilder()
       metal_(engine::Material::Create(engine::ShaderKind::Lit, Color(0.82f, 0.84f, 0.88f))) {
     body_->name = "BucketBody";
     body_->Append(*engine::MeshFactory::Cylinder(0.3f, 0.5f, kSides), {0, 0.25f, 0});
-    body_->Append(*engine::MeshFactory::Cylinder(0.27f, 0.02f, kSides), {0, 0.52f, 0});
+    // The paint fills the pail to a little above its rim, so that from the camera's height the
+    // top of every pail shows the paint's colour, not the metal.
+    body_->Append(*engine::MeshFactory::Cylinder(0.31f, 0.04f, kSides), {0, 0.54f, 0});
     body_->Append(*engine::MeshFactory::Sphere(0.07f, 6, 4), {0.3f, 0.36f, 0.05f});
     handle_->name = "BucketHandle";
     const auto bar = engine::MeshFactory::Box();
-    handle_->Append(*engine::MeshFactory::Cylinder(0.335f, 0.07f, kSides), {0, 0.5f, 0});
+    handle_->Append(*engine::MeshFactory::Cylinder(0.335f, 0.07f, kSides), {0, 0.49f, 0});
     for (float side : {-1.0f, 1.0f})
         handle_->Append(*bar, {side * 0.3f, 0.68f, 0}, {0.035f, 0.36f, 0.035f});
     handle_->Append(*bar, {0, 0.85f, 0}, {0.64f, 0.045f, 0.045f});

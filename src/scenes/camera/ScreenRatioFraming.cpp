@@ -9,13 +9,27 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "race/CameraController.h"
+#include "scenes/camera/FollowAnchor.h"
 
 namespace scenes {
 namespace {
 
-// Why these: a phone held upright (9:16 to 9:20) is narrow, so it gets a taller view to keep
-// the houses' width in.
-float FieldOfViewFor(float aspect) { return aspect < 1 ? 58.0f : 50.0f; }
+using engine::Vector3;
+
+// Why these: narrow enough that a painter at the top of the screen looks nearly as big as
+// one at the bottom; a landscape window, short, narrower still.
+float FieldOfViewFor(float aspect) { return aspect < 1 ? 40.0f : 36.0f; }
+
+// Samples per screen axis when measuring filler: fine enough for a share to about 1 %.
+constexpr int kSamples = 24;
+
+// Restores the camera's position when it goes out of scope.
+struct SavedPosition {
+    explicit SavedPosition(engine::Transform& t) : t(t), at(t.position()) {}
+    ~SavedPosition() { t.SetPosition(at); }
+    engine::Transform& t;
+    Vector3 at;
+};
 
 }  // namespace
 
@@ -26,35 +40,81 @@ void ScreenRatioFraming::Update() {
     if (std::fabs(aspect - fitted_) > 1e-4f) Fit(aspect);
 }
 
-bool ScreenRatioFraming::AllInView(float aspect, float distance, float shift) const {
+Vector3 ScreenRatioFraming::BackFor(float distance) const {
+    return camera->transform().rotation() * Vector3(0, 0, -distance);
+}
+
+float ScreenRatioFraming::RunnerShareAt(float aspect, float distance) const {
     engine::Camera& cam = *camera;
-    engine::Transform& t = cam.transform();
-    const engine::Vector3 back =
-        t.rotation() * engine::Vector3(0, 0, -distance) + engine::Vector3(0, 0, shift);
+    const SavedPosition saved(cam.transform());
+    const Vector3 feet = (areaMin + areaMax) * 0.5f;
+    cam.transform().SetPosition(feet + BackFor(distance));
     const float w = 1000 * aspect, h = 1000;
-    auto inside = [&](engine::Vector3 p) {
-        const engine::Vector3 s = cam.WorldToScreenPoint(p, w, h);
-        return s.z > cam.nearClipPlane && s.x >= w * margin && s.x <= w * (1 - margin) &&
-               s.y >= h * margin && s.y <= h * (1 - margin);
+    const float low = cam.WorldToScreenPoint(feet, w, h).y;
+    const float high = cam.WorldToScreenPoint(feet + Vector3(0, runnerHeight, 0), w, h).y;
+    return (high - low) / h;
+}
+
+float ScreenRatioFraming::ShareAt(float aspect, Vector3 followed, Vector3 runner) const {
+    engine::Camera& cam = *camera;
+    const SavedPosition saved(cam.transform());
+    cam.transform().SetPosition(followed + back_);
+    const float w = 1000 * aspect, h = 1000;
+    const float low = cam.WorldToScreenPoint(runner, w, h).y;
+    const float high = cam.WorldToScreenPoint(runner + Vector3(0, runnerHeight, 0), w, h).y;
+    return (high - low) / h;
+}
+
+float ScreenRatioFraming::FillerAt(float aspect, Vector3 followed) const {
+    engine::Camera& cam = *camera;
+    const SavedPosition saved(cam.transform());
+    cam.transform().SetPosition(followed + back_);
+    const float w = 1000 * aspect, h = 1000;
+    int filler = 0;
+    for (int i = 0; i < kSamples; ++i)
+        for (int j = 0; j < kSamples; ++j) {
+            const float x = (static_cast<float>(i) + 0.5f) * w / kSamples;
+            const float y = (static_cast<float>(j) + 0.5f) * h / kSamples;
+            const Vector3 near = cam.ScreenToWorldPoint({x, y, 1}, w, h);
+            const Vector3 far = cam.ScreenToWorldPoint({x, y, 2}, w, h);
+            const Vector3 dir = far - near;
+            if (dir.y >= -1e-4f) {  // the sky
+                ++filler;
+                continue;
+            }
+            const Vector3 ground = near + dir * (-near.y / dir.y);
+            if (ground.x < blockMin.x || ground.x > blockMax.x || ground.z < blockMin.z ||
+                ground.z > blockMax.z)
+                ++filler;
+        }
+    return static_cast<float>(filler) / (kSamples * kSamples);
+}
+
+void ScreenRatioFraming::FitArea(float aspect) {
+    // From the middle of the area out along each axis as far as the view keeps within the
+    // filler limit, then shrunk until the rectangle's corners do too.
+    const Vector3 mid = (areaMin + areaMax) * 0.5f;
+    auto reach = [&](Vector3 towards) {
+        if (FillerAt(aspect, mid) > fillerLimit) return mid;
+        if (FillerAt(aspect, towards) <= fillerLimit) return towards;
+        Vector3 in = mid, out = towards;
+        for (int i = 0; i < 24; ++i) {
+            const Vector3 half = (in + out) * 0.5f;
+            (FillerAt(aspect, half) <= fillerLimit ? in : out) = half;
+        }
+        return in;
     };
-    const engine::Vector3 saved = t.position();
-    bool ok = true;
-    // The runner at each corner (and the centre) of the area: the camera follows it in x and z.
-    const engine::Vector3 spots[] = {{areaMin.x, areaMin.y, areaMin.z},
-                                     {areaMax.x, areaMin.y, areaMin.z},
-                                     {areaMin.x, areaMin.y, areaMax.z},
-                                     {areaMax.x, areaMin.y, areaMax.z},
-                                     (areaMin + areaMax) * 0.5f};
-    for (const engine::Vector3 runner : spots) {
-        t.SetPosition(engine::Vector3(runner.x * sideways, runner.y,
-                                      depthCentre + (runner.z - depthCentre) * depthwise) +
-                      back);
-        ok = ok && inside(runner) && inside(runner + engine::Vector3(0, 2.2f, 0));
-        for (const engine::Vector3 p : keepInView) ok = ok && inside(p);
-        if (!ok) break;
+    minX_ = reach({areaMin.x, mid.y, mid.z}).x, maxX_ = reach({areaMax.x, mid.y, mid.z}).x;
+    minZ_ = reach({mid.x, mid.y, areaMin.z}).z, maxZ_ = reach({mid.x, mid.y, areaMax.z}).z;
+    for (int i = 0; i < 40; ++i) {
+        bool ok = true;
+        for (const float x : {minX_, maxX_})
+            for (const float z : {minZ_, maxZ_})
+                ok = ok && FillerAt(aspect, {x, mid.y, z}) <= fillerLimit;
+        if (ok) break;
+        minX_ += (mid.x - minX_) * 0.1f, maxX_ += (mid.x - maxX_) * 0.1f;
+        minZ_ += (mid.z - minZ_) * 0.1f, maxZ_ += (mid.z - maxZ_) * 0.1f;
     }
-    t.SetPosition(saved);
-    return ok;
 }
 
 void ScreenRatioFraming::Fit(float aspect) {
@@ -64,31 +124,44 @@ void ScreenRatioFraming::Fit(float aspect) {
     cam.fieldOfView = FieldOfViewFor(aspect);
     cam.transform().SetRotation(
         engine::Quaternion::Euler({aspect < 1 ? pitch : landscapePitch, 180, 0}));
-    // The nearest distance that keeps everything in view, found by bisection, for each shift
-    // of the camera along z (toward the houses puts the runner lower on the screen, leaving
-    // more of it to the houses ahead); the shift that lets the camera come closest wins.
-    float best = 1e9f, bestShift = 0;
-    for (float shift = -12; shift <= 12.01f; shift += 0.5f) {
-        float lo = 2, hi = 200;
-        if (!AllInView(aspect, hi, shift)) continue;
-        for (int i = 0; i < 40 && hi - lo > 0.01f; ++i) {
-            const float mid = (lo + hi) / 2;
-            (AllInView(aspect, mid, shift) ? hi : lo) = mid;
-        }
-        if (hi < best) {
-            best = hi;
-            bestShift = shift;
-        }
+    // The farthest distance at which the painter still stands its share (the share falls as
+    // the camera backs away), found by bisection.
+    const float share = aspect < 1 ? portraitShare : landscapeShare;
+    float lo = 2, hi = 200;
+    for (int i = 0; i < 40 && hi - lo > 0.01f; ++i) {
+        const float mid = (lo + hi) / 2;
+        (RunnerShareAt(aspect, mid) >= share ? lo : hi) = mid;
     }
-    if (best > 1e8f) best = 200;
-    const engine::Vector3 back = cam.transform().rotation() * engine::Vector3(0, 0, -best) +
-                                 engine::Vector3(0, 0, bestShift);
+    // Closer, a step at a time, while the painter would stand less than its least share
+    // somewhere it can go (far from the followed point, near the screen's edges).
+    float distance = lo;
+    for (int i = 0; i < 30; ++i) {
+        back_ = BackFor(distance);
+        FitArea(aspect);
+        float least = 1;
+        for (const float x : {areaMin.x, areaMax.x})
+            for (const float z : {areaMin.z, areaMax.z}) {
+                const Vector3 runner{x, areaMin.y, z};
+                const Vector3 followed{std::clamp(x, minX_, std::max(minX_, maxX_)), areaMin.y,
+                                       std::clamp(z, minZ_, std::max(minZ_, maxZ_))};
+                least = std::min(least, ShareAt(aspect, followed, runner));
+            }
+        if (least >= minShare) break;
+        distance *= 0.97f;
+    }
+    const Vector3 mid = (areaMin + areaMax) * 0.5f;
+    if (anchor) {
+        anchor->minX = minX_, anchor->maxX = maxX_, anchor->minZ = minZ_, anchor->maxZ = maxZ_;
+    }
     if (follow) {
-        follow->offset = back + engine::Vector3(0, areaMin.y, 0);
-        if (follow->target)
-            cam.transform().SetPosition(follow->FollowPosition(follow->target->position()));
+        follow->offset = back_ + Vector3(0, areaMin.y, 0);
+        if (follow->target) {
+            Vector3 at = follow->target->position();
+            if (anchor && anchor->runner) at = anchor->PointFor(anchor->runner->position());
+            cam.transform().SetPosition(follow->FollowPosition(at));
+        }
     } else {
-        cam.transform().SetPosition((areaMin + areaMax) * 0.5f + back);
+        cam.transform().SetPosition(mid + back_);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -13,42 +11,61 @@ class CameraController;
 
 namespace scenes {
 
-// Chooses the follow camera's offset and field of view from the window's aspect ratio, so
-// that wherever the followed runner stands in the play area, the runner and every point of
-// interest (the houses' corners) stay on screen. It runs whenever the aspect changes; the
-// follow rule itself stays the CameraController's (position = target + offset, no smoothing).
+class FollowAnchor;
+
+// Frames the follow camera for the window's aspect ratio: close enough that the painter it
+// follows stands a set share of the screen's height, and with the followed point held inside
+// the part of the block where the view shows the block and little beyond it. It runs whenever
+// the aspect changes; the follow rule itself stays the CameraController's (position = target
+// + offset, no smoothing).
 class ScreenRatioFraming : public engine::Component {
 public:
     engine::Ref<engine::Camera> camera;
     engine::Ref<CameraController> follow;
+    // The followed point, whose rectangle this sets.
+    engine::Ref<FollowAnchor> anchor;
     // Corners of the area the runner can reach, at its height.
     engine::Vector3 areaMin{}, areaMax{};
-    // What must stay in view (house corners, roof ridges).
-    std::vector<engine::Vector3> keepInView;
+    // Corners of the ground that belongs to the block (its fences, the houses' backs); the
+    // rest of what the camera shows is filler.
+    engine::Vector3 blockMin{}, blockMax{};
+    // The painter's height, the share of the screen's height it stands at the least wherever
+    // it can go, and the share it is framed to stand in the middle of the screen on a phone
+    // held upright and in a landscape window (more: near the screen's edges it looks shorter).
+    float runnerHeight = 1.8f;
+    float minShare = 0.072f;
+    float portraitShare = 0.08f;
+    float landscapeShare = 0.09f;
+    // The most of the screen that may show filler wherever the painter stands.
+    float fillerLimit = 0.12f;
     // Downward tilt of the camera in degrees on a phone held upright and in a landscape
     // window; the camera looks toward -z.
     float pitch = 52;
     float landscapePitch = 56;
-    // Fraction of each screen edge kept free.
-    float margin = 0.04f;
-    // How far the followed point moves sideways for each metre the runner does (see
-    // FollowAnchor; 1 when the camera follows the runner itself).
-    float sideways = 1;
-    // The same toward and away from the camera, about the depth depthCentre.
-    float depthwise = 1;
-    float depthCentre = 0;
 
     // Fits the camera for a drawable of the given aspect (width / height).
     void Fit(float aspect);
     // The aspect the camera was last fitted for (0 before the first fit).
     float fittedAspect() const { return fitted_; }
+    // The share of a screen of that aspect showing ground beyond the block, with the camera
+    // following the point `followed` at its current framing.
+    float FillerAt(float aspect, engine::Vector3 followed) const;
 
 protected:
     void Update() override;
 
 private:
-    bool AllInView(float aspect, float distance, float shift) const;
+    // The camera's offset from the followed point for a viewing distance.
+    engine::Vector3 BackFor(float distance) const;
+    float RunnerShareAt(float aspect, float distance) const;
+    // The share of the screen's height the painter stands at `runner` with the camera
+    // following `followed` at the current framing.
+    float ShareAt(float aspect, engine::Vector3 followed, engine::Vector3 runner) const;
+    // Sets the followed point's rectangle for the current framing.
+    void FitArea(float aspect);
+    float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;
     float fitted_ = 0;
+    engine::Vector3 back_{};
 };
 
 }  // namespace scenes

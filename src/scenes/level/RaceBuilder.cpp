@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/data/Constants.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/steering/WanderBehaviour.h"
@@ -24,6 +26,7 @@
 #include "engine/ui/IconFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sdf.h"
 #include "engine/ui/VirtualJoystick.h"
 #include "race/AIController.h"
 #include "race/AnimationScript.h"
@@ -33,8 +36,10 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/ProfileAIDataManager.h"
+#include "race/RagdollManager.h"
 #include "race/WalkRoute.h"
 #include "scenes/camera/FollowAnchor.h"
+#include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
@@ -44,6 +49,7 @@
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
 #include "scenes/runner/RunnerRagdoll.h"
+#include "scenes/runner/TeamColouring.h"
 
 namespace scenes {
 namespace {
@@ -61,14 +67,64 @@ constexpr float kRivalSpeed = 5.0f;
 constexpr float kRivalLaneSouthZ = -0.9f;
 // The tip of the gun's nozzle, in the gun bone's space (the barrel points down its -y).
 constexpr Vector3 kNozzleTip{0, -0.38f, 0};
-constexpr float kCameraSideways = 0.06f;
-// A phone held upright has rows to spare once the width fits: looking down a little more
-// steeply spends them on the block instead of the park in front of it, and any steeper the
-// painters, seen more from above, would look shorter. A landscape window is short; looking
-// down still more there would spend its rows on the lawn beyond the houses.
-constexpr float kCameraPitch = 55, kLandscapePitch = 56;
+// Steep enough that the houses ahead do not hide the lane behind them, shallow enough that
+// the painters, seen from above, still stand tall.
+constexpr float kCameraPitch = 50, kLandscapePitch = 52;
+// What the camera may show beyond the fences and still count as the block: the kerb, the
+// hedge and the trees along them; behind the houses, the row of trees that closes the view.
+// The home pin's size in layout units (a 1080-wide screen).
+constexpr float kPinSize = 118;
+constexpr float kBlockBorder = 1.0f, kBackdropDepth = 5.0f;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
+
+// The pin at the screen's edge that shows the way home; the camera and the hub are filled
+// in once they exist.
+void BuildHouseMarker(Scene& s, engine::Transform& canvas) {
+    using engine::RectTransform;
+    GameObject& holder = s.CreateGameObject("HouseMarker", &canvas);
+    holder.layer = engine::Layers::UI;
+    holder.AddComponent<RectTransform>().Stretch();
+    auto& marker = holder.AddComponent<HouseEdgeMarker>();
+    auto node = [&](engine::Transform& parent, const char* name, engine::Vector2 size,
+                    engine::Vector2 at = {}) -> GameObject& {
+        GameObject& go = s.CreateGameObject(name, &parent);
+        go.layer = engine::Layers::UI;
+        go.AddComponent<RectTransform>().Place({0.5f, 0.5f}, size, at);
+        return go;
+    };
+    GameObject& pin = node(holder.transform(), "Pin", {kPinSize, kPinSize});
+    // The arrow turns about the pin's middle and stands just outside its rim.
+    GameObject& turn = node(pin.transform(), "Turn", {kPinSize, kPinSize});
+    GameObject& arrow = node(turn.transform(), "Arrow", {kPinSize * 0.42f, kPinSize * 0.42f},
+                             {kPinSize * 0.62f, 0});
+    auto& arrowImage = arrow.AddComponent<engine::Image>();
+    arrowImage.sprite = engine::IconFactory::ShapeSprite("arrow", 64, [](engine::Vector2 p) {
+        return engine::Sdf::Polygon(p, {{0.9f, 0}, {-0.7f, 0.8f}, {-0.7f, -0.8f}});
+    });
+    arrowImage.color = Color::white();
+    GameObject& rim = node(pin.transform(), "Rim", {kPinSize, kPinSize});
+    auto& rimImage = rim.AddComponent<engine::Image>();
+    rimImage.sprite = engine::IconFactory::CircleSprite(128);
+    rimImage.color = Color::white();
+    GameObject& disc = node(pin.transform(), "Disc", {kPinSize * 0.84f, kPinSize * 0.84f});
+    auto& discImage = disc.AddComponent<engine::Image>();
+    discImage.sprite = engine::IconFactory::CircleSprite(128);
+    // A house: a block under a roof.
+    GameObject& house = node(pin.transform(), "House", {kPinSize * 0.5f, kPinSize * 0.5f});
+    auto& houseImage = house.AddComponent<engine::Image>();
+    houseImage.sprite = engine::IconFactory::ShapeSprite("house", 64, [](engine::Vector2 p) {
+        const float body = engine::Sdf::Box(p, {0, -0.35f}, {0.6f, 0.5f}, 0.05f);
+        const float roof = engine::Sdf::Polygon(p, {{0, 0.95f}, {-0.95f, 0.12f}, {0.95f, 0.12f}});
+        const float door = engine::Sdf::Box(p, {0, -0.55f}, {0.16f, 0.3f}, 0.02f);
+        return engine::Sdf::Cut(engine::Sdf::Union(body, roof), door);
+    });
+    houseImage.color = Color::white();
+    marker.pin = engine::Ref<RectTransform>(*pin.GetComponent<RectTransform>());
+    marker.disc = discImage;
+    marker.arrow = engine::Ref<RectTransform>(*turn.GetComponent<RectTransform>());
+    pin.SetActive(false);
+}
 
 engine::VirtualJoystick& BuildJoystick(Scene& s) {
     using engine::RectTransform;
@@ -94,6 +150,7 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     auto& knobImage = knob.AddComponent<engine::Image>();
     knobImage.sprite = engine::IconFactory::CircleSprite(128);
     knobImage.color = Color(1, 1, 1, 0.8f);
+    BuildHouseMarker(s, canvas.transform());
     auto& stick = area.AddComponent<engine::VirtualJoystick>();
     stick.background = engine::Ref<RectTransform>(*ring.GetComponent<RectTransform>());
     stick.handle = engine::Ref<RectTransform>(*knob.GetComponent<RectTransform>());
@@ -128,6 +185,41 @@ engine::ParticleSystem* BuildSpray(const RunnerParts& parts) {
     nozzle.transform().SetLocalPosition(kNozzleTip);
     nozzle.transform().SetLocalEulerAngles({90, 0, 0});
     return &ParticleTemplates::Spray(nozzle);
+}
+
+// Dresses a runner in its team's colour for every level.
+void ColourTeam(GameObject& runner, LevelHub& hub, int index, const RunnerParts& parts) {
+    auto& team = runner.AddComponent<TeamColouring>();
+    team.hub = engine::Ref<LevelHub>(hub);
+    team.runnerIndex = index;
+    team.overalls = parts.body.bodyMaterial;
+}
+
+// The knocked-down body of a runner, in its team's colour; the player's carries its name over
+// it while it lies there, as the live runner does.
+engine::Prefab TeamRagdoll(std::string name, const CharacterStyle& look, LevelHub& hub, int index,
+                           engine::Ref<engine::TextLabel> label) {
+    const engine::Prefab dressed = RunnerRagdoll::Dressed(name, look);
+    return engine::Prefab(std::move(name), [dressed, hub = engine::Ref<LevelHub>(hub), index,
+                                            label](GameObject& root) {
+        dressed.Build(root);
+        auto& team = root.AddComponent<TeamColouring>();
+        team.hub = hub;
+        team.runnerIndex = index;
+        if (auto* manager = root.GetComponent<RagdollManager>(); manager && manager->playerMesh)
+            team.overalls = manager->playerMesh->material();
+        if (!label) return;
+        GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());
+        tag.layer = root.layer;
+        auto& ride = tag.AddComponent<engine::TextLabel>();
+        ride.color = label->color;
+        ride.fontSize = label->fontSize;
+        ride.bold = label->bold;
+        ride.outlineWidth = label->outlineWidth;
+        team.ride = engine::Ref<engine::TextLabel>(ride);
+        team.rideOver = root.transform();
+        team.copyFrom = label;
+    });
 }
 
 }  // namespace
@@ -182,7 +274,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     controller.colorDrppingParticlesPool = ParticleTemplates::Pool(
         s, controller.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
     controller.colorSprayParticles = BuildSpray(you);
-    controller.ragdoll_character = RunnerRagdoll::Dressed("PlayerRagdoll", yourLook.body);
+    ColourTeam(player, hub, Constants::PLAYER_INDEX, you);
+    controller.ragdoll_character =
+        TeamRagdoll("PlayerRagdoll", yourLook.body, hub, Constants::PLAYER_INDEX, you.nameLabel);
     controller.ragdoll_characterPool =
         RunnerRagdoll::Pool(s, controller.ragdoll_character, RunnerRagdoll::kBodiesAhead);
 
@@ -255,45 +349,36 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         ai.colorDrppingParticlesPool =
             ParticleTemplates::Pool(s, ai.colorDrppingParticles, ParticleTemplates::kSplashesAhead);
         ai.colorSprayParticles = BuildSpray(parts);
-        ai.ragdoll_character = RunnerRagdoll::Dressed("RivalRagdoll", look.body);
+        ColourTeam(rival, hub, r, parts);
+        ai.ragdoll_character = TeamRagdoll("RivalRagdoll", look.body, hub, r, {});
         ai.ragdoll_characterPool =
             RunnerRagdoll::Pool(s, ai.ragdoll_character, RunnerRagdoll::kBodiesAhead);
         (r == 0 ? controller.aiController_0 : controller.aiController_1) = ai;
     }
 
-    // The camera follows a point that tracks the painter half as far in depth and only a
-    // little sideways: every sideways metre the camera makes is a metre more it must show on
-    // the far side to keep the last house in view, and on a phone held upright the width is
-    // what sets how close the camera comes (and so how big the painters are).
+    // The camera follows the painter, held back at the block's edges (the framing sets how
+    // far it may go) so that the view shows the block rather than what lies around it.
     GameObject& anchorObject = s.CreateGameObject("CameraTarget");
     auto& anchor = anchorObject.AddComponent<FollowAnchor>();
     anchor.runner = player.transform();
-    anchor.sideways = kCameraSideways;
-    anchor.depthCentre = (L::kAreaMin.z + L::kAreaMax.z) / 2;
-    anchorObject.transform().SetPosition(anchor.PointFor(L::kPlayerStart));
+    anchorObject.transform().SetPosition(L::kPlayerStart);
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
     auto& framing = camera.AddComponent<ScreenRatioFraming>();
     framing.camera = town.camera;
     framing.follow = follow;
+    framing.anchor = anchor;
     framing.areaMin = L::kAreaMin;
     framing.areaMax = L::kAreaMax;
-    framing.sideways = anchor.sideways;
-    framing.depthwise = anchor.depthwise;
-    framing.depthCentre = anchor.depthCentre;
+    framing.blockMin = {L::kFenceWest - kBlockBorder, 0, L::kBackZ - kBackdropDepth};
+    framing.blockMax = {L::kFenceEast + kBlockBorder, 0, L::kFenceSouth + kBlockBorder};
     framing.pitch = kCameraPitch;
     framing.landscapePitch = kLandscapePitch;
-    // The tallest and widest shape bounds every house of a level.
-    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
-                    wide = HouseBuilder::Size(HouseShape::Bungalow);
-    for (const Vector3 house : L::kHouseParents)
-        for (float side : {-1.0f, 1.0f}) {
-            framing.keepInView.push_back(house + Vector3(side * wide.width / 2, 0, 0));
-            framing.keepInView.push_back(
-                house + Vector3(side * wide.width / 2, wide.top(), -wide.depth / 2));
-            framing.keepInView.push_back(house + Vector3(0, tall.top() + 1.6f, -tall.depth / 2));
-        }
+    if (auto* marker = s.FindObjectOfType<HouseEdgeMarker>()) {
+        marker->camera = town.camera;
+        marker->hub = engine::Ref<LevelHub>(hub);
+    }
     framing.Fit(static_cast<float>(s.engine().screen().width) /
                 static_cast<float>(s.engine().screen().height));
     follow.DefaultPos = camera.transform().position();

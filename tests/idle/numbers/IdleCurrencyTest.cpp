@@ -420,6 +420,49 @@ TEST(IdleCurrencyTest, SaveStringWritesAndReadsBothFields) {
     EXPECT_EQ(edited.Exp, 2147483646) << "a display exponent is a multiple of 3";
 }
 
+TEST(IdleCurrencyTest, BufferFormsWriteTheTextsOfTheStringForms) {
+    const IdleCurrency amounts[] = {
+        IdleCurrency(0.2, 4),
+        IdleCurrency(2000, 0),
+        IdleCurrency(0.00001, -3),
+        IdleCurrency(1e15, 0),
+        IdleCurrency(-0.5, 7),
+        IdleCurrency(0.15, 485),
+        IdleCurrency(0.002),
+        IdleCurrency(1e300, 0),
+        IdleCurrency(-1e300, 0),
+        IdleCurrency(0.5, 2147483646),
+        IdleCurrency(std::numeric_limits<double>::max(), 2147483647),
+        IdleCurrency(-std::numeric_limits<double>::max(), INT32_MIN),
+        IdleCurrency(std::numeric_limits<double>::infinity(), 4),
+        IdleCurrency(std::numeric_limits<double>::quiet_NaN(), 9),
+    };
+    for (const IdleCurrency& a : amounts) {
+        std::array<char, IdleCurrency::kSaveTextMax> save;
+        const std::size_t n = a.WriteStringForSave(save);
+        EXPECT_EQ(std::string(save.data(), n), a.GetStringForSave());
+        for (const char* picture : {"#.##", "0.##", "#0"}) {
+            IdleCurrency byString = a;
+            IdleCurrency byBuffer = a;
+            const std::string expected = byString.ToShortString(picture);
+            std::array<char, IdleCurrency::kShortTextMax> text;
+            const std::size_t length = byBuffer.WriteShortString(picture, text);
+            EXPECT_EQ(std::string(text.data(), length), expected) << a.Value << "e" << a.Exp;
+            EXPECT_TRUE(byBuffer.Equals(byString)) << "both leave the display form behind";
+
+            // A short buffer holds the start of the text and learns the whole length.
+            std::array<char, 4> small{'x', 'x', 'x', 'x'};
+            IdleCurrency again = a;
+            EXPECT_EQ(again.WriteShortString(picture, small), expected.size());
+            const std::size_t kept = std::min(expected.size(), small.size());
+            EXPECT_EQ(std::string(small.data(), kept), expected.substr(0, kept));
+        }
+    }
+    IdleCurrency huge(1e300, 0);
+    EXPECT_EQ(huge.ToShortString("#.##"), std::string("1") + std::string(297, '0') + "K")
+        << "huge mantissas are written in full";
+}
+
 TEST(IdleCurrencyTest, UnparseableSaveStringsRaiseFormatErrors) {
     for (const char* bad : {"", "abc", "1.5x,2", ",3", "inf,0", "0x10,1", "--1,0"}) {
         IdleCurrency c(0.5, 1);

@@ -122,6 +122,29 @@ TEST(NumericPictureTest, FormatAgreesWithItsFifteenDigitsWrittenAsText) {
     EXPECT_EQ(NumericPicture::Format(-0.001, "0.##", "M"), "0M");
 }
 
+TEST(NumericPictureTest, LongPicturesAndShortBuffers) {
+    // More leading zeros than any number has digits, and long literals on either side.
+    const std::string zeros(70, '0');
+    EXPECT_EQ(NumericPicture::Format(1.5, zeros), std::string(68, '0') + "02");
+    const std::string literals = std::string(90, 'x') + "0.##" + std::string(90, 'y');
+    EXPECT_EQ(NumericPicture::Format(-2.25, literals, "K"),
+              "-" + std::string(90, 'x') + "2.25" + std::string(90, 'y') + "K");
+
+    // Write reports the whole length and fills what room there is.
+    for (const double v : {1234.5678, -0.5, 1e300, std::numeric_limits<double>::infinity()}) {
+        const std::string whole = NumericPicture::Format(v, "#.##", "aa");
+        for (const std::size_t room :
+             {std::size_t{0}, std::size_t{1}, std::size_t{3}, whole.size()}) {
+            std::string buffer(room, '?');
+            EXPECT_EQ(NumericPicture::Write(v, "#.##", "aa", buffer), whole.size());
+            EXPECT_EQ(buffer, whole.substr(0, room)) << v;
+        }
+    }
+    std::string two(2, '?');
+    EXPECT_EQ(NumericPicture::WriteDigits(false, "12345", 2, "0.##k", two), 6u);
+    EXPECT_EQ(two, "12");
+}
+
 TEST(NumericPictureTest, IgnoresTheMachineLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string saved = previous ? previous : "C";

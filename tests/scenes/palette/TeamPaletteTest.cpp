@@ -9,6 +9,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/render/Texture.h"
 #include "scenes/palette/TeamPalette.h"
+#include "scenes/runner/TeamColouring.h"
 
 namespace scenes {
 namespace {
@@ -74,6 +75,25 @@ TEST(TeamPaletteTest, WallColoursStayApartUnderSimulatedColourBlindness) {
                 std::fabs(Lab(sets[i].wallColor, kNormal)[0] - Lab(sets[j].wallColor, kNormal)[0]),
                 1.5)
                 << i << " " << j;
+}
+
+// Runners wear a deep shade of their team's wall colour: any two teams' overalls stay apart for
+// normal vision and under each simulated deficiency, and every suit differs from the paint its
+// own runner carries (the wall colour) so that the container and the gun show on it.
+TEST(TeamPaletteTest, OverallsOfAnyTwoTeamsStayApartUnderSimulatedColourBlindness) {
+    const std::vector<ColorSet> sets = TeamPalette::ColorSets();
+    for (const Matrix* m : {&kNormal, &kProtan, &kDeutan, &kTritan}) {
+        double closest = 1e9;
+        for (std::size_t i = 0; i < sets.size(); ++i)
+            for (std::size_t j = i + 1; j < sets.size(); ++j)
+                closest =
+                    std::min(closest, Distance(TeamColouring::OverallsFor(sets[i].wallColor),
+                                               TeamColouring::OverallsFor(sets[j].wallColor), *m));
+        EXPECT_GE(closest, 12.0);
+    }
+    for (const ColorSet& set : sets)
+        EXPECT_GE(Distance(TeamColouring::OverallsFor(set.wallColor), set.wallColor, kNormal),
+                  10.0);
 }
 
 // Each set keeps one team's hue on all three parts, darker on the door than on the wall, and
