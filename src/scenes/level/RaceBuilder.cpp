@@ -13,6 +13,7 @@
 #include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,6 +42,7 @@
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
+#include "scenes/car/CarBuilder.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
@@ -245,6 +247,10 @@ WalkGrid::Def RaceBuilder::WalkArea() {
 }
 
 RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
+    // A knocked-down body flies off with the car's speed and more; the car, which never
+    // brakes, must not catch it again and push it on (or through a fence).
+    s.System<engine::PhysicsWorld>().IgnoreLayerCollision(CarBuilder::kVehicleLayer,
+                                                          RunnerRagdollDef::kBodyLayer);
     const TownParts town = TownBuilder::Build(s);
     engine::VirtualJoystick& stick = BuildJoystick(s);
     // Runners wear dark overalls that stand out on every ground; their team shows in their

@@ -126,6 +126,11 @@ void Piece(engine::Scene& s, engine::Transform& parent, const Kit& k, const char
 }
 
 // A solid the runners cannot pass, with no look of its own.
+// The colliders of the fences and street gates: 3 m high, 0.6 m thick (the inner face stays
+// outside where runners walk).
+constexpr float kFenceWallHeight = 3.0f;
+constexpr float kFenceWallThickness = 0.6f;
+
 void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center,
           Vector3 size) {
     GameObject& go = s.CreateGameObject(name, &parent);
@@ -165,8 +170,12 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     const Vector3 railSize = alongX ? Vector3{length, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, length};
     for (float y : {0.3f, 0.7f})
         Piece(s, parent, k, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
-    Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z},
-         alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length});
+    // The collider stands higher and thicker than the pickets: a knocked-down body flies
+    // at a car's speed and more, and must neither clear the fence nor pass through it
+    // between two physics steps.
+    Wall(s, parent, "Fence", {mid.x, kFenceWallHeight / 2, mid.z},
+         alongX ? Vector3{length, kFenceWallHeight, kFenceWallThickness}
+                : Vector3{kFenceWallThickness, kFenceWallHeight, length});
 }
 
 void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
@@ -275,7 +284,9 @@ TownParts TownBuilder::Build(engine::Scene& s) {
         Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap});
         Fence(s, t, k, {x, 0, L::kStreetZ[0] + gap}, {x, 0, L::kStreetZ[1] - gap});
         Fence(s, t, k, {x, 0, L::kStreetZ[1] + gap}, {x, 0, south});
-        for (float z : L::kStreetZ) Wall(s, t, "StreetGate", {x, 1, z}, {0.3f, 2, gap * 2});
+        for (float z : L::kStreetZ)
+            Wall(s, t, "StreetGate", {x, kFenceWallHeight / 2, z},
+                 {kFenceWallThickness, kFenceWallHeight, gap * 2});
     };
     sideFence(west);
     sideFence(east);
