@@ -61,10 +61,17 @@ Ref<T> RefOf(T& t) {
 
 GameObject& BuildOverlay(Transform& canvas, const Ref<ScreenHub>& port) {
     GameObject& overlay = UiKit::Stretch(canvas, "GameplayOverlay");
-    auto& banner = UiKit::Box(overlay.transform(), "Banner", kTop, {760, 230}, {0, -200},
+    // Low on the screen: the houses and their badges are always in its upper part (they stand
+    // at the top of the block), and the progress bar holds the top.
+    auto& banner = UiKit::Box(overlay.transform(), "Banner", {0.5f, 0.3f}, {760, 210}, {0, -30},
                               Brand::ink.WithAlpha(0.55f), Brand::cardRadius);
     banner.raycastTarget = false;
-    Text& level = UiKit::Title(banner.transform(), "Level 1", kCentre, {700, 110}, {0, 40},
+    // A wide screen shows the painter low in the middle: the banner keeps to the lower right.
+    auto& wide = banner.gameObject().AddComponent<LandscapePlace>();
+    wide.anchor = {1, 0};
+    wide.position = {-330, 150};
+    wide.scale = 0.75f;
+    Text& level = UiKit::Title(banner.transform(), "Level 1", kCentre, {700, 110}, {0, 35},
                                Brand::title, Brand::white, Brand::ink.WithAlpha(0.5f));
     UiKit::Label(banner.transform(), "Paint your house first: wall, door, roof!", kCentre,
                  {720, 70}, {0, -50}, Brand::caption, Brand::sun, TextAnchor::MiddleCenter, true);

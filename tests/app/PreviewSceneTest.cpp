@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,12 +13,15 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "race/AIController.h"
+#include "race/HouseElements.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
 #include "race/LevelHub.h"
@@ -25,7 +29,9 @@
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/camera/HouseEdgeMarker.h"
+#include "scenes/house/HouseBadge.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/RaceProgressBar.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
 #include "scenes/runner/TeamColouring.h"
@@ -146,7 +152,7 @@ TEST(PreviewSceneTest, TheFollowCameraShowsThePainterBigInAViewOfTheBlock) {
             return s.z > 0 && s.x >= 0 && s.x <= w && s.y >= 0 && s.y <= h;
         };
         // The share of the screen whose ground lies more than a metre beyond the fences (the
-        // backdrop of trees behind the houses counts as the block).
+        // backdrop of trees and lawn behind the houses, 8 m deep, counts as the block).
         auto filler = [&] {
             int outside = 0, all = 0;
             for (float x = 5; x < w; x += 10)
@@ -155,7 +161,7 @@ TEST(PreviewSceneTest, TheFollowCameraShowsThePainterBigInAViewOfTheBlock) {
                     const Vector3 d = camera.ScreenToWorldPoint({x, y, 2}, w, h) - a;
                     const Vector3 g = a + d * (-a.y / d.y);
                     outside += d.y >= 0 || g.x < L::kFenceWest - 1 || g.x > L::kFenceEast + 1 ||
-                               g.z < L::kBackZ - 5 || g.z > L::kFenceSouth + 1;
+                               g.z < L::kBackZ - 8 || g.z > L::kFenceSouth + 1;
                 }
             return static_cast<float>(outside) / static_cast<float>(all);
         };
@@ -236,6 +242,49 @@ TEST(PreviewSceneTest, RunnersAndTheirKnockedDownBodiesWearTheirTeamsColour) {
     ASSERT_TRUE(team->ride);
     EXPECT_EQ(team->ride->text, player->playerNameText->text);
     EXPECT_NEAR(team->ride->transform().position().y, body.transform().position().y + 1.3f, 1e-3f);
+}
+
+// The bar at the top shows each runner's name and team colour, the player first, and its house's
+// progress part by part; the badge over a house says which part its percentage is of.
+TEST(PreviewSceneTest, TheProgressBarAndTheBadgesShowEachHousePartByPart) {
+    struct Case {
+        HouseElements part;
+        float fill;
+        std::array<float, 3> segments;
+    };
+    for (const Case& c :
+         {Case{HouseElements::Wall, -0.01f, {0, 0, 0}},
+          Case{HouseElements::Wall, 0.5f, {0.5f, 0, 0}},
+          Case{HouseElements::Door, 0.25f, {1, 0.25f, 0}},
+          Case{HouseElements::Roof, 1.01f, {1, 1, 1}}, Case{HouseElements::None, 0.7f, {0, 0, 0}}})
+        EXPECT_EQ(RaceProgressBar::Segments(static_cast<int>(c.part), c.fill), c.segments);
+
+    TownRun run("");
+    run.engine.RunFrames(3);
+    auto* bar = run.scene().FindObjectOfType<RaceProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->panel && bar->panel->activeSelf());
+    LevelController& level = run.level();
+    auto* player = run.player().GetComponent<PlayerController>();
+    EXPECT_EQ(bar->rows[0].name->text, player->playerNameText->text);
+    EXPECT_EQ(bar->rows[1].name->text, player->aiController_0->aiPlayerNameText->text);
+    EXPECT_EQ(bar->rows[0].swatch->color.r, level.colorSets[2].wallColor.r);
+    EXPECT_EQ(bar->rows[2].swatch->color.g, level.colorSets[1].wallColor.g);
+    // The player's wall done and its door half painted.
+    HouseManager* house = level.GetPlayerHouse();
+    house->WallColorUpdate(level.colorSets[2].wallColor, true);
+    house->houseElement = HouseElements::Door;
+    house->DoorColorUpdate(level.colorSets[2].doorColor, false);
+    house->door->material()->SetFloat("_Cutoff", 0.5f);
+    house->tempval_door = 0.5f;
+    run.engine.RunFrames(1);
+    EXPECT_FLOAT_EQ(bar->rows[0].fill[0]->fillAmount(), 1);
+    EXPECT_NEAR(bar->rows[0].fill[1]->fillAmount(), 0.5f, 1e-3f);
+    EXPECT_FLOAT_EQ(bar->rows[0].fill[2]->fillAmount(), 0);
+    EXPECT_EQ(bar->rows[0].fill[1]->color.r, level.colorSets[2].doorColor.r);
+    auto* badge = house->gameObject().GetComponentInChildren<HouseBadge>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->part->text, "DOOR");
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

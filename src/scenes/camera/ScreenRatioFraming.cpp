@@ -41,7 +41,7 @@ void ScreenRatioFraming::Update() {
 }
 
 Vector3 ScreenRatioFraming::BackFor(float distance) const {
-    return camera->transform().rotation() * Vector3(0, 0, -distance);
+    return camera->transform().rotation() * Vector3(0, 0, -distance) + Vector3(0, 0, -lead);
 }
 
 float ScreenRatioFraming::RunnerShareAt(float aspect, float distance) const {

@@ -36,6 +36,10 @@ public:
     float minShare = 0.072f;
     float portraitShare = 0.08f;
     float landscapeShare = 0.09f;
+    // How far ahead of the followed point (toward the houses, -z) the camera centres its view,
+    // so that the painter stands below the middle and its house with the badge over it shows
+    // under the bar at the top.
+    float lead = 0;
     // The most of the screen that may show filler wherever the painter stands.
     float fillerLimit = 0.12f;
     // Downward tilt of the camera in degrees on a phone held upright and in a landscape

@@ -11,7 +11,9 @@
 #include "engine/render/TextLabel.h"
 #include "engine/ui/IconFactory.h"
 #include "race/HouseManager.h"
+#include "scenes/house/HouseBadge.h"
 #include "scenes/palette/TeamPalette.h"
+#include "scenes/ui/LabelPlate.h"
 
 namespace scenes {
 namespace {
@@ -178,6 +180,27 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
         percent.bold = true;
         percent.outlineWidth = 0.28f;
         percent.text = "0%";
+        // Which part the percentage is of, under it, and one plate behind both that contrasts
+        // with their colour whatever lies behind the house.
+        auto& part = Node(marker, "Part", {0, 0.36f, 0}).AddComponent<engine::TextLabel>();
+        part.fontSize = 0.3f;
+        part.bold = true;
+        part.text = "WALL";
+        auto& plate =
+            Node(marker, "Plate", {0, 0.7f, -0.05f}).AddComponent<engine::SpriteRenderer>();
+        plate.sprite = engine::IconFactory::RoundedRectSprite(128, 64, 30);
+        plate.faceCamera = true;
+        auto& plating = marker.AddComponent<LabelPlate>();
+        plating.label = engine::Ref<engine::TextLabel>(percent);
+        plating.plate = plate;
+        plating.extraLines = 0.75f;
+        plating.charWidth = 0.62f;
+        auto& badge = marker.AddComponent<HouseBadge>();
+        badge.house = house;
+        badge.percent = engine::Ref<engine::TextLabel>(percent);
+        badge.part = part;
+        badge.mark = mark;
+        badge.disc = backing;
         house.notification = marker.transform();
         house.notificationText = plain;
         house.notificationTextTMP = percent;

@@ -44,6 +44,7 @@
 #include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/car/CarBuilder.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/RaceProgressBar.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
 #include "scenes/level/TownLayout.h"
@@ -74,9 +75,11 @@ constexpr Vector3 kNozzleTip{0, -0.38f, 0};
 constexpr float kCameraPitch = 50, kLandscapePitch = 52;
 // What the camera may show beyond the fences and still count as the block: the kerb, the
 // hedge and the trees along them; behind the houses, the row of trees that closes the view.
+// How far toward the houses the camera centres its view ahead of the painter, in metres.
+constexpr float kCameraLead = 2.5f;
 // The home pin's size in layout units (a 1080-wide screen).
 constexpr float kPinSize = 118;
-constexpr float kBlockBorder = 1.0f, kBackdropDepth = 5.0f;
+constexpr float kBlockBorder = 1.0f, kBackdropDepth = 8.0f;
 // Overalls by runner index: the player's a touch brighter than the rivals'.
 constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16f, 0.2f, 0.34f}};
 
@@ -379,8 +382,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.areaMax = L::kAreaMax;
     framing.blockMin = {L::kFenceWest - kBlockBorder, 0, L::kBackZ - kBackdropDepth};
     framing.blockMax = {L::kFenceEast + kBlockBorder, 0, L::kFenceSouth + kBlockBorder};
+    framing.lead = kCameraLead;
     framing.pitch = kCameraPitch;
     framing.landscapePitch = kLandscapePitch;
+    if (engine::Transform* canvas = stick.transform().parent())
+        RaceProgressBar::Build(*canvas, engine::Ref<LevelHub>(hub),
+                               engine::Ref<PlayerController>(controller));
     if (auto* marker = s.FindObjectOfType<HouseEdgeMarker>()) {
         marker->camera = town.camera;
         marker->hub = engine::Ref<LevelHub>(hub);

@@ -5,8 +5,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
+#include "engine/ui/IconFactory.h"
 #include "scenes/runner/CharacterPoses.h"
+#include "scenes/ui/LabelPlate.h"
 
 namespace scenes {
 namespace {
@@ -44,6 +47,17 @@ RunnerParts RunnerBuilder::Build(engine::GameObject& root, const RunnerStyle& st
         // A dark outline keeps the name readable over lawn, pavement and white paint alike.
         label.outlineWidth = 0.3f;
         parts.nameLabel = engine::Ref<engine::TextLabel>(label);
+        // And a plate behind it, so that it reads at 3:1 or better on any ground.
+        engine::GameObject& plateObject =
+            root.scene().CreateGameObject("NamePlate", &tag.transform());
+        plateObject.layer = root.layer;
+        auto& plate = plateObject.AddComponent<engine::SpriteRenderer>();
+        plate.sprite = engine::IconFactory::RoundedRectSprite(128, 64, 30);
+        plate.faceCamera = true;
+        auto& plating = tag.AddComponent<LabelPlate>();
+        plating.label = parts.nameLabel;
+        plating.plate = plate;
+        plating.alpha = 0.78f;
     }
     return parts;
 }

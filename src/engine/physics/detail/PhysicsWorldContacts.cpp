@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsEvents.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
 #include "engine/physics/detail/ShapeBuilder.h"
+#include "engine/physics/detail/ShapeDistance.h"
 
 namespace engine {
 
@@ -48,6 +49,31 @@ void ToSide(const ColliderSlot& self, const Ref<Rigidbody>& selfBody, Send&& sen
     send(object);
     Rigidbody* rb = selfBody.Get();
     if (rb != nullptr && &rb->gameObject() != &object) send(rb->gameObject());
+}
+
+// The distance of two convex parts as the trigger checks compare it (false when GJK finds
+// none). Boxes, spheres and capsules take a closed form, to a tenth of a millimetre where
+// that decides a threshold, and only other shapes are left to GJK, which stops early when
+// its support points repeat and can come out centimetres long.
+bool TriggerDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                     const btTransform& poseB, float& distance) {
+    const auto bounds = BoundDistance(
+        a, poseA, b, poseB, {.below = kTouchDistance, .above = kHoldDistance, .precision = 1e-4f});
+    if (bounds) {
+        distance = bounds->coresOverlap ? -1.0f : bounds->upper;
+        if (bounds->lower > kHoldDistance) distance = bounds->lower;
+        return true;
+    }
+    // The distance of the cores less both margins; cores that overlap are deeper than any
+    // threshold here, and need no depth.
+    btGjkEpaSolver2::sResults result;
+    if (btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, poseB.getOrigin() - poseA.getOrigin(),
+                                  result)) {
+        distance = result.distance - a.getMargin() - b.getMargin();
+        return true;
+    }
+    distance = -1;
+    return result.status == btGjkEpaSolver2::sResults::Penetrating;
 }
 
 Collision ForA(const Touch& t) {
@@ -172,16 +198,10 @@ void PhysicsWorld::Impl::CollectTrigger(const btCollisionObject& a, const btColl
             btVector3 minB, maxB;
             shapeB->getAabb(poseB, minB, maxB);
             if (!TestAabbAgainstAabb2(minA, maxA, minB, maxB)) continue;
-            // The distance of the cores less both margins; cores that overlap are deeper
-            // than any threshold here, and need no depth.
-            btGjkEpaSolver2::sResults result;
-            float distance = -1;
-            if (btGjkEpaSolver2::Distance(shapeA, poseA, shapeB, poseB,
-                                          poseB.getOrigin() - poseA.getOrigin(), result))
-                distance = result.distance - shapeA->getMargin() - shapeB->getMargin();
-            else if (result.status != btGjkEpaSolver2::sResults::Penetrating)
+            float distance = 0;
+            if (!TriggerDistance(*shapeA, poseA, *shapeB, poseB, distance) ||
+                distance > kHoldDistance)
                 continue;
-            if (distance > kHoldDistance) continue;
             Touch t;
             t.a = ia->colliders[static_cast<std::size_t>(ka)];
             t.b = ib->colliders[static_cast<std::size_t>(kb)];
