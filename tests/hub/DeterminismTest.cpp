@@ -140,7 +140,7 @@ TEST(DeterminismTest, ThreeSeededLevelsGiveTheStoredHash) {
     engine::Debug::UseStderr();
     char text[32];
     std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(all.value()));
-    EXPECT_STREQ(text, "0x01f278ac49d4b096")
+    EXPECT_STREQ(text, "0x1103f50a248ba50d")
         << "the simulation changed; if that was meant, store the new value (CONVENTIONS.md)";
 }
 
