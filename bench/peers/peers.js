@@ -222,6 +222,23 @@ const operations = {
     const a = decimals(inputs, FIFTEEN);
     return [inputs, (n) => { for (let i = 0; i < n; i++) out[i & MASK] = suffixText(a[i & MASK]); }];
   },
+  'decimal.fixed_2': () => {
+    const inputs = new PeerInputs(207);
+    const a = decimals(inputs, FIFTEEN);
+    return [inputs, (n) => {
+      for (let i = 0; i < n; i++) out[i & MASK] = a[i & MASK].toFixed(2, DecimalJs.ROUND_HALF_UP);
+    }];
+  },
+  // Coin's percentage text: up to two decimals, then a literal percent sign.
+  'decimal.percentage': () => {
+    const inputs = new PeerInputs(208);
+    const a = decimals(inputs, FIFTEEN);
+    return [inputs, (n) => {
+      for (let i = 0; i < n; i++) {
+        out[i & MASK] = a[i & MASK].toDecimalPlaces(2, DecimalJs.ROUND_HALF_UP).toString() + '%';
+      }
+    }];
+  },
 };
 
 function nowNs() {

@@ -305,6 +305,8 @@ std::string Decimal::Format(std::string_view picture) const {
 }
 
 std::string Decimal::FormatDividedByPowerOfTen(int places, std::string_view picture) const {
+    // Amounts of up to 64 bits, nearly all of them, round and write in whole numbers.
+    if (high_ == 0) return NumericPicture::FormatScaled(negative_, low_, scale_ + places, picture);
     std::array<char, 40> digits{};
     const int n = CoefficientDigits(DecimalAccess::Coefficient(*this), digits.data());
     return NumericPicture::FormatDigits(negative_, std::string_view(digits.data(), n),

@@ -122,29 +122,11 @@ void ScaleBelowOne(double& s, std::int64_t& e) {
     e += k;
 }
 
-IdleCurrency Normalise(double s, std::int64_t e) {
-    if (s <= 0.0) return {0.0, 0};
-    if (s >= 1.0) {
-        ScaleBelowOne(s, e);
-    } else {
-        while (s < 0.1) {
-            s *= 10.0;
-            --e;
-        }
-    }
-    return {s, ClampExp(e)};
-}
-
 IdleCurrency FromScalar(double v) {
     if (!(v >= 1.0)) return {v, 0};
     std::int64_t e = 0;
     ScaleBelowOne(v, e);
     return {v, ClampExp(e)};
-}
-
-IdleCurrency Negated(IdleCurrency a) {
-    a.Value = -a.Value;
-    return a;
 }
 
 constexpr std::array<std::string_view, 4> kShortNames = {"K", "M", "B", "T"};
@@ -347,35 +329,14 @@ IdleCurrency::IdleCurrency(const MyCurrency::Decimal& value)
 
 void IdleCurrency::ConvertFromDouble(double value) { *this = FromScalar(value); }
 
-IdleCurrency IdleCurrency::Add(const IdleCurrency& a, const IdleCurrency& b) {
-    if (a.Exp == b.Exp) return Normalise(a.Value + b.Value, a.Exp);
-    const IdleCurrency& high = a.Exp > b.Exp ? a : b;
-    const IdleCurrency& low = a.Exp > b.Exp ? b : a;
-    const std::int64_t gap = static_cast<std::int64_t>(high.Exp) - low.Exp;
-    // Seventeen or more places down, the smaller operand cannot change a double mantissa.
-    if (gap > 16) return high;
-    return Normalise(low.Value / Pow10(gap) + high.Value, high.Exp);
+IdleCurrency IdleCurrency::NormaliseLarge(double s, std::int64_t e) {
+    ScaleBelowOne(s, e);
+    return {s, ClampExp(e)};
 }
 
-IdleCurrency IdleCurrency::Subtract(const IdleCurrency& a, const IdleCurrency& b) {
-    return Add(a, Negated(b));
-}
+void IdleCurrency::ThrowDivideByZero() { throw IdleDivideByZeroError("amount divided by zero"); }
 
-IdleCurrency IdleCurrency::Multiply(const IdleCurrency& a, const IdleCurrency& b) {
-    const double p = a.Value * b.Value;
-    if (p <= 0.0) return {0.0, 0};
-    return Normalise(p, static_cast<std::int64_t>(a.Exp) + b.Exp);
-}
-
-IdleCurrency IdleCurrency::Divide(const IdleCurrency& a, const IdleCurrency& b) {
-    // The same test as Compare(b, zero) == 0 for every b whose display form does not underflow.
-    if (b.Value == 0.0) throw IdleDivideByZeroError("amount divided by zero");
-    const double q = a.Value / b.Value;
-    if (q <= 0.0) return {0.0, 0};
-    return Normalise(q, static_cast<std::int64_t>(a.Exp) - b.Exp);
-}
-
-void IdleCurrency::Simplify() { *this = Normalise(Value, Exp); }
+void IdleCurrency::Simplify() { *this = Normalised(Value, Exp); }
 
 IdleCurrency IdleCurrency::Abs(const IdleCurrency& value) {
     return {std::fabs(value.Value), value.Exp};

@@ -47,10 +47,31 @@ public:
     // Overwrites this amount with `value` scaled as by the double constructor.
     void ConvertFromDouble(double value);
 
-    static IdleCurrency Add(const IdleCurrency& a, const IdleCurrency& b);
-    static IdleCurrency Subtract(const IdleCurrency& a, const IdleCurrency& b);
-    static IdleCurrency Multiply(const IdleCurrency& a, const IdleCurrency& b);
-    static IdleCurrency Divide(const IdleCurrency& a, const IdleCurrency& b);
+    // The core operations are written here so that they inline: each is a few floating-point
+    // steps and a branch or two, and a call would cost about as much again.
+    static IdleCurrency Add(const IdleCurrency& a, const IdleCurrency& b) {
+        if (a.Exp == b.Exp) return Normalised(a.Value + b.Value, a.Exp);
+        const bool aHigher = a.Exp > b.Exp;
+        const IdleCurrency& high = aHigher ? a : b;
+        const IdleCurrency& low = aHigher ? b : a;
+        const std::int64_t gap = static_cast<std::int64_t>(high.Exp) - low.Exp;
+        // Seventeen or more places down, the smaller operand cannot change a double mantissa.
+        if (gap > 16) return high;
+        return Normalised(low.Value / kGapPowers[static_cast<std::size_t>(gap)] + high.Value,
+                          high.Exp);
+    }
+    static IdleCurrency Subtract(const IdleCurrency& a, const IdleCurrency& b) {
+        return Add(a, {-b.Value, b.Exp});
+    }
+    static IdleCurrency Multiply(const IdleCurrency& a, const IdleCurrency& b) {
+        return Normalised(a.Value * b.Value, static_cast<std::int64_t>(a.Exp) + b.Exp);
+    }
+    static IdleCurrency Divide(const IdleCurrency& a, const IdleCurrency& b) {
+        // The same test as Compare(b, zero) == 0 for every b whose display form does not
+        // underflow.
+        if (b.Value == 0.0) ThrowDivideByZero();
+        return Normalised(a.Value / b.Value, static_cast<std::int64_t>(a.Exp) - b.Exp);
+    }
 
     // Negates the mantissa in place.
     void Negate() { Value = -Value; }
@@ -211,6 +232,33 @@ public:
     }
 
 private:
+    // 10^0 .. 10^16, each exact: the gaps addition shifts the smaller operand by.
+    static constexpr double kGapPowers[17] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+                                              1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+
+    // The normal form of s x 10^e: (0, 0) at or below zero, else 0.1 <= s < 1. A sum, product
+    // or quotient of normal forms is at most one step away, taken here; larger mantissas go to
+    // NormaliseLarge, which divides by the whole power of ten at once.
+    static IdleCurrency Normalised(double s, std::int64_t e) {
+        if (s >= 1.0) {
+            if (!(s < 10.0)) return NormaliseLarge(s, e);
+            s /= 10.0;
+            ++e;
+        } else if (s < 0.1) {
+            if (s <= 0.0) return {0.0, 0};
+            do {
+                s *= 10.0;
+                --e;
+            } while (s < 0.1);
+        }
+        // An amount beyond the int range keeps the nearest representable exponent.
+        constexpr std::int64_t lo = INT32_MIN;
+        constexpr std::int64_t hi = INT32_MAX;
+        return {s, static_cast<std::int32_t>(e < lo ? lo : (e > hi ? hi : e))};
+    }
+    static IdleCurrency NormaliseLarge(double s, std::int64_t e);
+    [[noreturn]] static void ThrowDivideByZero();
+
     // The bit pattern of a mantissa in [0.1, 1).
     static bool PositiveNormal(std::uint64_t bits) {
         constexpr std::uint64_t kTenth = 0x3FB999999999999Aull;  // 0.1

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -27,9 +29,9 @@ struct PictureLayout {
     std::size_t tail = std::string_view::npos;  // where the literals after the number begin
 };
 
-bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
+constexpr bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
 
-PictureLayout ReadPicture(std::string_view picture) {
+constexpr PictureLayout ReadPicture(std::string_view picture) {
     PictureLayout layout;
     bool afterPoint = false;
     bool integerZeroSeen = false;
@@ -63,6 +65,40 @@ PictureLayout ReadPicture(std::string_view picture) {
         }
     }
     return layout;
+}
+
+// The pictures the game writes with most, read once at compile time: a text is often only a
+// few dozen instructions, and reading its picture would be as many again. Each has a plain
+// equivalent that writes the same text (an escaped literal after the number is a literal
+// there), so that the in-place layout takes it.
+struct CommonPicture {
+    std::string_view text;
+    std::string_view plain;
+};
+constexpr std::array<CommonPicture, 5> kCommonPictures = {{
+    {"#.##", "#.##"},
+    {"0.##", "0.##"},
+    {"#0", "#0"},
+    {"0.00", "0.00"},
+    {"0.##\\%", "0.##%"},
+}};
+constexpr auto kCommonLayouts = [] {
+    std::array<PictureLayout, kCommonPictures.size()> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = ReadPicture(kCommonPictures[i].plain);
+    return t;
+}();
+
+// The layout of `picture`, which is replaced by its plain equivalent when it has one.
+PictureLayout LayoutOf(std::string_view& picture) {
+    for (std::size_t i = 0; i < kCommonPictures.size(); ++i) {
+        const std::string_view common = kCommonPictures[i].text;
+        if (picture.size() == common.size() &&
+            std::equal(common.begin(), common.end(), picture.begin())) {
+            picture = kCommonPictures[i].plain;
+            return kCommonLayouts[i];
+        }
+    }
+    return ReadPicture(picture);
 }
 
 // Writes into a caller's buffer and counts every character, also those past its end, so that
@@ -273,10 +309,143 @@ std::size_t GeneralLayout(bool negative, const DoubleDigits& d, int scientificFr
     return static_cast<std::size_t>(out - buffer.data());
 }
 
-// The common pictures ("#.##", "0.##", "#0", "0.#k") written straight from the rounded value
-// as a whole number of its last decimal, with the same text Layout gives; 0 when the value is
-// out of the exact arithmetic's reach or would not fit 64 bits, and for an empty text, which
-// Layout then writes just the same.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// The 8 digits of n < 10^8, leading zeros included: two independent halves of four, each two
+// pairs, all in 32-bit arithmetic.
+void WriteEightDigits(std::uint32_t n, char* out) {
+    const std::uint32_t high = n / 10000;
+    const std::uint32_t low = n % 10000;
+    std::memcpy(out, kDigitPairs.data() + 2 * (high / 100), 2);
+    std::memcpy(out + 2, kDigitPairs.data() + 2 * (high % 100), 2);
+    std::memcpy(out + 4, kDigitPairs.data() + 2 * (low / 100), 2);
+    std::memcpy(out + 6, kDigitPairs.data() + 2 * (low % 100), 2);
+}
+
+// The 16 digits of y < 10^16, leading zeros included.
+void WriteSixteenDigits(std::uint64_t y, char* out) {
+    WriteEightDigits(static_cast<std::uint32_t>(y / 100000000), out);
+    WriteEightDigits(static_cast<std::uint32_t>(y % 100000000), out + 8);
+}
+
+// The digits of n, without leading zeros (none for 0), from the end at `end`; returns where
+// they begin. Pairs at a time, and 32-bit steps for the low eight digits of a larger n.
+char* WriteWhole(std::uint64_t n, char* end) {
+    if (n >= 100000000) {
+        end -= 8;
+        WriteEightDigits(static_cast<std::uint32_t>(n % 100000000), end);
+        n /= 100000000;
+        if (n >= 100000000) {
+            end -= 8;
+            WriteEightDigits(static_cast<std::uint32_t>(n % 100000000), end);
+            n /= 100000000;
+        }
+    }
+    auto m = static_cast<std::uint32_t>(n);
+    for (; m >= 100; m /= 100) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs.data() + 2 * (m % 100), 2);
+    }
+    if (m >= 10) {
+        end -= 2;
+        std::memcpy(end, kDigitPairs.data() + 2 * m, 2);
+    } else if (m > 0) {
+        *--end = static_cast<char>('0' + m);
+    }
+    return end;
+}
+
+// y / 10^decimals and its remainder, with constant divisors for the decimals the fast paths
+// take (0..3).
+std::uint64_t SplitUnits(std::uint64_t y, int decimals, std::uint64_t& fraction) {
+    switch (decimals) {
+        case 0:
+            fraction = 0;
+            return y;
+        case 1:
+            fraction = y % 10;
+            return y / 10;
+        case 2:
+            fraction = y % 100;
+            return y / 100;
+        default:
+            fraction = y % 1000;
+            return y / 1000;
+    }
+}
+
+// A number already rounded to a whole count of the picture's last decimal (decimals <= 3)
+// written with the picture, with the same text Layout gives: the sign, the literals before
+// the first placeholder, the number, the literals after it, the suffix.
+std::size_t LayoutUnits(bool negative, std::uint64_t units, std::string_view picture,
+                        const PictureLayout& layout, std::string_view suffix,
+                        std::span<char> text) {
+    std::uint64_t fraction = 0;
+    std::uint64_t whole = SplitUnits(units, layout.decimals, fraction);
+    int shown = layout.decimals;
+    while (shown > layout.minDecimals && fraction % 10 == 0) {
+        fraction /= 10;
+        --shown;
+    }
+    // At most 20 whole digits, 24 leading zeros, the point and 3 decimals.
+    if (layout.minIntegerDigits > 24) return 0;  // more leading zeros than the room here
+    // The 32 bytes after the number are room for the fixed-size copy below.
+    std::array<char, 48 + 32> number;
+    char* const end = number.data() + 48;
+    char* first = end - shown;
+    for (int i = shown - 1; i >= 0; --i, fraction /= 10)
+        first[i] = static_cast<char>('0' + fraction % 10);
+    if (shown > 0) *--first = '.';
+    const char* const point = first;
+    first = WriteWhole(whole, first);
+    while (point - first < layout.minIntegerDigits) *--first = '0';
+    const auto numberLength = static_cast<std::size_t>(end - first);
+
+    if (layout.plain && numberLength <= 32 &&
+        text.size() >= picture.size() + suffix.size() + 1 + 32) {
+        // Room for it all and a whole 32-byte copy of the number: written in place, the short
+        // literals and the suffix a character at a time.
+        char* o = text.data();
+        if (negative && units != 0) *o++ = '-';
+        const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
+        for (std::size_t i = 0; i < numberStart; ++i) *o++ = picture[i];
+        std::memcpy(o, first, 32);
+        o += numberLength;
+        for (std::size_t i = layout.tail; i < picture.size(); ++i) *o++ = picture[i];
+        for (const char c : suffix) *o++ = c;
+        return static_cast<std::size_t>(o - text.data());
+    }
+
+    TextSink out(text);
+    if (negative && units != 0) out.Put('-');
+    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
+    if (layout.plain) {
+        out.Put(picture.data(), numberStart);
+    } else {
+        AppendLiterals(out, picture, 0, numberStart, false);
+    }
+    out.Put(first, static_cast<std::size_t>(end - first));
+    if (layout.plain) {
+        if (layout.tail < picture.size())
+            out.Put(picture.data() + layout.tail, picture.size() - layout.tail);
+    } else if (numberStart < picture.size()) {
+        AppendLiterals(out, picture, numberStart, picture.size(), true);
+    }
+    out.Put(suffix.data(), suffix.size());
+    return out.Size();
+}
+
+// The common pictures ("#.##", "0.##", "#0", "0.#k") written from the value's 15 digits rounded
+// on to a whole number of the picture's last decimal; 0 when the value is out of the exact
+// arithmetic's reach or the number would not fit 64 bits, and for an empty text, which Layout
+// then writes just the same.
 std::size_t PlainLayout(double value, std::string_view picture, const PictureLayout& layout,
                         std::string_view suffix, std::span<char> text) {
     if (layout.decimals > 3) return 0;
@@ -292,47 +461,7 @@ std::size_t PlainLayout(double value, std::string_view picture, const PictureLay
         if (-drop > 3) return 0;
         y *= kPow10[static_cast<std::size_t>(-drop)];
     }
-    // y now counts units of the picture's last decimal.
-    const std::uint64_t unit = kPow10[static_cast<std::size_t>(layout.decimals)];
-    std::uint64_t whole = y / unit;
-    std::uint64_t fraction = y % unit;
-    int shown = layout.decimals;
-    while (shown > layout.minDecimals && fraction % 10 == 0) {
-        fraction /= 10;
-        --shown;
-    }
-    std::array<char, 40> number;  // a sign, 20 digits, the point and 3 decimals
-    char* out = number.data();
-    if (value < 0 && y != 0) *out++ = '-';
-    std::array<char, 20> digits;
-    int n = 0;
-    for (; whole > 0; whole /= 10)
-        digits[static_cast<std::size_t>(n++)] = static_cast<char>('0' + whole % 10);
-    if (std::max(n, layout.minIntegerDigits) > 24) return 0;  // more digits than the room here
-    for (int i = n; i < layout.minIntegerDigits; ++i) *out++ = '0';
-    while (n > 0) *out++ = digits[static_cast<std::size_t>(--n)];
-    if (shown > 0) {
-        *out++ = '.';
-        for (int i = shown - 1; i >= 0; --i, fraction /= 10)
-            out[i] = static_cast<char>('0' + fraction % 10);
-        out += shown;
-    }
-    const std::size_t numberStart = std::min(layout.firstPlaceholder, picture.size());
-    const std::string_view tail =
-        layout.tail < picture.size() ? picture.substr(layout.tail) : std::string_view{};
-    TextSink sink(text);
-    if (value < 0 && y != 0) {
-        // The sign stands before the picture's leading literals, as Layout writes it.
-        sink.Put('-');
-        sink.Put(picture.data(), numberStart);
-        sink.Put(number.data() + 1, static_cast<std::size_t>(out - number.data() - 1));
-    } else {
-        sink.Put(picture.data(), numberStart);
-        sink.Put(number.data(), static_cast<std::size_t>(out - number.data()));
-    }
-    sink.Put(tail.data(), tail.size());
-    sink.Put(suffix.data(), suffix.size());
-    return sink.Size();
+    return LayoutUnits(value < 0, y, picture, layout, suffix, text);
 }
 
 // Texts up to this long are laid out on the stack and become a string once; longer ones are
@@ -347,6 +476,46 @@ std::string ToText(Write write) {
     std::string text(n, '\0');
     write(std::span<char>(text));
     return text;
+}
+
+// The general form of the values written most, 0.0001 <= |value| < 10^significantDigits with
+// at most 15 digits (saves are 15 digits of mantissas in [0.1, 1)), laid out straight from the
+// rounded whole number without copying digits around: the same text as GeneralLayout. 0 for
+// every other value.
+std::size_t FixedGeneral(double value, int significantDigits,
+                         std::span<char, NumericPicture::kGeneralMax> buffer) {
+    if (significantDigits > 15) return 0;
+    std::uint64_t y = 0;
+    int power = 0;  // the power of ten of y's first digit
+    if (!DoubleDigits::RoundedWhole(std::fabs(value), significantDigits, y, power)) return 0;
+    if (power < -4 || power >= significantDigits) return 0;
+    // y has exactly significantDigits digits; the blocks below copy whole 16-byte pieces, past
+    // the digits into the zeros after them, which the text's length then leaves out.
+    std::array<char, 48> sixteen{};
+    WriteSixteenDigits(y, sixteen.data());
+    const char* digits = sixteen.data() + (16 - significantDigits);
+    int count = significantDigits;
+    while (digits[count - 1] == '0') --count;  // the first is not 0
+    char* out = buffer.data();
+    if (std::signbit(value)) *out++ = '-';
+    if (power < 0) {
+        // "0." and -power - 1 zeros, then the digits: at most 1 + 5 + 16 bytes.
+        std::memcpy(out, "0.0000", 6);
+        out += 1 - power;
+        std::memcpy(out, digits, 16);
+        return static_cast<std::size_t>(out + count - buffer.data());
+    }
+    // The integer part is the first power + 1 digits, zeros included; any further digits follow
+    // a point: at most 1 + 16 bytes, then 1 + 14 + 1 + 14.
+    const int integerDigits = power + 1;
+    std::memcpy(out, digits, 16);
+    out += integerDigits;
+    if (count > integerDigits) {
+        *out++ = '.';
+        std::memcpy(out, digits + integerDigits, 14);
+        out += count - integerDigits;
+    }
+    return static_cast<std::size_t>(out - buffer.data());
 }
 
 }  // namespace
@@ -369,7 +538,7 @@ std::size_t NumericPicture::Write(double value, std::string_view picture, std::s
         sink.Put(suffix.data(), suffix.size());
         return sink.Size();
     }
-    const PictureLayout layout = ReadPicture(picture);
+    const PictureLayout layout = LayoutOf(picture);
     if (layout.plain) {
         if (const std::size_t n = PlainLayout(value, picture, layout, suffix, out); n != 0)
             return n;
@@ -395,10 +564,48 @@ std::size_t NumericPicture::WriteDigits(bool negative, std::string_view digits, 
     return Layout(negative, d, picture, ReadPicture(picture), {}, out);
 }
 
+std::string NumericPicture::FormatScaled(bool negative, std::uint64_t coefficient, int scale,
+                                         std::string_view picture) {
+    return ToText([&](std::span<char> out) {
+        return WriteScaled(negative, coefficient, scale, picture, out);
+    });
+}
+
+std::size_t NumericPicture::WriteScaled(bool negative, std::uint64_t coefficient, int scale,
+                                        std::string_view picture, std::span<char> out) {
+    const PictureLayout layout = LayoutOf(picture);
+    if (layout.decimals <= 3 && scale >= 0) {
+        // The number in units of the picture's last decimal, rounded half away from zero.
+        const int drop = scale - layout.decimals;
+        std::uint64_t units = 0;
+        bool fits = true;
+        if (drop <= 0) {
+            const std::uint64_t up = kPow10[static_cast<std::size_t>(-drop)];
+            fits = coefficient <= std::numeric_limits<std::uint64_t>::max() / up;
+            units = coefficient * up;
+        } else if (drop < static_cast<int>(kRoundOffs.size())) {
+            units = kRoundOffs[static_cast<std::size_t>(drop)](coefficient);
+        } else {
+            fits = false;  // a rare scale; the digits below handle it
+        }
+        if (fits) {
+            if (const std::size_t n = LayoutUnits(negative, units, picture, layout, {}, out);
+                n != 0)
+                return n;
+        }
+    }
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), coefficient).ptr;
+    const int count = coefficient == 0 ? 0 : static_cast<int>(end - digits.data());
+    return WriteDigits(negative, std::string_view(digits.data(), static_cast<std::size_t>(count)),
+                       count - scale, picture, out);
+}
+
 std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,
                                          std::span<char, kGeneralMax> out) {
     if (!std::isfinite(value)) return WriteNonFinite(value, out);
     significantDigits = std::clamp(significantDigits, 1, 17);
+    if (const std::size_t n = FixedGeneral(value, significantDigits, out); n != 0) return n;
     return GeneralLayout(std::signbit(value),
                          DoubleDigits::Rounded(std::fabs(value), significantDigits),
                          significantDigits, out);

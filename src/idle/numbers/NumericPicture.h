@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,6 +30,14 @@ public:
     static std::size_t Write(double value, std::string_view picture, std::string_view suffix,
                              std::span<char> out);
     static std::size_t WriteDigits(bool negative, std::string_view digits, int pointPosition,
+                                   std::string_view picture, std::span<char> out);
+
+    // An exact decimal given as a coefficient and a power-of-ten scale (the number is
+    // coefficient / 10^scale), as FormatDigits writes it; whole-number arithmetic for the usual
+    // pictures instead of a digit list.
+    static std::string FormatScaled(bool negative, std::uint64_t coefficient, int scale,
+                                    std::string_view picture);
+    static std::size_t WriteScaled(bool negative, std::uint64_t coefficient, int scale,
                                    std::string_view picture, std::span<char> out);
 
     // General form with at most `significantDigits` digits (1..17): fixed notation, or

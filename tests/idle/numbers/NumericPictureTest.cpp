@@ -3,9 +3,11 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "idle/numbers/NumericPicture.h"
@@ -143,6 +145,39 @@ TEST(NumericPictureTest, LongPicturesAndShortBuffers) {
     std::string two(2, '?');
     EXPECT_EQ(NumericPicture::WriteDigits(false, "12345", 2, "0.##k", two), 6u);
     EXPECT_EQ(two, "12");
+}
+
+// Exact decimals written from their coefficient and scale give the text of their digits.
+TEST(NumericPictureTest, ScaledDecimalsWriteAsTheirDigits) {
+    std::mt19937_64 rng(20270105);
+    std::vector<std::pair<std::uint64_t, int>> cases = {
+        {0, 0},
+        {0, 3},
+        {5, 3},
+        {15, 3},
+        {995, 3},
+        {9995, 4},
+        {1, 0},
+        {125, 2},
+        {std::numeric_limits<std::uint64_t>::max(), 0},
+        {std::numeric_limits<std::uint64_t>::max(), 2},
+        {std::numeric_limits<std::uint64_t>::max(), 25}};
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t c = rng() >> std::uniform_int_distribution<int>(0, 63)(rng);
+        cases.push_back({c, std::uniform_int_distribution<int>(0, 30)(rng)});
+    }
+    for (const auto& [coefficient, scale] : cases) {
+        const std::string digits = coefficient == 0 ? "" : std::to_string(coefficient);
+        const int point = static_cast<int>(digits.size()) - scale;
+        for (const char* picture :
+             {"#.##", "0.##", "#0", "0.00", "0.#k", "0.##SX", "0.##\\%", "000.000", "#,##0.#"}) {
+            for (const bool negative : {false, true}) {
+                ASSERT_EQ(NumericPicture::FormatScaled(negative, coefficient, scale, picture),
+                          NumericPicture::FormatDigits(negative, digits, point, picture))
+                    << coefficient << "e-" << scale << " with " << picture;
+            }
+        }
+    }
 }
 
 TEST(NumericPictureTest, IgnoresTheMachineLocale) {
