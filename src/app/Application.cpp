@@ -227,8 +227,8 @@ bool Application::Start() {
 
     // The device services; with a services log their requests are written down, not made.
     engine::desktop::DesktopPlatform::Install(engine, run_.platform);
-    if (!run_.servicesLogPath.empty() &&
-        !engine::ServiceRequestLog::Install(engine.platform(), run_.servicesLogPath)) {
+    if (!run_.servicesLogPath.empty() && !(servicesLog_ = engine::ServiceRequestLog::Open(
+                                               engine.platform(), run_.servicesLogPath))) {
         std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
                      run_.servicesLogPath.c_str());
         return fail(1);
@@ -342,6 +342,11 @@ int Application::Stop() {
     if (run_.game.levels > 0 && !seriesDone_) {
         std::fprintf(stderr, "splotchly: the run ended before %d levels were played\n",
                      run_.game.levels);
+        return exitCode_ = 1;
+    }
+    // Every request the run made must be in the services log it asked for.
+    if (std::string error; servicesLog_ && !servicesLog_->Finish(error)) {
+        std::fprintf(stderr, "splotchly: %s\n", error.c_str());
         return exitCode_ = 1;
     }
     if (!recordWritten) {

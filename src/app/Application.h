@@ -11,6 +11,7 @@
 namespace engine {
 class Engine;
 class PreferenceStore;
+class ServiceRequestLog;
 namespace desktop {
 class DataFolderLock;
 }
@@ -49,6 +50,8 @@ private:
     // quitting is saved.
     std::shared_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
+    // The services log, when the run keeps one (--services-log), checked at the end.
+    std::shared_ptr<engine::ServiceRequestLog> servicesLog_;
     Toast toast_;
     long long frame_ = 0;
     bool shotWritten_ = false;

@@ -60,4 +60,20 @@ TEST(FullDiskOutputsTest, AScreenshotThatDoesNotFitLeavesNothingAndTheRunFails) 
     EXPECT_NE(test::ReadText(dir / "log.txt").find("No space left on device"), std::string::npos);
 }
 
+TEST(FullDiskOutputsTest, AServicesLogThatDoesNotFitSaysSoAndTheRunFails) {
+    test::TempDirectory dir;
+    OnAFullDisk run;
+    // A headless run asks the device for things from its start on (analytics, haptics).
+    if (!RunOnAFullDisk(dir,
+                        "--headless --autoplay --frames 600 --services-log " +
+                            Quoted(dir / "mnt" / "requests.jsonl"),
+                        run))
+        GTEST_SKIP() << "no user and mount namespace here (unshare -rm), so no tmpfs to fill";
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("the services log " + (dir / "mnt" / "requests.jsonl").string() +
+                           " could not be written (No space left on device)"),
+              std::string::npos)
+        << run.err;
+}
+
 }  // namespace

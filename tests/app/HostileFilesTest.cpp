@@ -144,6 +144,26 @@ TEST(HostileFilesTest, ARecordingTakesItsFilesPlaceOnlyWhenTheRunEnds) {
         << "rec.txt, the data folder, the log, out.txt and err.txt only";
 }
 
+TEST(HostileFilesTest, AServicesLogOnAFullDeviceSaysSoAndTheRunFails) {
+    test::TempDirectory dir;
+    const Ran ran = RunGame(dir,
+                            {"--data-dir", (dir / "data").string(), "--log", (dir / "log").string(),
+                             "--services-log", "/dev/full"},
+                            600);
+    EXPECT_EQ(ran.status, 1);
+    EXPECT_NE(ran.err.find("splotchly: the services log /dev/full could not be written (No "
+                           "space left on device)"),
+              std::string::npos)
+        << ran.err;
+    // A sink for requests not wanted stays one.
+    EXPECT_EQ(RunGame(dir,
+                      {"--data-dir", (dir / "data").string(), "--log", (dir / "log").string(),
+                       "--services-log", "/dev/null"},
+                      600)
+                  .status,
+              0);
+}
+
 TEST(HostileFilesTest, AnEmptyDataFolderIsRefused) {
     test::TempDirectory dir;
     const Ran ran = RunGame(dir, {"--data-dir", ""});
