@@ -90,7 +90,10 @@ void TimedCalls::Step() {
         const Entry& y = entries_[b];
         return x.due != y.due ? x.due < y.due : x.order < y.order;
     });
-    for (std::size_t index : due_) {
+    // By position, not by iterator: a callback that adds calls may grow the list of due calls
+    // (Add keeps room in it for every call there is), which moves it.
+    for (std::size_t k = 0; k < due_.size(); ++k) {
+        const std::size_t index = due_[k];
         Entry& e = entries_[index];  // re-read: callbacks may have appended entries
         if (e.cancelled) continue;
         std::shared_ptr<Component> owner = e.ownerRef.lock();

@@ -57,6 +57,34 @@ TEST_F(TimedCallsTest, RepeatingFiresAfterDelayThenEveryPeriodAndCancels) {
     EXPECT_EQ(caller.pings.size(), 3u);
 }
 
+// Calls that fall due together, each adding many more while the step fires them: the lists
+// grow in the middle of the step, and every due call still fires once, the new ones a step
+// later.
+class Spawner : public Component {
+public:
+    int fired = 0, spawned = 0;
+    Spawner() {
+        RegisterMethod("Spawn", [this] {
+            ++fired;
+            for (int i = 0; i < 40; ++i) Invoke("Leaf", 0);
+        });
+        RegisterMethod("Leaf", [this] { ++spawned; });
+    }
+};
+
+TEST_F(TimedCallsTest, CallsAddedWhileTheStepFiresDoNotDisturbIt) {
+    auto& spawner = Make("s").AddComponent<Spawner>();
+    for (int i = 0; i < 8; ++i) spawner.Invoke("Spawn", 0.1f);
+    while (spawner.fired == 0) Frames(1);
+    EXPECT_EQ(spawner.fired, 8);
+    EXPECT_EQ(spawner.spawned, 0);
+    Frames(1);
+    EXPECT_EQ(spawner.spawned, 320);
+    Frames(10);
+    EXPECT_EQ(spawner.fired, 8);
+    EXPECT_EQ(spawner.spawned, 320);
+}
+
 TEST_F(TimedCallsTest, KeepFiringWhileInactiveAndEndWithTheComponent) {
     caller.Invoke("Ping", 0.1f);
     caller.InvokeRepeating("Pong", 0.1f, 0.1f);
