@@ -2,7 +2,7 @@
 // The JavaScript half of the side-by-side bench: break_infinity.js (the big number most idle
 // games use) and decimal.js run the operations of bench/peers/PeerBench.cpp on the same inputs,
 // drawn by the same generator (PeerInputs.h) with the same seeds. Prints one JSON object:
-// { "<operation>": { "ns": <median ns per operation>, "digest": "<inputs digest>" }, ... }.
+// { "<operation>": { "ns": <median ns/op>, "best": <best ns/op>, "digest": "<inputs digest>" }, ... }.
 //
 // Usage: node peers.js [--ms N]   (N: milliseconds per timed repetition, default 200)
 
@@ -245,7 +245,8 @@ function nowNs() {
   return Number(process.hrtime.bigint());
 }
 
-// Grows the iteration count until one run lasts `ms`, then times five runs of that size.
+// Grows the iteration count until one run lasts `ms`, then times five runs of that size; the
+// median and the best of them.
 function measure(loop, ms) {
   let n = 1024;
   for (;;) {
@@ -262,7 +263,7 @@ function measure(loop, ms) {
     samples.push((nowNs() - t0) / n);
   }
   samples.sort((x, y) => x - y);
-  return samples[2];
+  return { ns: samples[2], best: samples[0] };
 }
 
 const msArg = process.argv.indexOf('--ms');
@@ -270,6 +271,6 @@ const ms = msArg > 0 ? Number(process.argv[msArg + 1]) : 200;
 const results = {};
 for (const [name, make] of Object.entries(operations)) {
   const [inputs, loop] = make();
-  results[name] = { ns: measure(loop, ms), digest: inputs.hex() };
+  results[name] = { ...measure(loop, ms), digest: inputs.hex() };
 }
 process.stdout.write(JSON.stringify(results, null, 1) + '\n');

@@ -1,17 +1,27 @@
 'use strict';
 // Joins the C++ bench's JSON (Google Benchmark, with repetitions) and peers.js's output into the
 // ratio tables of scripts/bench-peers: ours against the JavaScript peers, then ours against the
-// bare {double, int32} limit and GMP. With a third file (from scripts/bench-peers
-// --instructions: "case instructions-per-op" lines) the second table shows instruction counts
-// too. Fails when the two sides did not see the same inputs.
+// bare {double, int32} limit and GMP. Each side's time for an operation is its best over every
+// repetition of every file given: on a loaded machine the best is the run that was interrupted
+// least. With --counts (from scripts/bench-peers --instructions: "case instructions-per-op"
+// lines) the second table shows instruction counts too. Fails when the two sides did not see
+// the same inputs.
 //
-// Usage: node table.js CPP.json PEERS.json [INSTRUCTIONS.txt]
+// Usage: node table.js --ours CPP.json... --peers PEERS.json... [--counts INSTRUCTIONS.txt]
 
 const fs = require('fs');
 
-const [cppFile, peersFile, countFile] = process.argv.slice(2);
-const cpp = JSON.parse(fs.readFileSync(cppFile, 'utf8'));
-const peers = JSON.parse(fs.readFileSync(peersFile, 'utf8'));
+const files = { ours: [], peers: [], counts: [] };
+let into = null;
+for (const arg of process.argv.slice(2)) {
+  if (arg.startsWith('--')) {
+    into = arg.slice(2);
+    if (!(into in files)) throw new Error(`table.js: unknown option ${arg}`);
+  } else if (into) {
+    files[into].push(arg);
+  }
+}
+const countFile = files.counts[0];
 const counts = {};
 if (countFile) {
   for (const line of fs.readFileSync(countFile, 'utf8').split('\n')) {
@@ -23,11 +33,21 @@ if (countFile) {
 const toNs = { ns: 1, us: 1e3, ms: 1e6, s: 1e9 };
 const ours = {};
 const labels = {};
-for (const b of cpp.benchmarks) {
-  const name = (b.run_name || b.name).replace(/^peer\./, '');
-  if (b.label) labels[name] = b.label;
-  if (b.run_type === 'aggregate' && b.aggregate_name !== 'median') continue;
-  ours[name] = b.real_time * toNs[b.time_unit || 'ns'];
+for (const file of files.ours) {
+  for (const b of JSON.parse(fs.readFileSync(file, 'utf8')).benchmarks) {
+    if (b.run_type === 'aggregate') continue;
+    const name = (b.run_name || b.name).replace(/^peer\./, '');
+    if (b.label) labels[name] = b.label;
+    const ns = b.real_time * toNs[b.time_unit || 'ns'];
+    ours[name] = Math.min(ours[name] ?? Infinity, ns);
+  }
+}
+const peers = {};
+for (const file of files.peers) {
+  for (const [name, p] of Object.entries(JSON.parse(fs.readFileSync(file, 'utf8')))) {
+    const ns = p.best ?? p.ns;
+    if (!(name in peers) || ns < peers[name].ns) peers[name] = { ns, digest: p.digest };
+  }
 }
 
 // The goals, peer ns over ours; the texts the game writes often have goals of their own.
@@ -60,7 +80,7 @@ for (const [name, peer] of Object.entries(peers)) {
   peerRows.push([name, ours[name].toFixed(1), peer.ns.toFixed(1), ratio.toFixed(1) + 'x',
     (ratio >= goal ? 'ok' : 'BELOW') + ` (goal ${goal}x)`]);
 }
-print('peer: break_infinity.js for big.*, decimal.js for decimal.*; ratio = peer / ours',
+print('peer: break_infinity.js for big.*, decimal.js for decimal.*; best ns/op of each side; ratio = peer / ours',
   ['operation', 'ours ns/op', 'peer ns/op', 'ratio', ''], peerRows);
 
 // limit.X and gmp.X run big.X's inputs with the bare struct and with mpf_set_d.
@@ -83,6 +103,7 @@ for (const name of Object.keys(ours)) {
   row.push((ratio >= goal ? 'ok' : 'BELOW') + ` (goal ${goal}x)`);
   limitRows.push(row);
 }
+limitRows.sort((x, y) => (x[0] + x[1]).localeCompare(y[0] + y[1]));
 const limitHeader = ['operation', 'against', 'ours ns/op', 'theirs ns/op', 'ratio'];
 if (countFile) limitHeader.push('ours instr/op', 'theirs instr/op', 'instr ratio');
 limitHeader.push('');

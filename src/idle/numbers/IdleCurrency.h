@@ -67,10 +67,15 @@ public:
         return Normalised(a.Value * b.Value, static_cast<std::int64_t>(a.Exp) + b.Exp);
     }
     static IdleCurrency Divide(const IdleCurrency& a, const IdleCurrency& b) {
+        const double q = a.Value / b.Value;
+        const std::int64_t e = static_cast<std::int64_t>(a.Exp) - b.Exp;
+        // A zero divisor gives an infinite or NaN quotient, never one in [0.1, 10), so the
+        // quotients of normal forms need not test for it first.
+        if (q >= 0.1 && q < 10.0) return Normalised(q, e);
         // The same test as Compare(b, zero) == 0 for every b whose display form does not
         // underflow.
         if (b.Value == 0.0) ThrowDivideByZero();
-        return Normalised(a.Value / b.Value, static_cast<std::int64_t>(a.Exp) - b.Exp);
+        return Normalised(q, e);
     }
 
     // Negates the mantissa in place.

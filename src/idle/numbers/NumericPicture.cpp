@@ -400,8 +400,13 @@ std::size_t LayoutUnits(bool negative, std::uint64_t units, std::string_view pic
     std::array<char, 48 + 32> number;
     char* const end = number.data() + 48;
     char* first = end - shown;
-    for (int i = shown - 1; i >= 0; --i, fraction /= 10)
-        first[i] = static_cast<char>('0' + fraction % 10);
+    auto decimals = static_cast<std::uint32_t>(fraction);  // below 1000
+    if (shown == 2) {
+        std::memcpy(first, kDigitPairs.data() + 2 * decimals, 2);
+    } else {
+        for (int i = shown - 1; i >= 0; --i, decimals /= 10)
+            first[i] = static_cast<char>('0' + decimals % 10);
+    }
     if (shown > 0) *--first = '.';
     const char* const point = first;
     first = WriteWhole(whole, first);
@@ -518,6 +523,38 @@ std::size_t FixedGeneral(double value, int significantDigits,
     return static_cast<std::size_t>(out - buffer.data());
 }
 
+// The text of coefficient / 10^scale, as NumericPicture::WriteScaled writes it.
+std::size_t ScaledText(bool negative, std::uint64_t coefficient, int scale,
+                       std::string_view picture, std::span<char> out) {
+    const PictureLayout layout = LayoutOf(picture);
+    if (layout.decimals <= 3 && scale >= 0) {
+        // The number in units of the picture's last decimal, rounded half away from zero.
+        const int drop = scale - layout.decimals;
+        std::uint64_t units = 0;
+        bool fits = true;
+        if (drop <= 0) {
+            const std::uint64_t up = kPow10[static_cast<std::size_t>(-drop)];
+            fits = coefficient <= std::numeric_limits<std::uint64_t>::max() / up;
+            units = coefficient * up;
+        } else if (drop < static_cast<int>(kRoundOffs.size())) {
+            units = kRoundOffs[static_cast<std::size_t>(drop)](coefficient);
+        } else {
+            fits = false;  // a rare scale; the digits below handle it
+        }
+        if (fits) {
+            if (const std::size_t n = LayoutUnits(negative, units, picture, layout, {}, out);
+                n != 0)
+                return n;
+        }
+    }
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), coefficient).ptr;
+    const int count = coefficient == 0 ? 0 : static_cast<int>(end - digits.data());
+    return NumericPicture::WriteDigits(
+        negative, std::string_view(digits.data(), static_cast<std::size_t>(count)), count - scale,
+        picture, out);
+}
+
 }  // namespace
 
 std::string NumericPicture::Format(double value, std::string_view picture) {
@@ -567,38 +604,13 @@ std::size_t NumericPicture::WriteDigits(bool negative, std::string_view digits, 
 std::string NumericPicture::FormatScaled(bool negative, std::uint64_t coefficient, int scale,
                                          std::string_view picture) {
     return ToText([&](std::span<char> out) {
-        return WriteScaled(negative, coefficient, scale, picture, out);
+        return ScaledText(negative, coefficient, scale, picture, out);
     });
 }
 
 std::size_t NumericPicture::WriteScaled(bool negative, std::uint64_t coefficient, int scale,
                                         std::string_view picture, std::span<char> out) {
-    const PictureLayout layout = LayoutOf(picture);
-    if (layout.decimals <= 3 && scale >= 0) {
-        // The number in units of the picture's last decimal, rounded half away from zero.
-        const int drop = scale - layout.decimals;
-        std::uint64_t units = 0;
-        bool fits = true;
-        if (drop <= 0) {
-            const std::uint64_t up = kPow10[static_cast<std::size_t>(-drop)];
-            fits = coefficient <= std::numeric_limits<std::uint64_t>::max() / up;
-            units = coefficient * up;
-        } else if (drop < static_cast<int>(kRoundOffs.size())) {
-            units = kRoundOffs[static_cast<std::size_t>(drop)](coefficient);
-        } else {
-            fits = false;  // a rare scale; the digits below handle it
-        }
-        if (fits) {
-            if (const std::size_t n = LayoutUnits(negative, units, picture, layout, {}, out);
-                n != 0)
-                return n;
-        }
-    }
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), coefficient).ptr;
-    const int count = coefficient == 0 ? 0 : static_cast<int>(end - digits.data());
-    return WriteDigits(negative, std::string_view(digits.data(), static_cast<std::size_t>(count)),
-                       count - scale, picture, out);
+    return ScaledText(negative, coefficient, scale, picture, out);
 }
 
 std::size_t NumericPicture::WriteGeneral(double value, int significantDigits,
