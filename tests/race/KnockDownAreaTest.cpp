@@ -10,6 +10,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collision.h"
@@ -130,6 +131,42 @@ TEST(KnockDownAreaTest, EveryBodyRestsInsideTheFencesAndTheRunnerStandsWhereItLi
         }
     }
     EXPECT_GE(hits, 70);
+}
+
+// The game's pool hands its bodies out again: a body used again is thrown as a new one is
+// (not still held from the end of its last knock-down) and settles the same way.
+TEST(KnockDownAreaTest, ABodyUsedAgainIsThrownAndSettlesAsANewOne) {
+    engine::Engine engine;
+    engine.AddModule(std::make_unique<engine::Input>(engine));
+    engine::Scene& scene = engine.scenes().CreateScene("Preview");
+    scenes::BuildPreviewScene(scene);
+    engine.RunFrames(1);
+    PlayerController& player = *PlayerController::instance;
+    ASSERT_TRUE(player.ragdoll_characterPool);
+    engine::GameObject* first = nullptr;
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use == 0 ? "new" : "used again");
+        engine::GameObject* body = RagdollManager::TakeBody(
+            scene, player.ragdoll_character, player.ragdoll_characterPool.Get(), nullptr);
+        ASSERT_NE(body, nullptr);
+        if (use == 0) first = body;
+        EXPECT_EQ(body, first);
+        body->transform().SetPosition({0, 1.1f, 3});
+        auto& manager = *body->GetComponent<RagdollManager>();
+        manager.KnockAway({8, 0, 0}, {-1.5f, 0.7f, 3});
+        const engine::Ragdoll& ragdoll = *body->GetComponent<engine::Ragdoll>();
+        float fastest = 0;
+        for (int f = 0; f < 15; ++f) {
+            engine.RunFrames(1);
+            for (const auto& bone : ragdoll.bones())
+                if (bone) fastest = std::max(fastest, bone->velocity().magnitude());
+        }
+        EXPECT_GT(fastest, 8.0f) << "not thrown";
+        engine.RunFrames(180 - 15);
+        EXPECT_TRUE(ragdoll.IsAtRest());
+        RagdollManager::ReleaseBody(*body);
+        engine.RunFrames(1);
+    }
 }
 
 }  // namespace
