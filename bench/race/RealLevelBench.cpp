@@ -334,31 +334,36 @@ void BM_PeakMemoryHeadless(benchmark::State& state) {
     state.counters["peak_MiB"] = static_cast<double>(peak) / 1024.0;
 }
 
-// The game in a window against a bare window with a GL context on the same driver: a real
-// window where a display is set (as under xvfb-run), else SDL's offscreen window. Each is
-// run `state.range(0)` times and the medians are set against each other.
+// The game in a window against a bare window with a GL context on the same driver, and
+// against the fair floor: that bare window having compiled our shader programs and drawn
+// with each once (the driver keeps the code it generates for them). A real window where a
+// display is set (as under xvfb-run), else SDL's offscreen window. Each is run
+// `state.range(0)` times and the medians are set against each other.
 void BM_PeakMemoryWindowedAboveBareWindow(benchmark::State& state) {
     const bool display = std::getenv("DISPLAY") != nullptr;
     const fs::path dir = BenchFolder("window");
-    Peak game, bare;
+    Peak game, bare, floor;
     // Twenty seconds of the level: rendering on the CPU driver is slow, and memory has long
     // stopped growing by then.
     constexpr int kFrames = 1320;
     for (auto _ : state) {
-        std::vector<Peak> games, bares;
+        std::vector<Peak> games, bares, floors;
         for (int64_t i = 0; i < state.range(0); ++i) {
             games.push_back(PeakOf(
                 display ? GameRun(dir, kFrames, {"--size", "540x960"})
                         : GameRun(dir, kFrames, {"--screenshot", (dir / "shot.png").string()})));
             bares.push_back(PeakOf(
                 {BARE_GL_WINDOW, display ? "window" : "offscreen", std::to_string(kFrames)}));
+            floors.push_back(PeakOf({BARE_GL_WINDOW, display ? "window" : "offscreen",
+                                     std::to_string(kFrames), "shaders"}));
         }
         game = Median(games);
         bare = Median(bares);
+        floor = Median(floors);
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
-    if (game.total < 0 || bare.total < 0)
+    if (game.total < 0 || bare.total < 0 || floor.total < 0)
         state.SkipWithError("the game or the bare window did not run");
     state.SetLabel(display ? "window" : "offscreen");
     auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
@@ -371,6 +376,10 @@ void BM_PeakMemoryWindowedAboveBareWindow(benchmark::State& state) {
     state.counters["bare_files_MiB"] = mib(bare.files);
     state.counters["above_bare_data_MiB"] = mib(game.data - bare.data);
     state.counters["above_bare_files_MiB"] = mib(game.files - bare.files);
+    state.counters["floor_MiB"] = mib(floor.total);
+    state.counters["above_floor_MiB"] = mib(game.total - floor.total);
+    state.counters["above_floor_data_MiB"] = mib(game.data - floor.data);
+    state.counters["above_floor_files_MiB"] = mib(game.files - floor.files);
 }
 
 }  // namespace

@@ -28,11 +28,13 @@
 #include "race/LevelSeries.h"
 #include "race/bot/AutoplayBot.h"
 #include "scenes/GameScreens.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/idle/OfflineScreen.h"
 #include "scenes/idle/TimeTravelScreens.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/palette/TeamPalette.h"
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/services/DeviceServicesBuilder.h"
 #include "scenes/ui/Brand.h"
@@ -51,10 +53,6 @@ using engine::Scene;
 using engine::ShaderKind;
 using engine::Vector3;
 
-// Scene-editor values of the game scene.
-constexpr Color kHomeWall{0.99f, 0.93f, 0.82f};
-constexpr Color kHomeDoor = Brand::teal;
-constexpr Color kHomeRoof = Brand::coral;
 // What the bot taps between levels: tap to start, then the result screens' way on.
 constexpr const char* kBotTapButtons[] = {"TapToStart", "NextLevel", "NoThanks"};
 
@@ -75,13 +73,6 @@ GameObject& Place(Scene& s, const char* name, Vector3 position, Vector3 scale = 
     go.transform().SetLocalPosition(position);
     go.transform().SetLocalScale(scale);
     return go;
-}
-
-std::shared_ptr<Material> HousePart(Color paint) {
-    auto m = std::make_shared<Material>(ShaderKind::HousePart);
-    m->SetColor("_Color", paint);
-    m->SetFloat("_Cutoff", 1.01f);
-    return m;
 }
 
 void BuildMeshes(Parts& p) {
@@ -124,17 +115,27 @@ void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GameOption
 }
 
 void BuildWorld(Scene& s, Parts& p) {
-    // The house on the player's lot behind the main screen, until the first level builds
-    // the real ones.
+    // The three houses on their lots behind the main screen, as a level starts them (primer
+    // walls, weathered doors and slate roofs), until the first level builds the real ones.
     GameObject& home = Place(s, "DefaultHome", TownLayout::kHouseParents[Constants::PLAYER_INDEX]);
-    Place(s, "Wall", {0, 1.25f, 0}, {3, 2.5f, 2.5f}, &home.transform())
-        .AddComponent<MeshRenderer>(p.box, HousePart(kHomeWall));
-    Place(s, "Door", {0, 0.65f, -1.27f}, {0.8f, 1.3f, 0.06f}, &home.transform())
-        .AddComponent<MeshRenderer>(p.box, HousePart(kHomeDoor));
-    Place(s, "Roof", {0, 3.1f, 0}, {3.4f, 1.2f, 2.9f}, &home.transform())
-        .AddComponent<MeshRenderer>(p.prism, HousePart(kHomeRoof));
-    // Still until something asks for a spin (the hub's ObjectRotation sets its speed).
-    auto& turn = home.AddComponent<ObjectRotation>();
+    const HouseBuilder houses;
+    HouseStyle unpainted;
+    unpainted.wallColor = TeamPalette::kWallDefault;
+    unpainted.doorColor = TeamPalette::kDoorDefault;
+    unpainted.doorFill = 1.01f;
+    unpainted.roofColor = TeamPalette::kRoofDefault;
+    GameObject* playersLot = nullptr;
+    for (std::size_t i = 0; i < TownLayout::kHouseParents.size(); ++i) {
+        GameObject& lot =
+            Place(s, "Lot",
+                  TownLayout::kHouseParents[i] - TownLayout::kHouseParents[Constants::PLAYER_INDEX],
+                  Vector3::one(), &home.transform());
+        houses.Build(lot, unpainted);
+        if (i == Constants::PLAYER_INDEX) playersLot = &lot;
+    }
+    // Still until something asks for a spin (the hub's ObjectRotation sets its speed); it
+    // would turn the player's house where it stands.
+    auto& turn = playersLot->AddComponent<ObjectRotation>();
 
     GameObject& levels = s.CreateGameObject("Levels");
 

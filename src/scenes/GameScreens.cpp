@@ -114,9 +114,10 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
     view.levelNumberText = RefOf(level);
 
     // The name card: a caption and the field.
-    GameObject& card = UiKit::Card(r, "NameCard", kTop, {760, 190}, {0, -540});
-    // On a wide screen the card's upright place lies over the houses: it moves to the
-    // lower left corner, clear of the start area.
+    // Low on the screen, just above the start area, where it hides none of the houses.
+    GameObject& card = UiKit::Card(r, "NameCard", kBottom, {760, 190}, {0, 580});
+    // On a wide screen the start area spans the bottom's middle: the card moves to the
+    // lower left corner, clear of it.
     auto& wide = card.AddComponent<LandscapePlace>();
     wide.anchor = {0, 0};
     wide.position = {330, 120};

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "core/data/DataManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
@@ -21,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "race/AIController.h"
+#include "race/ContainerUpdate.h"
 #include "race/HouseElements.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
@@ -28,13 +32,18 @@
 #include "race/PlayerController.h"
 #include "race/SetBucketColor.h"
 #include "scenes/PreviewScene.h"
+#include "scenes/camera/CameraShake.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/house/HouseBadge.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/FirstRaceGuide.h"
+#include "scenes/hud/FlyUpTexts.h"
+#include "scenes/hud/RaceFeedback.h"
 #include "scenes/hud/RaceProgressBar.h"
 #include "scenes/input/SteeringTable.h"
 #include "scenes/level/TownLayout.h"
 #include "scenes/runner/TeamColouring.h"
+#include "support/BoundStore.h"
 #include "support/RunCommand.h"
 #include "support/TempDirectory.h"
 
@@ -204,7 +213,7 @@ TEST(PreviewSceneTest, AnEdgePinPointsHomeWhileThePlayersHouseIsOffScreen) {
         const engine::Vector2 pin = marker->pin->anchorMin();
         EXPECT_GT(pin.x, 0.5f);
         EXPECT_GT(pin.y, 0.5f);
-        EXPECT_TRUE(pin.x > 0.8f || pin.y > 0.8f) << pin.x << "," << pin.y;
+        EXPECT_TRUE(pin.x > 0.8f || pin.y > 0.7f) << pin.x << "," << pin.y;
         const engine::Color own = run.level().colorSets[2].wallColor;
         EXPECT_EQ(marker->disc->color.r, own.r);
         EXPECT_EQ(marker->disc->color.b, own.b);
@@ -285,6 +294,112 @@ TEST(PreviewSceneTest, TheProgressBarAndTheBadgesShowEachHousePartByPart) {
     auto* badge = house->gameObject().GetComponentInChildren<HouseBadge>();
     ASSERT_NE(badge, nullptr);
     EXPECT_EQ(badge->part->text, "DOOR");
+}
+
+// The race's moments show and sound without touching the race: a pickup's "+1", a knock-down's
+// camera shake (sideways only) and "-N" for the paint lost, a finished part's sound on the
+// player's house, and the jingle once the player's roof is done and the controls go.
+TEST(PreviewSceneTest, PickupsKnockDownsFinishedPartsAndAWinGiveTheirFeedback) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    auto* feedback = run.scene().FindObjectOfType<RaceFeedback>();
+    ASSERT_NE(feedback, nullptr);
+    engine::GameObject& runner = run.player();
+    auto* player = runner.GetComponent<PlayerController>();
+    auto shown = [&](const std::string& text) {
+        for (const auto& label : feedback->texts->labels())
+            if (label && label->gameObject().activeSelf() && label->text == text) return true;
+        return false;
+    };
+    player->containerUpdate->AddContainer();
+    player->containerUpdate->AddContainer();
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().pickups, 1);
+    EXPECT_TRUE(shown("+2"));
+
+    engine::Camera& camera = *engine::Camera::main(run.scene());
+    const float height = camera.transform().position().y;
+    player->containerUpdate->ResetContainer();
+    runner.SetActive(false);
+    run.engine.RunFrames(2);
+    EXPECT_EQ(feedback->counts().knockDowns, 1);
+    EXPECT_TRUE(
+        shown("\xE2\x88\x92"
+              "2"));
+    EXPECT_GT(feedback->shake->offset().magnitude(), 0.0f);
+    EXPECT_EQ(feedback->shake->offset().y, 0.0f);
+    EXPECT_FLOAT_EQ(camera.transform().position().y, height);
+    run.engine.RunFrames(60);
+    EXPECT_EQ(feedback->shake->offset().magnitude(), 0.0f);
+    runner.SetActive(true);
+
+    HouseManager* house = run.level().GetPlayerHouse();
+    house->houseElement = HouseElements::Door;
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().partsDone, 1);
+    EXPECT_TRUE(feedback->partDone->isPlaying());
+
+    house->houseElement = HouseElements::Roof;
+    house->RoofColorUpdate(run.level().colorSets[2].roofColor, true);
+    player->ReleasePlayerController();
+    run.engine.RunFrames(1);
+    EXPECT_EQ(feedback->counts().wins, 1);
+    EXPECT_EQ(feedback->counts().losses, 0);
+    EXPECT_TRUE(feedback->winJingle->isPlaying());
+    EXPECT_FALSE(feedback->failSting->isPlaying());
+}
+
+// A new player's first level teaches one step at a time: a hand on the joystick's area until
+// the painter moves, an arrow over the nearest own bucket until one is picked up, then one over
+// the house until the wall takes paint; then a saved flag keeps it from showing again.
+TEST(PreviewSceneTest, TheFirstLevelTeachesStepByStepOnceOnly) {
+    test::BoundStore store;
+    TownRun run("");
+    run.engine.RunFrames(90);  // the buckets are coloured after a second
+    auto* guide = run.scene().FindObjectOfType<FirstRaceGuide>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Drag);
+    EXPECT_TRUE(guide->handGroup->activeSelf());
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+
+    auto* player = run.player().GetComponent<PlayerController>();
+    auto* body = run.player().GetComponent<engine::Rigidbody>();
+    body->SetPosition(L::kPlayerStart + Vector3(1.5f, 0, 1));
+    run.engine.RunFrames(2);
+    player->containerUpdate->ResetContainer();  // whatever it ran into on the way
+    run.engine.RunFrames(1);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToBucket);
+    EXPECT_FALSE(guide->handGroup->activeSelf());
+    ASSERT_TRUE(guide->arrow->gameObject().activeSelf());
+    // Over one of the player's buckets, and none of the player's stands nearer.
+    const Vector3 painter = run.player().transform().position();
+    const Vector3 tip = guide->arrow->position();
+    float nearest = 1e9f, pointed = 1e9f;
+    for (const auto& bucket : run.level().setBucketColors) {
+        if (!bucket->gameObject().activeInHierarchy() || bucket->gameObject().tag != "Player")
+            continue;
+        const Vector3 at = bucket->transform().position();
+        nearest = std::min(nearest, (at - painter).magnitude());
+        if (std::hypot(at.x - tip.x, at.z - tip.z) < 0.01f) pointed = (at - painter).magnitude();
+    }
+    EXPECT_FLOAT_EQ(pointed, nearest);
+
+    player->containerUpdate->AddContainer();
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::ToHouse);
+    const Vector3 lot = L::kHouseParents[2];
+    EXPECT_NEAR(guide->arrow->position().x, lot.x, 1e-3f);
+
+    run.level().GetPlayerHouse()->WallColorUpdateLerp(run.level().colorSets[2].wallColor, 0.07f);
+    run.engine.RunFrames(2);
+    EXPECT_EQ(guide->step(), FirstRaceGuide::Step::Off);
+    EXPECT_FALSE(guide->arrow->gameObject().activeSelf());
+    EXPECT_EQ(DataManager::GetInt(FirstRaceGuide::kTaughtKey, 0), 1);
+
+    // The next first level, in the same run or a later one, shows nothing.
+    TownRun again("");
+    again.engine.RunFrames(3);
+    EXPECT_EQ(again.scene().FindObjectOfType<FirstRaceGuide>()->step(), FirstRaceGuide::Step::Off);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

@@ -34,7 +34,7 @@ TEST(ReplayTest, ARecordedRunPlaysBackToTheSameLogAndRecordsTheSameInput) {
     test::TempDirectory dir;
     // A name typed a key at a time (its space alone), a level steered with keys and the
     // stick, and a trip to the background.
-    std::ofstream(dir / "script.txt") << "120 click 270 675\n"
+    std::ofstream(dir / "script.txt") << "120 click 270 275\n"
                                          "125 text A\n"
                                          "126 text  \n"
                                          "127 text B\n"

@@ -39,7 +39,7 @@ std::string ReadFile(const fs::path& path) {
 // Run n's script: name "RunN" (saved), open the settings and flip the sound (saved), then a
 // trip to the background (saved, and logged once written).
 std::string Script(int n) {
-    return "120 click 270 675\n125 text Run" + std::to_string(n) +
+    return "120 click 270 275\n125 text Run" + std::to_string(n) +
            "\n140 key Return\n160 click 475 890\n190 click 140 535\n230 pause\n240 resume\n";
 }
 

@@ -57,7 +57,7 @@ std::string SavedRecord(const test::TempDirectory& dir) {
 
 // Type the name into the field, then end editing with Return.
 constexpr const char* kTypeName =
-    "120 click 270 675\n"
+    "120 click 270 275\n"
     "130 text Zoë\n"
     "140 key Return\n";
 

@@ -46,7 +46,7 @@ constexpr const char* kOk = "270 385";
 constexpr const char* kYes = "175 385";
 constexpr const char* kNo = "365 385";
 constexpr const char* kTapToStart = "270 120";
-constexpr const char* kNameField = "270 675";
+constexpr const char* kNameField = "270 275";
 constexpr const char* kNextLevel = "270 307";
 constexpr const char* kPlayAgain = "270 310";
 // The main screen takes input from about frame 85; scripts start well after.

@@ -33,7 +33,11 @@ enum FramePass : std::uint8_t {
     kUpdatePass = 2,
     kLateUpdatePass = 4,
     kGuiPass = 8,
-    kEveryFramePassBit = 15,  // the four above
+    // Update of a component that declares `static constexpr bool kUpdateOnlyWhenDrawn = true`:
+    // its Update changes only what is seen, so it runs (right after the Update pass) only
+    // while a module draws the frames, and an undrawn frame does not even visit it.
+    kDrawnUpdatePass = 16,
+    kEveryFramePassBit = 31,  // the five above
     kEveryPass = 0xFF,
 };
 

@@ -121,8 +121,12 @@ private:
         std::uint8_t passes = 0;
         if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), Step>; })
             passes |= kFixedUpdatePass;
-        if (!requires { requires std::is_same_v<decltype(&T::Update), Step>; })
-            passes |= kUpdatePass;
+        if (!requires { requires std::is_same_v<decltype(&T::Update), Step>; }) {
+            if constexpr (requires { requires T::kUpdateOnlyWhenDrawn; })
+                passes |= kDrawnUpdatePass;
+            else
+                passes |= kUpdatePass;
+        }
         if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), Step>; })
             passes |= kLateUpdatePass;
         if (!requires { requires std::is_same_v<decltype(&T::OnGUI), Step>; }) passes |= kGuiPass;

@@ -377,6 +377,9 @@ void Scene::StepSystemsFixed(float fixedDeltaTime) {
 
 void Scene::Update() {
     ForEachLiveComponent(kUpdatePass, [](Component& c) { c.Guard("Update", [&] { c.Update(); }); });
+    if (engine_.drawing())
+        ForEachLiveComponent(kDrawnUpdatePass,
+                             [](Component& c) { c.Guard("Update", [&] { c.Update(); }); });
 }
 
 void Scene::StepTimers() {

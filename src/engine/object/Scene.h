@@ -172,7 +172,7 @@ private:
     // For each of the four frame passes, the objects with a component taking part in it, in
     // creation order, so that a pass walks only those; objects whose passes grow wait in
     // joiningObjects_ until the next pass begins (components added now start next frame).
-    std::array<std::vector<GameObject*>, 4> passObjects_;
+    std::array<std::vector<GameObject*>, 5> passObjects_;
     std::vector<std::weak_ptr<Object>> joiningObjects_;
     std::uint64_t nextSequence_ = 0;
     int passesRunning_ = 0;

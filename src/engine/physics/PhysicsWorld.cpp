@@ -156,6 +156,11 @@ void PhysicsWorld::Impl::PreStep() {
     NoticeReparenting();
     Refresh();
     SyncPoses();
+    // A shape whose size changed since the last step is rebuilt before this one.
+    if (dirty) {
+        Refresh();
+        SyncPoses();
+    }
     for (auto& e : bodySlots) {
         if (e && e->info.motion == Motion::Kinematic) PrepareKinematic(*e);
         if (!e || e->info.motion != Motion::Dynamic) continue;
@@ -214,6 +219,18 @@ void PhysicsWorld::Impl::SyncPoses() {
     // Raycasts come many to a step: when no transform has moved since the last look,
     // every body and collider still matches its pose.
     if (syncedPoseEpoch == scene.poseEpoch()) return;
+    SyncBodies();
+    SyncSolos(false);
+    syncedPoseEpoch = syncedSolidEpoch = scene.poseEpoch();
+}
+
+void PhysicsWorld::Impl::SyncSolidStatics() {
+    if (syncedSolidEpoch == scene.poseEpoch()) return;
+    SyncSolos(true);
+    syncedSolidEpoch = scene.poseEpoch();
+}
+
+void PhysicsWorld::Impl::SyncBodies() {
     for (auto& e : bodySlots) {
         if (!e) continue;
         Rigidbody* rb = e->rigidbody.Get();
@@ -233,14 +250,19 @@ void PhysicsWorld::Impl::SyncPoses() {
         e->poseVersion = version;
         aabbsStale = true;
     }
+}
+
+void PhysicsWorld::Impl::SyncSolos(bool solidStaticsOnly) {
     for (auto& s : solos) {
+        if (solidStaticsOnly && s->solidLeaf == nullptr) continue;
         Collider* c = s->info.colliders.front().collider.Get();
         if (c == nullptr) continue;
         const std::uint64_t version = c->transform().poseVersion();
         if (version == s->poseVersion) continue;
         s->object->setWorldTransform(StandalonePose(*c));
         s->poseVersion = version;
-        // A scale tween (a bucket's pop) changes the shape: rebuilt before the next step.
+        // A scale tween (a bucket's pop) changes the shape: rebuilt before the next step
+        // (PreStep).
         if (StandaloneKey(*c, s->key.id).dims != s->key.dims) dirty = true;
         if (s->info.motion == Motion::Static) world.updateSingleAabb(s->object.get());
         if (s->solidLeaf != nullptr) {
@@ -249,7 +271,6 @@ void PhysicsWorld::Impl::SyncPoses() {
         }
         aabbsStale = true;
     }
-    syncedPoseEpoch = scene.poseEpoch();
 }
 
 void PhysicsWorld::Impl::PostStep() {
@@ -351,17 +372,22 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 directio
     if (dir.sqrMagnitude() == 0 || !(maxDistance > 0)) return std::nullopt;
     // Components and poses changed since the last step count for the query.
     impl_->Refresh();
-    impl_->SyncPoses();
-    if (impl_->aabbsStale) {
-        impl_->world.updateAabbs();
-        impl_->aabbsStale = false;
-    }
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
     RayCallback callback(from, to, query);
-    if (query.staticOnly && !query.hitTriggers)
+    if (query.staticOnly && !query.hitTriggers) {
+        // The solid statics keep bounds of their own, kept up as they move: bodies,
+        // triggers and Bullet's bounds of everything can wait for the step (or a ray that
+        // meets them).
+        impl_->SyncSolidStatics();
         impl_->SolidRayTest(from, to, callback);
-    else
+    } else {
+        impl_->SyncPoses();
+        if (impl_->aabbsStale) {
+            impl_->world.updateAabbs();
+            impl_->aabbsStale = false;
+        }
         impl_->world.rayTest(from, to, callback);
+    }
     if (!callback.hasHit()) return std::nullopt;
     const auto* info = static_cast<const ObjectInfo*>(callback.m_collisionObject->getUserPointer());
     const std::size_t index =

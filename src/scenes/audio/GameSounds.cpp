@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,6 +108,60 @@ std::shared_ptr<engine::AudioClip> MakeCarCrash() {
     return clip;
 }
 
+// Bell-like notes (a sine with a soft octave and a faint inharmonic partial), each starting at
+// its own time and ringing for `ring` seconds.
+struct Note {
+    int midi;
+    float start, ring;
+};
+std::shared_ptr<engine::AudioClip> Bells(const char* name, double seconds,
+                                         std::initializer_list<Note> notes, float brightness) {
+    auto clip = ClipSynth::Blank(name, seconds);
+    for (std::size_t i = 0; i < clip->samples.size(); ++i) {
+        const float t = ClipSynth::SecondsAt(i);
+        float v = 0;
+        for (const Note& n : notes) {
+            const float u = t - n.start;
+            if (u < 0) continue;
+            const float f = ClipSynth::MidiToHz(n.midi);
+            const float env = std::min(1.0f, u / 0.004f) * std::exp(-u / n.ring);
+            v += env * (std::sin(kTwoPi * f * u) + brightness * std::sin(kTwoPi * 2 * f * u) +
+                        0.08f * std::sin(kTwoPi * 3.01f * f * u));
+        }
+        clip->samples[i] = std::tanh(0.8f * v);
+    }
+    ClipSynth::Ramp(*clip, 0, 0.08f);
+    ClipSynth::Normalise(*clip, 0.55f);
+    return clip;
+}
+
+std::shared_ptr<engine::AudioClip> MakePartDone() {
+    // G5, C6, E6 in quick steps: "done, next!".
+    return Bells("PartDone", 0.6, {{79, 0, 0.12f}, {84, 0.07f, 0.14f}, {88, 0.14f, 0.25f}}, 0.4f);
+}
+
+std::shared_ptr<engine::AudioClip> MakeWinJingle() {
+    // C major up to the octave, then the held chord.
+    return Bells("WinJingle", 1.8,
+                 {{72, 0, 0.12f},
+                  {76, 0.12f, 0.12f},
+                  {79, 0.24f, 0.12f},
+                  {84, 0.36f, 0.2f},
+                  {79, 0.6f, 0.5f},
+                  {84, 0.6f, 0.55f},
+                  {88, 0.6f, 0.6f},
+                  {91, 0.6f, 0.5f}},
+                 0.35f);
+}
+
+std::shared_ptr<engine::AudioClip> MakeFailSting() {
+    // E5, D#5, D5 falling, then a long low C: the classic "aww".
+    auto clip =
+        Bells("FailSting", 1.3,
+              {{76, 0, 0.16f}, {75, 0.2f, 0.16f}, {74, 0.4f, 0.2f}, {60, 0.62f, 0.45f}}, 0.15f);
+    return clip;
+}
+
 std::shared_ptr<engine::AudioClip> MakeBackgroundTune() {
     // 120 beats a minute, four bars of C, A minor, F and G; eighth-note melody.
     constexpr float kEighth = 0.25f;
@@ -174,6 +229,18 @@ std::shared_ptr<const engine::AudioClip> GameSounds::BucketChime() {
 
 std::shared_ptr<const engine::AudioClip> GameSounds::CarCrash() {
     return Deferred("CarAccident", 1.4, MakeCarCrash);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::PartDone() {
+    return Deferred("PartDone", 0.6, MakePartDone);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::WinJingle() {
+    return Deferred("WinJingle", 1.8, MakeWinJingle);
+}
+
+std::shared_ptr<const engine::AudioClip> GameSounds::FailSting() {
+    return Deferred("FailSting", 1.3, MakeFailSting);
 }
 
 std::shared_ptr<const engine::AudioClip> GameSounds::BackgroundTune() {

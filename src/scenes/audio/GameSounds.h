@@ -19,6 +19,12 @@ public:
     static std::shared_ptr<const engine::AudioClip> BucketChime();
     // A thump, a noise burst and ringing metal for a car hit (1.4 s).
     static std::shared_ptr<const engine::AudioClip> CarCrash();
+    // A quick rising sparkle of three notes when a house part is finished (0.6 s).
+    static std::shared_ptr<const engine::AudioClip> PartDone();
+    // A bright major fanfare with a held last chord for a won level (1.8 s).
+    static std::shared_ptr<const engine::AudioClip> WinJingle();
+    // Three falling notes and a low sigh for a lost level (1.3 s).
+    static std::shared_ptr<const engine::AudioClip> FailSting();
     // A light four-bar tune with bass and hats that loops without a seam (8 s).
     static std::shared_ptr<const engine::AudioClip> BackgroundTune();
 };

@@ -41,9 +41,6 @@ constexpr float kPailRest = 0.02f;
 }  // namespace
 
 void BucketDressing::Update() {
-    // Everything here is a pure function of the time and the bucket's state, so a frame that
-    // is drawn after undrawn ones shows the same as if every frame had been dressed.
-    if (!engine().drawing()) return;
     const float t = time().time;
     // Each bucket's phase comes from where it stands, so the field does not bob in step.
     const Vector3 at = transform().position();

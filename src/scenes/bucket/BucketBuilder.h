@@ -23,6 +23,10 @@ namespace scenes {
 // lies on the ground under it, and the mark of its owner's team floats over it.
 class BucketDressing : public engine::Component {
 public:
+    // Everything it does is a pure function of the time and the bucket's state, so a frame
+    // drawn after undrawn ones shows the same as if every frame had been dressed.
+    static constexpr bool kUpdateOnlyWhenDrawn = true;
+
     engine::Ref<SetBucketColor> bucket;
     engine::Ref<engine::Transform> pail;
     engine::Ref<engine::SpriteRenderer> mark;

@@ -32,15 +32,17 @@ HouseEdgeMarker::Spot HouseEdgeMarker::SpotOf(engine::Vector3 world, float width
     spot.dx = x * width, spot.dy = y * height;
     const float insetX = inset * std::min(width, height) / width;
     const float insetY = inset * std::min(width, height) / height;
-    const float hx = 0.5f - insetX, hy = 0.5f - insetY;
-    spot.onScreen = s.z > 0 && std::fabs(x) <= 0.5f && std::fabs(y) <= 0.5f;
+    const float cover = width < height ? topCover : 0;
+    const float hx = 0.5f - insetX, hy = 0.5f - insetY, top = 0.5f - cover - insetY;
+    spot.onScreen = s.z > 0 && std::fabs(x) <= 0.5f && y >= -0.5f && y <= 0.5f - cover;
     if (spot.onScreen) {
         spot.x = x + 0.5f, spot.y = y + 0.5f;
         return spot;
     }
-    // Along the ray from the middle to the point, as far as the inset frame.
+    // Along the ray from the middle to the point, as far as the inset frame (below the bar).
+    const float reachY = y > 0 ? top : hy;
     const float scale = std::min(std::fabs(x) > 1e-6f ? hx / std::fabs(x) : 1e9f,
-                                 std::fabs(y) > 1e-6f ? hy / std::fabs(y) : 1e9f);
+                                 std::fabs(y) > 1e-6f ? reachY / std::fabs(y) : 1e9f);
     spot.x = 0.5f + x * scale, spot.y = 0.5f + y * scale;
     return spot;
 }
@@ -56,7 +58,10 @@ void HouseEdgeMarker::LateUpdate() {
     const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
     const engine::Transform& parent =
         house->transform().parent() != nullptr ? *house->transform().parent() : house->transform();
-    const Spot spot = SpotOf(parent.position() + engine::Vector3(0, pointHeight, 0), w, h);
+    const engine::Vector3 point = house->notification
+                                      ? house->notification->position()
+                                      : parent.position() + engine::Vector3(0, pointHeight, 0);
+    const Spot spot = SpotOf(point, w, h);
     Show(!spot.onScreen);
     if (spot.onScreen) return;
     pin->SetAnchors({spot.x, spot.y}, {spot.x, spot.y});

@@ -25,10 +25,13 @@ public:
     engine::Ref<engine::RectTransform> pin;
     engine::Ref<engine::Image> disc;
     engine::Ref<engine::RectTransform> arrow;
-    // The point of the house the pin stands for, above its parent (the middle of the wall).
+    // The point of the house the pin stands for when the house has no badge, above its parent.
     float pointHeight = 1.5f;
     // Share of the screen kept between the pin's centre and each edge.
     float inset = 0.08f;
+    // Share of an upright screen's height at its top that the progress bar covers: a house
+    // whose badge is under it counts as out of view, and the pin stays below it.
+    float topCover = 0.13f;
 
     // Whether the pin shows now.
     bool showing() const;

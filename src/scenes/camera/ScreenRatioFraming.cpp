@@ -8,7 +8,10 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "race/CameraController.h"
+#include "race/LevelController.h"
+#include "race/LevelHub.h"
 #include "scenes/camera/FollowAnchor.h"
 
 namespace scenes {
@@ -38,6 +41,23 @@ void ScreenRatioFraming::Update() {
     if (screen.width <= 0 || screen.height <= 0) return;
     const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
     if (std::fabs(aspect - fitted_) > 1e-4f) Fit(aspect);
+    const bool racing = !hub || hub->currentLevelController;
+    const float to = racing ? 1.0f : 0.0f;
+    if (!racing) overviewShown_ = true;
+    if (blend_ != to) {
+        // Straight into the race's framing when no overview was ever shown.
+        const float step =
+            blendSeconds > 0 && overviewShown_ ? time().deltaTime / blendSeconds : 1.0f;
+        blend_ = racing ? std::min(1.0f, blend_ + step) : 0.0f;
+        ApplyOffset();
+    }
+}
+
+void ScreenRatioFraming::ApplyOffset() {
+    if (!follow) return;
+    // Eased in and out, so the move from the overview into the race starts and lands softly.
+    const float t = blend_ * blend_ * (3 - 2 * blend_);
+    follow->offset = overviewBack_ + (back_ - overviewBack_) * t + Vector3(0, areaMin.y, 0);
 }
 
 Vector3 ScreenRatioFraming::BackFor(float distance) const {
@@ -149,12 +169,37 @@ void ScreenRatioFraming::Fit(float aspect) {
         if (least >= minShare) break;
         distance *= 0.97f;
     }
+    // The overview: the nearest distance at which every overview point is on screen.
+    overviewBack_ = back_;
+    if (!overview.empty()) {
+        const Vector3 from = anchor ? anchor->PointFor(overviewFrom) : overviewFrom;
+        const float w = 1000 * aspect, h = 1000, m = 0.04f;
+        auto allIn = [&](float d) {
+            const SavedPosition saved(cam.transform());
+            cam.transform().SetPosition(from + BackFor(d));
+            for (const Vector3 p : overview) {
+                const Vector3 sp = cam.WorldToScreenPoint(p, w, h);
+                if (sp.z <= 0 || sp.x < w * m || sp.x > w * (1 - m) || sp.y < h * m ||
+                    sp.y > h * (1 - m))
+                    return false;
+            }
+            return true;
+        };
+        float near = distance, far = 200;
+        if (allIn(far) && !allIn(near)) {
+            for (int i = 0; i < 40 && far - near > 0.01f; ++i) {
+                const float d = (near + far) / 2;
+                (allIn(d) ? far : near) = d;
+            }
+            overviewBack_ = BackFor(far);
+        }
+    }
     const Vector3 mid = (areaMin + areaMax) * 0.5f;
     if (anchor) {
         anchor->minX = minX_, anchor->maxX = maxX_, anchor->minZ = minZ_, anchor->maxZ = maxZ_;
     }
     if (follow) {
-        follow->offset = back_ + Vector3(0, areaMin.y, 0);
+        ApplyOffset();
         if (follow->target) {
             Vector3 at = follow->target->position();
             if (anchor && anchor->runner) at = anchor->PointFor(anchor->runner->position());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -8,6 +10,7 @@ namespace engine {
 class Camera;
 }
 class CameraController;
+class LevelHub;
 
 namespace scenes {
 
@@ -24,6 +27,13 @@ public:
     engine::Ref<CameraController> follow;
     // The followed point, whose rectangle this sets.
     engine::Ref<FollowAnchor> anchor;
+    // Before the first level (behind the main screen) the camera stands back far enough to
+    // show every point of `overview` (the houses) with the painter where it starts, and comes
+    // in to the race's framing over `blendSeconds` once a level runs.
+    engine::Ref<LevelHub> hub;
+    std::vector<engine::Vector3> overview;
+    engine::Vector3 overviewFrom{};
+    float blendSeconds = 0.8f;
     // Corners of the area the runner can reach, at its height.
     engine::Vector3 areaMin{}, areaMax{};
     // Corners of the ground that belongs to the block (its fences, the houses' backs); the
@@ -69,7 +79,11 @@ private:
     void FitArea(float aspect);
     float minX_ = 0, maxX_ = 0, minZ_ = 0, maxZ_ = 0;
     float fitted_ = 0;
-    engine::Vector3 back_{};
+    engine::Vector3 back_{}, overviewBack_{};
+    // 0 while the overview shows, 1 in the race's framing.
+    float blend_ = 0;
+    bool overviewShown_ = false;
+    void ApplyOffset();
 };
 
 }  // namespace scenes

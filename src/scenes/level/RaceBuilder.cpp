@@ -39,11 +39,14 @@
 #include "race/ProfileAIDataManager.h"
 #include "race/RagdollManager.h"
 #include "race/WalkRoute.h"
+#include "scenes/camera/CameraShake.h"
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
 #include "scenes/car/CarBuilder.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/hud/FirstRaceGuide.h"
+#include "scenes/hud/RaceFeedback.h"
 #include "scenes/hud/RaceProgressBar.h"
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
@@ -297,8 +300,9 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         const Vector3 house = L::kHouseParents[static_cast<std::size_t>(r)];
         rival.transform().SetPosition({house.x, 0.1f, L::kPlayerStart.z});
         auto& container = rival.AddComponent<ContainerUpdate>();
-        // The name list fills the label at every level's set-up.
-        const RunnerStyle look = LookOf(r, "AI_" + std::to_string(r));
+        // The name list fills the label at every level's set-up; until the first, it is blank.
+        RunnerStyle look = LookOf(r, "");
+        look.nameLabel = true;
         const RunnerParts parts = BuildRunner(rival, look, container);
         rival.AddComponent<engine::Rigidbody>(
             engine::RigidbodyDef{.constraints = engine::RigidbodyConstraints::FreezeRotation});
@@ -374,6 +378,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     GameObject& camera = town.camera->gameObject();
     auto& follow = camera.AddComponent<CameraController>();
     follow.target = anchorObject.transform();
+    // After the follow step: it shakes the camera from where the follow put it.
+    auto& shake = camera.AddComponent<CameraShake>();
+    RaceFeedback::Build(s, engine::Ref<LevelHub>(hub), engine::Ref<PlayerController>(controller),
+                        engine::Ref<CameraShake>(shake));
     auto& framing = camera.AddComponent<ScreenRatioFraming>();
     framing.camera = town.camera;
     framing.follow = follow;
@@ -383,11 +391,24 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.blockMin = {L::kFenceWest - kBlockBorder, 0, L::kBackZ - kBackdropDepth};
     framing.blockMax = {L::kFenceEast + kBlockBorder, 0, L::kFenceSouth + kBlockBorder};
     framing.lead = kCameraLead;
+    framing.hub = engine::Ref<LevelHub>(hub);
+    framing.overviewFrom = L::kPlayerStart;
+    // The three houses and their badges, as the widest and tallest shapes stand.
+    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
+                    wide = HouseBuilder::Size(HouseShape::Bungalow);
+    for (const Vector3 house : L::kHouseParents)
+        for (float side : {-1.0f, 1.0f}) {
+            framing.overview.push_back(house + Vector3(side * wide.width / 2, 0, 0));
+            framing.overview.push_back(house + Vector3(0, tall.top() + 1.0f, 0));
+        }
     framing.pitch = kCameraPitch;
     framing.landscapePitch = kLandscapePitch;
-    if (engine::Transform* canvas = stick.transform().parent())
+    if (engine::Transform* canvas = stick.transform().parent()) {
         RaceProgressBar::Build(*canvas, engine::Ref<LevelHub>(hub),
                                engine::Ref<PlayerController>(controller));
+        FirstRaceGuide::Build(*canvas, engine::Ref<LevelHub>(hub),
+                              engine::Ref<PlayerController>(controller));
+    }
     if (auto* marker = s.FindObjectOfType<HouseEdgeMarker>()) {
         marker->camera = town.camera;
         marker->hub = engine::Ref<LevelHub>(hub);

@@ -35,7 +35,7 @@ RunnerParts RunnerBuilder::Build(engine::GameObject& root, const RunnerStyle& st
     // Long enough that a start, a stop or a turn to the house reads as one motion.
     animator.crossFadeSeconds = kCrossFade;
     parts.animator = engine::Ref<engine::Animator>(animator);
-    if (!style.name.empty()) {
+    if (style.nameLabel || !style.name.empty()) {
         engine::GameObject& tag = root.scene().CreateGameObject("Name", &root.transform());
         tag.layer = root.layer;
         tag.transform().SetLocalPosition({0, kNameHeight, 0});

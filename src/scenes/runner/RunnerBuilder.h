@@ -22,6 +22,8 @@ struct RunnerStyle {
     // 0 (empty) to 1 (full).
     float paintLevel = 0;
     std::string name;
+    // A name label even while the name is empty (it is filled in later).
+    bool nameLabel = false;
     engine::Color nameColor = engine::Color::white();
 };
 

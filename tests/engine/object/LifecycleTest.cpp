@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
+#include "engine/runtime/EngineModule.h"
 #include "support/EngineFixture.h"
 
 namespace engine {
@@ -336,6 +338,40 @@ TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
     EXPECT_NEAR(e.x, 30, 1e-3);
     EXPECT_NEAR(e.y, 45, 1e-3);
     EXPECT_NEAR(e.z, 10, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Stands for a renderer: it draws nothing, but the engine counts the frames as drawn.
+struct DrawingModule : EngineModule {
+    bool draws() const override { return true; }
+};
+
+// An Update that only dresses what is seen.
+class Dresser : public Probe {
+public:
+    static constexpr bool kUpdateOnlyWhenDrawn = true;
+    using Probe::Probe;
+};
+
+// Undrawn frames leave a drawn-only Update out; once a module draws, it runs every frame,
+// after the ordinary Updates of the frame, even those of objects made after it.
+TEST_F(LifecycleTest, UpdatesThatOnlyChangeWhatIsSeenRunOnlyOnDrawnFrames) {
+    GameObject& dressed = Make("dressed");
+    auto& dresser = dressed.AddComponent<Dresser>(&log, "dresser");
+    GameObject& plain = Make("plain");
+    plain.AddComponent<Probe>(&log, "plain");
+    engine.RunFrames(3);
+    EXPECT_EQ(dresser.updates, 0);
+    Take();
+    engine.AddModule(std::make_unique<DrawingModule>());
+    engine.RunFrames(2);
+    EXPECT_EQ(dresser.updates, 2);
+    EXPECT_EQ(Take(), (Steps{"plain:Update", "dresser:Update", "plain:Update", "dresser:Update"}));
 }
 
 }  // namespace

@@ -13,9 +13,11 @@ TEST(GameSoundsTest, ClipsAreAudibleBoundedAndRepeatable) {
         std::shared_ptr<const engine::AudioClip> (*make)();
         double seconds;
     };
-    for (const Case& c : {Case{GameSounds::ButtonClick, 0.06}, Case{GameSounds::SprayHiss, 1.0},
-                          Case{GameSounds::BucketChime, 0.7}, Case{GameSounds::CarCrash, 1.4},
-                          Case{GameSounds::BackgroundTune, 8.0}}) {
+    for (const Case& c :
+         {Case{GameSounds::ButtonClick, 0.06}, Case{GameSounds::SprayHiss, 1.0},
+          Case{GameSounds::BucketChime, 0.7}, Case{GameSounds::CarCrash, 1.4},
+          Case{GameSounds::PartDone, 0.6}, Case{GameSounds::WinJingle, 1.8},
+          Case{GameSounds::FailSting, 1.3}, Case{GameSounds::BackgroundTune, 8.0}}) {
         const auto clip = c.make();
         EXPECT_NEAR(clip->length(), c.seconds, 1e-6) << clip->name;
         float peak = 0;

@@ -286,6 +286,7 @@ void PhysicsWorld::Impl::Refresh() {
     if (!dirty && scene.structureVersion() == seenStructure) return;
     seenStructure = scene.structureVersion();
     syncedPoseEpoch.reset();  // entries may come, go or be rebuilt: compare them all again
+    syncedSolidEpoch.reset();
     // Components that went away without telling us (destroy queued, object switched off
     // between steps) leave first, exactly as if they had been disabled.
     for (std::size_t i = 0; i < colliders.size();) {

@@ -126,6 +126,10 @@ struct PhysicsWorld::Impl {
     void PreStep();
     // Scripted moves of transforms reach their bodies and standalone colliders.
     void SyncPoses();
+    // The same for the static solid colliders alone: what rays against the statics meet.
+    void SyncSolidStatics();
+    void SyncBodies();
+    void SyncSolos(bool solidStaticsOnly);
     // Gives a kinematic body the velocity of its motion since the last step.
     void PrepareKinematic(physics_detail::BodyEntry& e) const;
     void PostStep();
@@ -255,6 +259,7 @@ struct PhysicsWorld::Impl {
     // The scene's pose epoch when SyncPoses last compared every body and collider with its
     // transform (none set when the world was rebuilt or re-registered since).
     std::optional<std::uint64_t> syncedPoseEpoch;
+    std::optional<std::uint64_t> syncedSolidEpoch;  // the same for the solid statics alone
     // Scratch of a rebuild, kept so that rebuilding does not allocate once it has grown.
     struct WantedBody {
         std::vector<physics_detail::ShapeKey> keys;
