@@ -2,7 +2,7 @@
 # (ctest runs it on src/ as the `layering` test). Fails, listing every offending include, on:
 #  - engine code that includes a game or app folder (the engine knows nothing of the game);
 #  - code outside engine/ and app/ that includes a private engine header (engine/*/detail,
-#    engine/render/gl, engine/platform/desktop);
+#    engine/render/gl, engine/platform/desktop, engine/platform/web);
 #  - code outside hub/, scenes/ and app/ that includes hub/ (lower folders reach the
 #    hub through ports they own);
 #  - code outside app/ that includes app/;
@@ -57,7 +57,7 @@ foreach(file IN LISTS FILES)
       list(APPEND VIOLATIONS "${where}: the engine must not include game or app code")
     endif()
     if(NOT top STREQUAL "engine" AND NOT top STREQUAL "app"
-       AND target MATCHES "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/desktop/")
+       AND target MATCHES "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/(desktop|web)/")
       list(APPEND VIOLATIONS "${where}: a private engine header (use the subsystem's public headers)")
     endif()
     if(target_top STREQUAL "hub" AND NOT top STREQUAL "hub"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DeviceServices.h"
 #include "app/OutputFiles.h"
 #include "app/Screenshots.h"
 #include "core/data/DataManager.h"
@@ -17,7 +18,6 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/ServiceRequestLog.h"
 #include "engine/platform/desktop/DataFolderLock.h"
-#include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/LogFiles.h"
@@ -226,7 +226,7 @@ bool Application::Start() {
                          : nullptr));
 
     // The device services; with a services log their requests are written down, not made.
-    engine::desktop::DesktopPlatform::Install(engine, run_.platform);
+    DeviceServices::Install(engine, run_);
     if (!run_.servicesLogPath.empty() && !(servicesLog_ = engine::ServiceRequestLog::Open(
                                                engine.platform(), run_.servicesLogPath))) {
         std::fprintf(stderr, "splotchly: cannot write the services log %s\n",

@@ -21,6 +21,23 @@ bool ParseCount(std::string_view text, Int lo, Int hi, Int& out) {
     return true;
 }
 
+// A plain decimal number (digits, at most one point) within [lo, hi].
+bool ParseNumber(std::string_view text, float lo, float hi, float& out) {
+    if (text.empty() || text.size() > 16 ||
+        text.find_first_not_of("0123456789.") != std::string_view::npos ||
+        (text.front() < '0' || text.front() > '9'))
+        return false;
+    float value = 0;
+    const auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= lo && value <= hi))
+        return false;
+    out = value;
+    return true;
+}
+
+constexpr float kMaxLevelCap = 1'000'000;
+
 constexpr long long kMaxFrames = 1'000'000'000;
 constexpr int kMaxLevels = 1'000'000;
 
@@ -90,7 +107,12 @@ std::string_view UsageText() {
            "                       effect helpers, each logging what it sees)\n"
            "  --autoplay           a bot plays: taps to start, collects, paints, dodges cars\n"
            "  --levels N           play N levels, print a line for each and a summary on\n"
-           "                       standard output, then exit (with --headless: exact runs)\n";
+           "                       standard output, then exit (with --headless: exact runs)\n"
+           "  --bot-speed F        how far the autoplay bot pushes the stick, 0 to 1 (0: it\n"
+           "                       taps through the screens and never moves)\n"
+           "  --level-cap SECONDS  with --levels, a level undecided after SECONDS game\n"
+           "                       seconds ends with no winner (winner=none)\n"
+           "  --close-race         buckets that come back go to the three runners alike\n";
 }
 
 ParseResult ParseCommandLine(std::span<const char* const> args) {
@@ -176,6 +198,19 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             if (!ParseCount(v, 1, kMaxLevels, o.levels))
                 result.error =
                     "--levels needs a whole number from 1 to " + std::to_string(kMaxLevels);
+        } else if (arg == "--bot-speed") {
+            if (!value(v)) break;
+            float speed = 0;
+            if (!ParseNumber(v, 0, 1, speed))
+                result.error = "--bot-speed needs a number from 0 to 1 (for example 0.5)";
+            else
+                o.botSpeed = speed;
+        } else if (arg == "--level-cap") {
+            if (!value(v)) break;
+            if (!ParseNumber(v, 1, kMaxLevelCap, o.levelCapSeconds))
+                result.error = "--level-cap needs a number of seconds from 1 to 1000000";
+        } else if (arg == "--close-race") {
+            o.closeRace = true;
         } else if (arg == "--size") {
             if (!value(v)) break;
             const std::size_t x = v.find('x');

@@ -45,6 +45,13 @@ struct Options {
     bool autoplay = false;
     // Play this many levels, print a line for each and a summary, then exit; 0 for no limit.
     int levels = 0;
+    // How far the autoplay bot pushes the stick, 0 to 1 (0: it taps through the screens and
+    // never moves); empty for the bot's own tuning.
+    std::optional<float> botSpeed = std::nullopt;
+    // In a run of levels, a level undecided after this many game seconds ends unfinished.
+    float levelCapSeconds = 0;
+    // Returning buckets go to the three runners alike (also settings.conf race.close).
+    bool closeRace = false;
 };
 
 // The outcome of parsing: options, or an error message for the user.

@@ -147,6 +147,7 @@ const std::vector<Field>& Fields() {
         {"window.fullscreen", Flag(&DesktopSettings::fullscreen)},
         {"window.vsync", Flag(&DesktopSettings::vsync)},
         {"window.pause_on_focus_loss", Flag(&DesktopSettings::pauseOnFocusLoss)},
+        {"race.close", Flag(&DesktopSettings::closeRace)},
     };
     return fields;
 }
@@ -192,6 +193,11 @@ window.fullscreen = false
 window.vsync = true
 # Pause the game while its window is not in front.
 window.pause_on_focus_loss = true
+
+# --- Race ------------------------------------------------------------------------------------
+# A close race: a bucket that comes back goes to any of the three painters alike (the game's
+# own rule gives it to you three times in four), so the rivals keep up with you.
+race.close = false
 )";
 }
 

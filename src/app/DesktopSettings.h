@@ -26,6 +26,8 @@ struct DesktopSettings {
     bool fullscreen = false;
     bool vsync = true;
     bool pauseOnFocusLoss = true;
+    // Buckets that come back go to the three runners alike, so the rivals keep up.
+    bool closeRace = false;
 };
 
 // Where the window was when the game quit, to open it there next time.

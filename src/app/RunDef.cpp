@@ -76,6 +76,9 @@ RunDef RunDef::From(const Options& options) {
     run.game.autoplay = options.autoplay;
     run.game.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
     run.game.levels = options.levels;
+    if (options.botSpeed) run.game.tuning.stickDeflection = *options.botSpeed;
+    run.game.levelCapSeconds = options.levelCapSeconds;
+    run.game.closeRace = options.closeRace || settings.closeRace;
     run.capture = {.screenshotPath = options.screenshotPath,
                    .frames = screenshot && options.frames == 0 ? 1 : options.frames};
     return run;

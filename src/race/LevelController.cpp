@@ -195,7 +195,10 @@ void LevelController::GetDisableBucket() {
     SetBucketColor& bucket =
         *setBucketColors[static_cast<std::size_t>(disableItems[static_cast<std::size_t>(j)])];
     int r = engine::Random::Range(0, 3);
-    if (engine::Random::Value() >= kPlayerReturnBias) r = Constants::PLAYER_INDEX;
+    // A close race leaves the owner to the even draw: the rivals get their fair share of the
+    // paint that comes back, so they keep up once the first field is used up.
+    if (!gameManager->closeRace && engine::Random::Value() >= kPlayerReturnBias)
+        r = Constants::PLAYER_INDEX;
     ColorBucket(bucket, r);
     bucket.gameObject().SetActive(true);
 }
@@ -302,11 +305,39 @@ bool LevelController::EndLevel(int winner) {
     isLevelOver = true;
     tally.winner = winner;
     tally.endSeconds = time().timeAsDouble;
+    tally.rivalBest =
+        std::max(PaintedParts(Constants::AI_0_INDEX), PaintedParts(Constants::AI_1_INDEX));
     // A tick already scheduled would otherwise finish a part after the result is known.
     if (PlayerController* player = Player()) player->InvokeCancleDoPaint();
     for (int index : {Constants::AI_0_INDEX, Constants::AI_1_INDEX})
         if (AIController* rival = Rival(index)) rival->CancelInvoke();
     return true;
+}
+
+bool LevelController::StopUnfinished() {
+    if (isLevelOver) return false;
+    tally.unfinished = true;
+    EndLevel(-1);
+    if (PlayerController* player = Player()) player->ReleasePlayerController();
+    if (gameManager) gameManager->DisplayLevelFailed();
+    return true;
+}
+
+float LevelController::PaintedParts(int index) const {
+    const HouseManager* house = GetAIHouse(index);
+    if (house == nullptr) return 0;
+    const auto fill = [](float target) { return std::clamp(target, 0.0f, 1.0f); };
+    switch (house->houseElement) {
+        case HouseElements::Wall:
+            return fill(house->tempval_wall);
+        case HouseElements::Door:
+            return 1 + fill(house->tempval_door);
+        case HouseElements::Roof:
+            return 2 + fill(house->tempval_roof);
+        case HouseElements::None:
+            break;
+    }
+    return 0;
 }
 
 void LevelController::CountPaintTick(int runner) {

@@ -68,6 +68,12 @@ public:
     // Marks the level decided (won by runner `winner`) and stops every runner's pending paint
     // tick; false when it already was (a later finisher is ignored).
     bool EndLevel(int winner = -1);
+    // Ends the level in play with no winner (a run's time limit): input off, rivals away,
+    // the level-failed screen, as for a loss; false when the level was already decided.
+    bool StopUnfinished();
+    // How far runner `index`'s house has got: its finished parts plus the target fill of the
+    // part under way (what its marker shows), 0 to 3.
+    float PaintedParts(int index) const;
     // Counts a paint tick that used paint, by runner index; nothing once the level is decided.
     void CountPaintTick(int runner);
     // Counts a runner knocked over by a car.
@@ -84,7 +90,8 @@ public:
     void SetAIContainerColor(AIController* aiController, const ColorSet& colorSet);
     // First colouring of every shown bucket.
     void SetColorsInBucket();
-    // Brings one hidden bucket back, with a new owner (the player favoured).
+    // Brings one hidden bucket back, with a new owner (the player favoured, or in a close race
+    // an even draw among the three).
     void GetDisableBucket();
     // The player moved on to its next part.
     void UpdateToNext();

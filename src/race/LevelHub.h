@@ -37,6 +37,9 @@ public:
     // fills it to keep runners inside the fences and off the roadway, so that a car does not
     // knock a runner over again the moment it is back; empty, the resting place itself.
     std::function<engine::Vector3(engine::Vector3)> returnPlace;
+    // A close race: a bucket that comes back goes to any of the three runners alike, instead
+    // of to the player three times in four. Off by default.
+    bool closeRace = false;
 
     engine::Vector3 ReturnPlace(engine::Vector3 restingPlace) const {
         return returnPlace ? returnPlace(restingPlace) : restingPlace;

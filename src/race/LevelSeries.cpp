@@ -30,14 +30,16 @@ std::string LevelSeries::LevelLine(int number, const RaceTally& tally) {
            " seconds=" + Fixed(tally.seconds(), 2) +
            " player_ticks=" + std::to_string(tally.playerTicks) +
            " rival_ticks=" + std::to_string(tally.rivalTicks) +
-           " knockdowns=" + std::to_string(tally.knockdowns);
+           " knockdowns=" + std::to_string(tally.knockdowns) +
+           " rival_best=" + Fixed(tally.rivalBest, 2);
 }
 
 std::string LevelSeries::SummaryLine(const std::vector<RaceTally>& results, int levelNow) {
-    int wins = 0, knockdowns = 0;
+    int wins = 0, knockdowns = 0, unfinished = 0;
     std::vector<double> seconds;
     for (const RaceTally& t : results) {
         if (t.winner == Constants::PLAYER_INDEX) ++wins;
+        if (t.unfinished) ++unfinished;
         knockdowns += t.knockdowns;
         seconds.push_back(t.seconds());
     }
@@ -48,7 +50,8 @@ std::string LevelSeries::SummaryLine(const std::vector<RaceTally>& results, int 
     return "summary levels=" + std::to_string(n) + " wins=" + std::to_string(wins) +
            " losses=" + std::to_string(static_cast<int>(n) - wins) +
            " seconds_median=" + Fixed(median, 2) + " knockdowns=" + std::to_string(knockdowns) +
-           " level_now=" + std::to_string(levelNow);
+           " level_now=" + std::to_string(levelNow) +
+           (unfinished > 0 ? " unfinished=" + std::to_string(unfinished) : std::string());
 }
 
 void LevelSeries::Update() {
@@ -62,7 +65,11 @@ void LevelSeries::Update() {
             Finish();
         return;
     }
-    if (level == nullptr || level == reported_.Get() || !level->tally.decided()) return;
+    if (level == nullptr || level == reported_.Get()) return;
+    if (!level->tally.decided() && levelCapSeconds > 0 &&
+        time().timeAsDouble - level->tally.startSeconds >= levelCapSeconds)
+        level->StopUnfinished();
+    if (!level->tally.decided()) return;
     reported_ = *level;
     results_.push_back(level->tally);
     lastDecidedAt_ = time().timeAsDouble;

@@ -21,6 +21,11 @@ struct GameOptions {
     std::uint64_t botSeed = 1;
     // Levels to play before `finished`; 0 plays on for ever.
     int levels = 0;
+    // In a run of levels, a level still undecided after this many game seconds is stopped
+    // with no winner; 0 for no limit.
+    float levelCapSeconds = 0;
+    // Returning buckets go to the three runners alike (see LevelHub::closeRace).
+    bool closeRace = false;
     // Receives each level's line and the summary.
     std::function<void(std::string_view line)> report = nullptr;
     std::function<void()> finished = nullptr;

@@ -109,6 +109,7 @@ void BuildPlay(Scene& s, const Parts& p, const RaceParts& race, const GameOption
         auto& series = s.CreateGameObject("LevelSeries").AddComponent<LevelSeries>();
         series.hub = engine::Ref<LevelHub>(*p.hub);
         series.levels = play.levels;
+        series.levelCapSeconds = play.levelCapSeconds;
         series.report = play.report;
         series.finished = play.finished;
     }
@@ -157,6 +158,7 @@ void BuildWorld(Scene& s, Parts& p) {
     hub.collectBucketParticlesPool =
         ParticleTemplates::Pool(s, hub.collectBucketParticles, ParticleTemplates::kBurstsAhead);
     RaceBuilder::FillHub(hub);
+    hub.closeRace = p.options.closeRace;
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
     hub.storeScript = p.services.storeScript;
     hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;

@@ -16,6 +16,7 @@
 #include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/LandscapePlace.h"
+#include "scenes/ui/SwitchTint.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelOverlay.h"
 #include "screens/MainScreenView.h"
@@ -42,6 +43,8 @@ using engine::Vector2;
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
+// A switched-off setting's face: a muted grey that still carries the white icon.
+constexpr Color kSwitchOff{0.62f, 0.62f, 0.66f, 1};
 
 // A screen's always-active holder and its hidden root, carrying the screen transition.
 GameObject& ScreenRoot(Transform& manager, const std::string& name, GameObject*& holder) {
@@ -163,11 +166,19 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
 // --- Settings ------------------------------------------------------------------------------------
 
 Button& Switch(Transform& card, const char* name, const char* label, float x,
-               const std::shared_ptr<const engine::Sprite>& icon, Color color, Ref<Image>& image) {
+               const std::shared_ptr<const engine::Sprite>& icon,
+               const std::shared_ptr<const engine::Sprite>& off, Color color, Ref<Image>& image) {
     Button& button = UiKit::Round(card, name, icon, kCentre, 180, {x, 110}, color, Brand::white);
-    for (std::size_t i = 0; i < button.transform().childCount(); ++i)
-        if (GameObject& child = button.transform().GetChild(i).gameObject(); child.name == "Icon")
-            image = Ref<Image>(*child.GetComponent<Image>());
+    auto& tint = button.gameObject().AddComponent<SwitchTint>();
+    tint.offSprite = off;
+    tint.onColor = color;
+    tint.offColor = kSwitchOff;
+    for (std::size_t i = 0; i < button.transform().childCount(); ++i) {
+        GameObject& child = button.transform().GetChild(i).gameObject();
+        if (child.name == "Icon") image = Ref<Image>(*child.GetComponent<Image>());
+        if (child.name == "Face") tint.face = Ref<Image>(*child.GetComponent<Image>());
+    }
+    tint.icon = image;
     UiKit::Label(card, label, kCentre, {240, 60}, {x, -20}, Brand::caption, Brand::ink,
                  TextAnchor::MiddleCenter, true);
     return button;
@@ -194,15 +205,16 @@ void BuildSettings(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
         UiKit::Round(c, "Close", art.close, {1, 1}, 110, {-80, -80}, Brand::coral, Brand::white));
 
     const Ref<SettingView> self = RefOf(view);
-    Switch(c, "Sound", "SOUND", -260, art.sound, Brand::teal, view.soundImage)
+    Switch(c, "Sound", "SOUND", -260, art.sound, art.soundOff, Brand::teal, view.soundImage)
         .onClick.AddPersistentListener([self] {
             if (self) self->SoundClick();
         });
-    Switch(c, "Music", "MUSIC", 0, art.music, Brand::grape, view.musicImage)
+    Switch(c, "Music", "MUSIC", 0, art.music, art.musicOff, Brand::grape, view.musicImage)
         .onClick.AddPersistentListener([self] {
             if (self) self->MusicClick();
         });
-    Switch(c, "Haptics", "HAPTICS", 260, art.haptics, Brand::coral, view.hapticImage)
+    Switch(c, "Haptics", "HAPTICS", 260, art.haptics, art.hapticsOff, Brand::coral,
+           view.hapticImage)
         .onClick.AddPersistentListener([self] {
             if (self) self->HpaticClick();
         });

@@ -39,7 +39,7 @@ TEST(AutoplayRunTest, PrintsALinePerLevelAndASummaryTheSameForTheSameSeed) {
     ASSERT_EQ(lines.size(), 5u) << first;
     const std::regex level(
         R"(level ([0-9]+) winner=(Player|AI_0|AI_1) seconds=[0-9]+\.[0-9]{2} player_ticks=[0-9]+ )"
-        R"(rival_ticks=[0-9]+ knockdowns=[0-9]+)");
+        R"(rival_ticks=[0-9]+ knockdowns=[0-9]+ rival_best=[0-3]\.[0-9]{2})");
     int wins = 0;
     for (int i = 0; i < 3; ++i) {
         std::smatch m;
@@ -61,6 +61,25 @@ TEST(AutoplayRunTest, PrintsALinePerLevelAndASummaryTheSameForTheSameSeed) {
     EXPECT_NE(store.GetString("gameData", "").find("\"currentLevelNumber\":" + levelNow),
               std::string::npos)
         << store.GetString("gameData", "");
+}
+
+// A bot that never moves loses its levels or leaves them standing; past the time limit a level
+// ends with no winner, counts as not won, and the run still succeeds.
+TEST(AutoplayRunTest, AnIdlePlayersLevelPastTheCapEndsWithNoWinner) {
+    test::TempDirectory dir;
+    const std::string out = Play(dir, "idle", 2, "--bot-speed 0 --level-cap 12");
+    const std::vector<std::string> lines = Lines(out);
+    ASSERT_EQ(lines.size(), 4u) << out;
+    const std::regex level(
+        R"(level [12] winner=none seconds=1[23]\.[0-9]{2} player_ticks=0 rival_ticks=[0-9]+ )"
+        R"(knockdowns=[0-9]+ rival_best=0\.[0-9]{2})");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(std::regex_match(lines[static_cast<std::size_t>(i)], level))
+            << lines[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(
+        std::regex_search(lines[2], std::regex(" wins=0 losses=2 .* level_now=1 unfinished=2$")))
+        << lines[2];
+    EXPECT_EQ(lines[3], "rc=0");
 }
 
 // Not the bot: a person's key presses, written down (tests/data/level1-keys.txt), win the

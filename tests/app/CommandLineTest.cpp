@@ -63,7 +63,11 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--log", ""},      {"--input", ""},            {"--screenshot", ""},
         {"--services-log", ""},
         {"--now", "0001-01-01T23:59:59.999999Z"},      {"--now", "9999-12-31T00:00:00Z"},
-        {"--now", "0001-01-01T00:00:00Z"},             {"--now", "9999-12-31T23:59:59Z"}};
+        {"--now", "0001-01-01T00:00:00Z"},             {"--now", "9999-12-31T23:59:59Z"},
+        {"--bot-speed"},    {"--bot-speed", "1.5"},     {"--bot-speed", "-0.5"},
+        {"--bot-speed", ".5"}, {"--bot-speed", "0.5x"}, {"--bot-speed", "nan"},
+        {"--level-cap"},    {"--level-cap", "0"},       {"--level-cap", "1e9"},
+        {"--level-cap", "600s"}};
     // clang-format on
     for (const auto& args : bad) {
         const auto r = Parse(args);
@@ -97,6 +101,20 @@ TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
               "--now needs a time from 0001-01-02T00:00:00Z to 9999-12-30T23:59:59Z, so that "
               "every saved date reads back");
     EXPECT_EQ(Parse({"--data-dir", ""}).error, "--data-dir needs a path, not an empty one");
+}
+
+TEST(CommandLineTest, TakesTheMeasuringOptions) {
+    const auto r = Parse({"--bot-speed", "0.25", "--level-cap", "600", "--close-race"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_FLOAT_EQ(*r.options.botSpeed, 0.25f);
+    EXPECT_FLOAT_EQ(r.options.levelCapSeconds, 600);
+    EXPECT_TRUE(r.options.closeRace);
+    EXPECT_FLOAT_EQ(*Parse({"--bot-speed", "0"}).options.botSpeed, 0);
+    EXPECT_FLOAT_EQ(*Parse({"--bot-speed", "1"}).options.botSpeed, 1);
+    const auto none = Parse({});
+    EXPECT_FALSE(none.options.botSpeed.has_value());
+    EXPECT_EQ(none.options.levelCapSeconds, 0);
+    EXPECT_FALSE(none.options.closeRace);
 }
 
 // What the program says on standard error, and its exit status, for a scripted run.

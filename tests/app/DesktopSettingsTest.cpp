@@ -68,6 +68,8 @@ TEST(DesktopSettingsTest, TheDocumentedDefaultFileReadsAsTheDefaults) {
     EXPECT_EQ(read.settings.windowWidth, 540);
     EXPECT_FALSE(read.settings.windowX.has_value());
     EXPECT_TRUE(read.settings.pauseOnFocusLoss);
+    EXPECT_FALSE(read.settings.closeRace);
+    EXPECT_TRUE(SettingsFile::FromText("race.close = true\n").settings.closeRace);
 }
 
 TEST(DesktopSettingsTest, BadLinesAreReportedByNumberAndIgnored) {

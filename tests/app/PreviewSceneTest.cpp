@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
 #include "engine/tween/TweenSystem.h"
@@ -36,6 +37,7 @@
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/house/HouseBadge.h"
 #include "scenes/house/HouseBuilder.h"
+#include "scenes/house/WallSplats.h"
 #include "scenes/hud/FirstRaceGuide.h"
 #include "scenes/hud/FlyUpTexts.h"
 #include "scenes/hud/RaceFeedback.h"
@@ -400,6 +402,38 @@ TEST(PreviewSceneTest, TheFirstLevelTeachesStepByStepOnceOnly) {
     TownRun again("");
     again.engine.RunFrames(3);
     EXPECT_EQ(again.scene().FindObjectOfType<FirstRaceGuide>()->step(), FirstRaceGuide::Step::Off);
+}
+
+// While a house's splatter plays over a wall being painted, splats land on the wall just above
+// its paint line in the splatter's colour, then fade; none while the wall is complete.
+TEST(PreviewSceneTest, SprayLeavesSplatsOnTheWallAboveItsPaintLine) {
+    TownRun run("");
+    run.engine.RunFrames(3);
+    HouseManager* house = run.level().GetPlayerHouse();
+    auto* splats = house->gameObject().GetComponent<WallSplats>();
+    ASSERT_NE(splats, nullptr);
+    const engine::Color paint = run.level().colorSets[2].wallColor;
+    house->wall->material()->SetFloat("_Cutoff", 0.3f);
+    house->tempval_wall = 0.3f;
+    house->PlaySplatterParticles(paint);
+    run.engine.RunFrames(30);
+    EXPECT_GE(splats->showing(), 3);
+    for (std::size_t i = 0; i < house->transform().childCount(); ++i) {
+        engine::GameObject& child = house->transform().GetChild(i).gameObject();
+        if (child.name != "Splat") continue;
+        auto* sprite = child.GetComponent<engine::SpriteRenderer>();
+        if (!sprite->enabled()) continue;
+        EXPECT_GT(child.transform().localPosition().y, 0.3f * splats->wallHeight);
+        EXPECT_EQ(sprite->color.r, paint.r);
+    }
+    house->StopSplatterParticles();
+    run.engine.RunFrames(200);
+    EXPECT_EQ(splats->showing(), 0);
+    house->wall->material()->SetFloat("_Cutoff", 1.01f);
+    house->tempval_wall = 1.01f;
+    house->PlaySplatterParticles(paint);
+    run.engine.RunFrames(30);
+    EXPECT_EQ(splats->showing(), 0);
 }
 
 // The houses stand where the runners' constants expect them: the player's house front puts a

@@ -1,13 +1,17 @@
 // Many levels of the real game played by the autoplay bot in one process, for the balance
 // report and the soak. One CSV line per decided level on standard output:
-//   seed,run,level,winner,seconds,player_ticks,rival_ticks,knockdowns,still_count,still_seconds
+//   seed,run,level,winner,seconds,player_ticks,rival_ticks,knockdowns,still_count,still_seconds,
+//   rival_best,arrive_max
+// (rival_best: the better rival's painted parts at the level's end; arrive_max: the longest
+// time, in seconds, a rival spent heading home without touching its house.)
 // (still: a rival standing within half a metre for 3 s or more while it is neither painting
 // nor knocked down). With --soak K, every K levels a line on standard error:
 //   soak levels=N rss_kib=R hwm_kib=H objects=O tweens=T timed_calls=C routines=U
 // With --shares 1, after each level a line on standard error says where the runners' time
 // went (see TimeShares).
 // Usage: level_runs --levels N [--seed S] [--soak K] [--reaction S] [--aim-error DEG]
-//                   [--trip BUCKETS] [--shares 1]
+//                   [--trip BUCKETS] [--shares 1] [--bot-speed F] [--level-cap SECONDS]
+//                   [--close-race 1]
 #include <unistd.h>
 
 #include <algorithm>
@@ -100,6 +104,53 @@ private:
     Watch watch_[2];
     int count_ = 0;
     double seconds_ = 0;
+};
+
+// The longest a rival has been heading home (arrive on) without touching its own house.
+class ArriveWatch {
+public:
+    void Probe(double now) {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr) return;
+        for (int r = 0; r < 2; ++r) {
+            AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
+            const bool heading = rival != nullptr && rival->gameObject().activeInHierarchy() &&
+                                 rival->arrive && rival->arrive->enabled() &&
+                                 !rival->isCollideHouse;
+            if (!heading) {
+                since_[r] = -1;
+                continue;
+            }
+            if (since_[r] < 0) {
+                since_[r] = now;
+                startAt_[r] = rival->transform().position();
+            }
+            if (now - since_[r] > longest_) {
+                from_ = startAt_[r];
+                longest_ = now - since_[r];
+                who_ = r;
+                where_ = rival->transform().position();
+            }
+        }
+    }
+    // The longest heading home since the last call; one that lasted over 15 s is described
+    // on standard error.
+    double Take(int level) {
+        const double longest = longest_;
+        if (longest > 15)
+            std::fprintf(stderr,
+                         "level %d: rival %d headed home %.1f s without touching it, "
+                         "last at (%.2f, %.2f), from (%.2f, %.2f)\n",
+                         level, who_, longest, where_.x, where_.z, from_.x, from_.z);
+        longest_ = 0;
+        return longest;
+    }
+
+private:
+    double since_[2] = {-1, -1};
+    double longest_ = 0;
+    int who_ = 0;
+    engine::Vector3 where_, from_, startAt_[2];
 };
 
 // Where the runners' time goes in a level, for tuning: each rival's seconds painting, heading
@@ -222,6 +273,12 @@ int main(int argc, char** argv) {
             play.tuning.aimErrorDegrees = std::strtof(v, nullptr);
         else if (arg == "--trip")
             play.tuning.bucketsPerTrip = std::atoi(v);
+        else if (arg == "--bot-speed")
+            play.tuning.stickDeflection = std::strtof(v, nullptr);
+        else if (arg == "--level-cap")
+            play.levelCapSeconds = std::strtof(v, nullptr);
+        else if (arg == "--close-race")
+            play.closeRace = std::string_view(v) == "1";
         else if (arg == "--shares")
             showShares = std::string_view(v) == "1";
         else {
@@ -242,6 +299,7 @@ int main(int argc, char** argv) {
     int reported = 0;
     bool finished = false;
     StillWatch still;
+    ArriveWatch arriving;
     TimeShares shares;
     {
         engine::Engine engine(engine::EngineConfig{.headless = true, .seed = seed});
@@ -253,15 +311,16 @@ int main(int argc, char** argv) {
         play.botSeed = seed ^ 0x9e3779b97f4a7c15ULL;
         play.levels = levels;
         play.report = [&](std::string_view line) {
-            // "level K winner=W seconds=S player_ticks=P rival_ticks=R knockdowns=D"
+            // "level K winner=W seconds=S player_ticks=P rival_ticks=R knockdowns=D rival_best=B"
             if (line.rfind("level ", 0) != 0) return;
             int number = 0, playerTicks = 0, rivalTicks = 0, knockdowns = 0;
             char winner[16] = {};
-            double seconds = 0;
+            double seconds = 0, rivalBest = 0;
             if (std::sscanf(std::string(line).c_str(),
                             "level %d winner=%15s seconds=%lf player_ticks=%d rival_ticks=%d "
-                            "knockdowns=%d",
-                            &number, winner, &seconds, &playerTicks, &rivalTicks, &knockdowns) != 6)
+                            "knockdowns=%d rival_best=%lf",
+                            &number, winner, &seconds, &playerTicks, &rivalTicks, &knockdowns,
+                            &rivalBest) != 7)
                 return;
             int stillCount = 0;
             double stillSeconds = 0;
@@ -270,9 +329,10 @@ int main(int argc, char** argv) {
             const int saved = GameManager::Instance
                                   ? GameManager::Instance->defaultGameData().currentLevelNumber
                                   : 0;
-            std::printf("%llu,%d,%d,%s,%.2f,%d,%d,%d,%d,%.1f\n",
+            std::printf("%llu,%d,%d,%s,%.2f,%d,%d,%d,%d,%.1f,%.2f,%.1f\n",
                         static_cast<unsigned long long>(seed), number, saved, winner, seconds,
-                        playerTicks, rivalTicks, knockdowns, stillCount, stillSeconds);
+                        playerTicks, rivalTicks, knockdowns, stillCount, stillSeconds, rivalBest,
+                        arriving.Take(number));
             std::fflush(stdout);
             ++reported;
             if (soakEvery > 0 && reported % soakEvery == 0) {
@@ -295,6 +355,7 @@ int main(int argc, char** argv) {
         while (!engine.quitRequested()) {
             engine.Frame();
             still.Probe(engine.time().timeAsDouble);
+            arriving.Probe(engine.time().timeAsDouble);
             if (showShares) shares.Probe(engine.activeScene(), engine.time().deltaTime);
         }
         engine.Shutdown();

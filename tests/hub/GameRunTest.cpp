@@ -26,6 +26,7 @@
 #include "race/LevelController.h"
 #include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ui/SwitchTint.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
 #include "screens/MainScreenView.h"
@@ -215,6 +216,16 @@ TEST_F(GameRunTest, TheSoundSwitchIsStoredAtOnceAndAppliedAtTheNextStart) {
         EXPECT_TRUE(log.Contains("Sound: 1"));
         // Saved at the click, not only at the quit.
         EXPECT_EQ(store.OnDisk()->GetInt("Sound", -1), 1);
+        // Off shows by the switch's colour too: its face is grey, the music's keeps its own.
+        const std::vector<scenes::SwitchTint*> tints =
+            run.engine().activeScene().FindObjectsOfType<scenes::SwitchTint>(true);
+        ASSERT_EQ(tints.size(), 3u);
+        int off = 0;
+        for (auto* tint : tints) {
+            off += tint->showsOff();
+            EXPECT_EQ(tint->face->color == tint->offColor, tint->showsOff());
+        }
+        EXPECT_EQ(off, 1);
     }
     log.Clear();
     GameRun again;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/data/Constants.h"
@@ -17,6 +18,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Engine.h"
+#include "engine/steering/ArriveBehaviour.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/LevelController.h"
@@ -37,7 +39,8 @@ namespace {
 // The game from its loader on, with the bot at the controls and a run of `levels` levels.
 class BotGame {
 public:
-    explicit BotGame(int levels, std::uint64_t seed = 7, const BotTuning& tuning = {})
+    explicit BotGame(int levels, std::uint64_t seed = 7, const BotTuning& tuning = {},
+                     float levelCapSeconds = 0)
         : engine_(engine::EngineConfig{.headless = true, .seed = seed}) {
         engine_.AddModule(std::make_unique<engine::Input>(engine_))
             .SetSteering(scenes::SteeringTable::Default());
@@ -47,6 +50,7 @@ public:
         play.tuning = tuning;
         play.botSeed = seed;
         play.levels = levels;
+        play.levelCapSeconds = levelCapSeconds;
         play.report = [this](std::string_view line) { lines.emplace_back(line); };
         play.finished = [this] { finished = true; };
         scenes::RegisterScenes(engine_.scenes(), play);
@@ -139,6 +143,50 @@ TEST_F(AutoplayGameTest, EveryLevelHasOneResultAndNoRivalStandsIdleWithAnEmptyCo
     for (const auto& [frames, by] : shown)
         EXPECT_EQ(frames, by == Constants::PLAYER_INDEX ? 42 : 30) << "winner " << by;
 }
+
+// A rival leaves its way home only by touching its house, so the way must always get there:
+// nowhere in the block (a garden behind the houses, a prop in the lane, a wall it already
+// leans on) may hold it. Over many seeds, with the bot at full speed and standing idle (the
+// rivals then roam a full field of paint for minutes), no rival heads home for more than 15 s
+// without touching its house.
+class RivalWayHomeTest : public AutoplayGameTest,
+                         public ::testing::WithParamInterface<std::tuple<float, int>> {};
+
+TEST_P(RivalWayHomeTest, ARivalHeadingHomeAlwaysReachesItsHouse) {
+    const auto [speed, seed] = GetParam();
+    BotTuning tuning;
+    tuning.stickDeflection = speed;
+    BotGame game(2, static_cast<std::uint64_t>(seed), tuning, 300);
+    double since[2] = {-1, -1};
+    double longest = 0;
+    engine::Vector3 where;
+    const auto probe = [&] {
+        PlayerController* player = PlayerController::instance.Get();
+        if (player == nullptr) return;
+        const double now = game.engine().time().timeAsDouble;
+        for (int r = 0; r < 2; ++r) {
+            AIController* rival = (r == 0 ? player->aiController_0 : player->aiController_1).Get();
+            const bool heading = rival != nullptr && rival->gameObject().activeInHierarchy() &&
+                                 rival->arrive && rival->arrive->enabled() &&
+                                 !rival->isCollideHouse;
+            if (!heading) {
+                since[r] = -1;
+                continue;
+            }
+            if (since[r] < 0) since[r] = now;
+            if (now - since[r] > longest) {
+                longest = now - since[r];
+                where = rival->transform().position();
+            }
+        }
+    };
+    game.RunUntil([] { return false; }, 60LL * 60 * 12, probe);
+    ASSERT_TRUE(game.finished);
+    EXPECT_LE(longest, 15.0) << "last at (" << where.x << ", " << where.z << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(FullSpeedAndIdle, RivalWayHomeTest,
+                         ::testing::Combine(::testing::Values(1.0f, 0.0f), ::testing::Range(1, 7)));
 
 TEST_F(AutoplayGameTest, ACarHitBringsTheRunnerBackAfterThreePointThreeSecondsWhereItsBodyLay) {
     // A player who never looks out for cars, stepping onto the street just ahead of one.

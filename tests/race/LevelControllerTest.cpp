@@ -225,6 +225,26 @@ TEST_F(LevelControllerTest, TheLoopBringsBackOneHiddenBucketASecondFavouringTheP
     EXPECT_NEAR(static_cast<double>(toPlayer) / returns, 0.733, 0.03);
 }
 
+// A close race draws the returning bucket's owner evenly; the first colouring is the same.
+TEST_F(LevelControllerTest, ACloseRaceGivesReturningBucketsToTheThreeRunnersAlike) {
+    engine::Random::InitState(12);
+    hub->closeRace = true;
+    LevelController& level = NewLevel();
+    Frames(70);
+    for (const auto& b : level.setBucketColors) b->gameObject().SetActive(true);
+    int owners[3] = {};
+    const int returns = 3000;
+    for (int n = 0; n < returns; ++n) {
+        level.setBucketColors[0]->gameObject().SetActive(false);
+        level.GetDisableBucket();
+        const int owner = RunnerOf(level.setBucketColors[0]->gameObject().tag);
+        ASSERT_GE(owner, 0);
+        ++owners[owner];
+        EXPECT_EQ(level.setBucketColors[0]->bucketColor, SetOf(level, owner).wallColor);
+    }
+    for (int owner : owners) EXPECT_NEAR(static_cast<double>(owner) / returns, 1.0 / 3, 0.03);
+}
+
 TEST_F(LevelControllerTest, ALevelsLoopEndsWithItAndNeverTouchesTheNext) {
     LevelController& first = NewLevel();
     Frames(70);

@@ -92,7 +92,9 @@ TEST(RivalTest, APaintStintEndsWhenTheContainerRunsDry) {
     rival.isCollideHouse = true;
     rival.FreeAll();
     EXPECT_TRUE(rival.IsInvoking(AIController::kPaintTick));
-    run.engine.RunFrames(40);
+    // Three ticks (two with paint, one dry) take 0.4 s; the level's pails are coloured and
+    // tagged at 0.6 s, when the rival may pick up one of its own where it stands.
+    run.engine.RunFrames(30);
     EXPECT_EQ(rival.containerUpdate->containerCount, 0);
     EXPECT_FALSE(rival.IsInvoking(AIController::kPaintTick));
     EXPECT_FALSE(rival.isCollideHouse);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -45,7 +46,11 @@ std::optional<microseconds> Compose(int y, int mo, int d, int h, int mi, int s) 
     if (y < 1 || !date.ok() || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59) {
         return std::nullopt;
     }
-    return sys_days(date).time_since_epoch() + hours(h) + minutes(mi) + seconds(s);
+    // In 64-bit seconds: chrono's hours and minutes count in `long`, which is 32 bits on a
+    // 32-bit phone and in WebAssembly, where minutes since 1970 overflow after the year 6053.
+    using Seconds = duration<std::int64_t>;
+    const Seconds time{std::int64_t{h} * 3600 + std::int64_t{mi} * 60 + s};
+    return duration_cast<microseconds>(Seconds(sys_days(date).time_since_epoch()) + time);
 }
 
 // The span both forms can hold, four-digit years: 0001-01-01 00:00:00 to 9999-12-31 23:59:59.

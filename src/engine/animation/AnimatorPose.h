@@ -29,6 +29,8 @@ public:
     void Rotate(std::string_view bone, Vector3 eulerDegrees) { Find(bone).euler = eulerDegrees; }
     // Sets the move of a bone (keeps its turn).
     void Move(std::string_view bone, Vector3 offset) { Find(bone).offset = offset; }
+    // Sets both, with one lookup.
+    void Set(std::string_view bone, BonePose pose) { Find(bone) = pose; }
     // The offsets of a bone (rest when never set).
     BonePose Get(std::string_view bone) const {
         std::size_t slot = 0;

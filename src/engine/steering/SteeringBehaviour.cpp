@@ -6,7 +6,12 @@
 
 namespace engine {
 
-Rigidbody* SteeringBehaviour::body() const { return gameObject().GetComponent<Rigidbody>(); }
+Rigidbody* SteeringBehaviour::body() const {
+    if (Rigidbody* rb = body_.Get(); rb != nullptr && !rb->IsDestroyPending()) return rb;
+    Rigidbody* rb = gameObject().GetComponent<Rigidbody>();
+    body_ = rb;
+    return rb;
+}
 
 void SteeringBehaviour::Steer(Vector3 horizontalVelocity) {
     Rigidbody* rb = body();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 
@@ -25,6 +26,11 @@ protected:
     void Steer(Vector3 horizontalVelocity);
     // The vector with its vertical part removed.
     static Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
+
+private:
+    // The body found last: a component never moves to another object, so it stays the one
+    // until it is destroyed (a search through the components costs a cast for each).
+    mutable Ref<Rigidbody> body_;
 };
 
 }  // namespace engine

@@ -177,7 +177,7 @@ struct PreferenceStore::Database {
     sqlite3* db() const { return connection.get(); }
 
     // Opens or creates the store file and reads it into `values`.
-    Failure Open(const fs::path& path, ValueMap& values) {
+    Failure Open(const fs::path& path, PreferenceStoreDef::Journal journal, ValueMap& values) {
         sqlite3* raw = nullptr;
         int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                    nullptr);
@@ -223,9 +223,16 @@ struct PreferenceStore::Database {
         }
 
         std::string mode;
-        code = ExecOne(db(), "PRAGMA journal_mode=WAL", &mode);
-        if (code != SQLITE_OK) return SqlFailure(db(), code, "switching to WAL mode");
-        if (mode != "wal") return {Fault::Unavailable, "the file cannot use WAL mode"};
+        if (journal == PreferenceStoreDef::Journal::Rollback) {
+            code = ExecOne(db(), "PRAGMA journal_mode=DELETE", &mode);
+            if (code != SQLITE_OK) return SqlFailure(db(), code, "switching to a rollback journal");
+            if (mode != "delete")
+                return {Fault::Unavailable, "the file cannot use a rollback journal"};
+        } else {
+            code = ExecOne(db(), "PRAGMA journal_mode=WAL", &mode);
+            if (code != SQLITE_OK) return SqlFailure(db(), code, "switching to WAL mode");
+            if (mode != "wal") return {Fault::Unavailable, "the file cannot use WAL mode"};
+        }
         // FULL makes a completed save survive power loss as well as a killed process.
         code = ExecOne(db(), "PRAGMA synchronous=FULL");
         if (code != SQLITE_OK) return SqlFailure(db(), code, "setting synchronous mode");
@@ -324,7 +331,10 @@ struct PreferenceStore::Database {
 };
 
 PreferenceStore::PreferenceStore(const PreferenceStoreDef& def)
-    : path_(def.directory / def.fileName), clock_(def.clock) {
+    : path_(def.directory / def.fileName),
+      journal_(def.journal),
+      saved_(def.saved),
+      clock_(def.clock) {
     if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
     Open();
 }
@@ -367,7 +377,7 @@ void PreferenceStore::Open() {
         failure = {Fault::BadFile, "the file is empty but has a journal"};
     } else if (memoryReason_.empty()) {
         db_ = std::make_unique<Database>();
-        failure = db_->Open(path_, loaded);
+        failure = db_->Open(path_, journal_, loaded);
     }
 
     const bool keepValues = failure.fault == Fault::Unwritable;
@@ -413,7 +423,7 @@ void PreferenceStore::Open() {
             }
             ValueMap fresh;
             db_ = std::make_unique<Database>();
-            failure = db_->Open(path_, fresh);
+            failure = db_->Open(path_, journal_, fresh);
         }
     }
 
@@ -539,6 +549,7 @@ bool PreferenceStore::Save() {
     } else if (WriteChanges(error)) {
         dirty_.clear();
         clearAll_ = false;
+        if (saved_) saved_();
         return true;
     }
     LogSaveFailure(error);

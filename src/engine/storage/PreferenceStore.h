@@ -19,6 +19,14 @@ struct PreferenceStoreDef {
     std::filesystem::path directory;
     // Name of the database file inside `directory`.
     std::string fileName = "preferences.db";
+    // The journal SQLite keeps beside the file while it writes. The write-ahead log suits a
+    // disk. Where the folder is copied whole after every save (the browser keeps it in
+    // IndexedDB), the rollback journal is the one: it exists only during a save, so between
+    // saves the folder holds the one complete file.
+    enum class Journal { WriteAhead, Rollback };
+    Journal journal = Journal::WriteAhead;
+    // Runs after every save that reached the file.
+    std::function<void()> saved = nullptr;
     // The clock that spaces out repeated save errors; empty for the steady clock.
     std::function<std::chrono::steady_clock::time_point()> clock = nullptr;
 };
@@ -98,6 +106,8 @@ private:
     void LogSaveFailure(const std::string& error);
 
     std::filesystem::path path_;
+    PreferenceStoreDef::Journal journal_;
+    std::function<void()> saved_;
     std::unordered_map<std::string, Value, StringHash, std::equal_to<>> values_;
     // Keys set or deleted since the last completed save.
     std::unordered_set<std::string, StringHash, std::equal_to<>> dirty_;

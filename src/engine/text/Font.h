@@ -36,12 +36,13 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // DejaVu Sans found through fontconfig (any sans face as a second choice); logs an
+    // DejaVu Sans as the platform finds it (any sans face as a second choice); logs an
     // error naming the package to install and answers nullptr when no font exists.
     static std::unique_ptr<Font> LoadDefault();
     // A font file; logs an error and answers nullptr when it cannot be read or parsed.
     static std::unique_ptr<Font> LoadFile(const std::string& path);
-    // Path of the face fontconfig picks for a family, or empty when there is none.
+    // Path of the face the platform picks for a family (fontconfig on the desktop, the
+    // shipped face in the browser), or empty when there is none.
     static std::string FindFontFile(std::string_view family);
 
     // The glyph of a code point (the replacement glyph when the font lacks it).

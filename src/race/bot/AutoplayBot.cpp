@@ -306,9 +306,18 @@ float AutoplayBot::FirstHit(Vector3 at, Vector3 velocity) const {
 Vector3 AutoplayBot::AvoidCars(Vector3 at, Vector3 wanted, double now) {
     if (cars_.empty()) return wanted;
     // Where the moves already on their way take the runner, at each step of the look-ahead.
+    // Past the reaction time every step has the same walk: it is worked out once.
     lagged_.clear();
-    for (float t = 0; t <= tuning.carLookAheadSeconds; t += kLookStep)
-        lagged_.push_back(LaggedWalk(std::min(t, tuning.reactionSeconds)));
+    float walkedFor = -1;
+    Vector3 walked;
+    for (float t = 0; t <= tuning.carLookAheadSeconds; t += kLookStep) {
+        const float lag = std::min(t, tuning.reactionSeconds);
+        if (lag != walkedFor) {
+            walked = LaggedWalk(lag);
+            walkedFor = lag;
+        }
+        lagged_.push_back(walked);
+    }
     // A dodge once chosen is kept a moment: a player who decided to wait does not dither.
     if (now < dodgeUntil_) {
         if (FirstHit(at, dodge_) == kInfinity || FirstHit(at, wanted) != kInfinity) return dodge_;

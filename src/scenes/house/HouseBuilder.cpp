@@ -12,6 +12,7 @@
 #include "engine/ui/IconFactory.h"
 #include "race/HouseManager.h"
 #include "scenes/house/HouseBadge.h"
+#include "scenes/house/WallSplats.h"
 #include "scenes/palette/TeamPalette.h"
 #include "scenes/ui/LabelPlate.h"
 
@@ -219,6 +220,11 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
         splatter.shapeRadius = 0.5f;
         splatter.maxParticles = 80;
         house.splatterParticles = splatter;
+        auto& splats = root.AddComponent<WallSplats>();
+        splats.splatter = splatter;
+        splats.wall = parts.wall;
+        splats.wallHeight = s.height;
+        splats.spreadX = s.width * 0.38f;
     });
 }
 

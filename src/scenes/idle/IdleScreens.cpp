@@ -154,9 +154,11 @@ void BuildGrow(Transform& r, GameplayView& view, const IdleArt& art) {
         RefOf(UiKit::Label(badge.transform(), "0", kCentre, {140, 80}, {0, -12}, Brand::heading,
                            Brand::white, TextAnchor::MiddleCenter, true));
 
-    // Where the grow texts start: at the cell's crown, so the white text rises over the dark
-    // sky rather than the pale cell.
-    Text& fly = UiKit::Label(g, "", kTop, {400, 60}, {0, -10}, Brand::caption, Color::clear());
+    // Where the grow texts start: on the grow button's top edge, a little right of its middle,
+    // so that they rise over the cell, clear of the earning tag at its lower left, and fade out
+    // below the level badge and the counters at the top.
+    Text& fly = UiKit::Label(r, "", kCentre, {400, 60}, {kCellAt.x + 70, kCellAt.y - 330 + 70},
+                             Brand::caption, Color::clear());
     view.dummyFlyPositionText = RefOf(fly);
 
     // The grow pill under the cell: the two grow icons, the word and the next grow's price.
@@ -435,7 +437,9 @@ UIEffects& IdleScreens::BuildEffects(Transform& canvas) {
     };
     effects.buttonEffect = picture("ButtonEffect", nullptr, Brand::white);
     effects.buttonTextEffect = label("CostText", Brand::heading, Brand::white);
-    effects.buttonTextGrowEffect = label("GrowText", Brand::title, Brand::white);
+    // A heading's size: six quick grows stack their texts, and a title's would spill over
+    // the tags beside the cell.
+    effects.buttonTextGrowEffect = label("GrowText", Brand::heading, Brand::white);
     effects.progressTextDisplay = label("ProgressText", Brand::body, Brand::white);
     effects.shineEffect = engine::Prefab("Shine", [](GameObject& root) {
         root.AddComponent<engine::RectTransform>().Place(kCentre, {6, 8});

@@ -107,19 +107,17 @@ void Fountain(GameObject& v, ObstacleKit& k, Vector3 at) {
     Solid(k, v, at + Vector3(0, 0.5f, 0), {2.2f, 1.0f, 2.2f});
 }
 
-// Three ways of filling the lawns between the streets, each leaving open paths.
+// Three ways of filling the lawns across the streets, each leaving open paths. The lane in
+// front of the houses stays open: a rival heading home walks straight along it.
 std::vector<engine::Rect> BuildVariants(GameObject& level, LevelController& controller) {
     ObstacleKit k;
     const float mid = (L::kStreetZ[0] + L::kStreetZ[1]) / 2;  // the lawn between the streets
-    const float front =
-        (L::kHouseFrontZ + L::kStreetZ[0] - L::kStreetWidth / 2 - L::kPavementWidth) / 2;
     const float near = L::kStreetZ[1] + L::kStreetWidth / 2 + L::kPavementWidth + 1.3f;
 
     GameObject& a = Node(level, "LayoutPlanters", Vector3::zero());
     for (float x : {-6.0f, -1.8f, 2.4f, 6.6f}) Planter(a, k, {x, 0, mid});
     Planter(a, k, {-3.6f, 0, near});
     Planter(a, k, {4.2f, 0, near});
-    Planter(a, k, {3.6f, 0, front - 0.2f});
 
     GameObject& b = Node(level, "LayoutRoadworks", Vector3::zero());
     Crates(b, k, {-6.5f, 0, mid - 0.6f});
@@ -127,7 +125,6 @@ std::vector<engine::Rect> BuildVariants(GameObject& level, LevelController& cont
     Cones(b, k, {-3.2f, 0, mid + 0.9f}, {1.2f, 0, mid - 0.9f}, 5);
     Crates(b, k, {-1.0f, 0, near});
     Cones(b, k, {4.0f, 0, near - 0.5f}, {7.5f, 0, near + 0.5f}, 4);
-    Crates(b, k, {-5.6f, 0, front});
 
     GameObject& c = Node(level, "LayoutGarden", Vector3::zero());
     Fountain(c, k, {0.3f, 0, mid});
@@ -135,7 +132,6 @@ std::vector<engine::Rect> BuildVariants(GameObject& level, LevelController& cont
     HedgeBlock(c, k, {6.6f, 0, mid}, {2.8f, 1.0f, 0.9f});
     HedgeBlock(c, k, {-2.6f, 0, near}, {0.9f, 1.0f, 2.4f});
     HedgeBlock(c, k, {3.4f, 0, near}, {0.9f, 1.0f, 2.4f});
-    HedgeBlock(c, k, {-3.4f, 0, front}, {2.2f, 0.9f, 0.8f});
 
     for (GameObject* v : {&a, &b, &c}) {
         v->SetActive(false);
@@ -147,18 +143,18 @@ std::vector<engine::Rect> BuildVariants(GameObject& level, LevelController& cont
 }  // namespace
 
 std::vector<Vector3> LevelBuilder::BucketSpots(std::span<const engine::Rect> keepClear) {
-    // Staggered rows over the lane in front of the houses, the lawn between the streets and
-    // the near lawn: the paint lies thickest where the houses are, so a runner's trips home
-    // are short, and the lawns across the streets tempt it over the traffic.
+    // Staggered rows over the lane in front of the houses: a runner's trips home are short.
     struct Band {
         float zFrom, zTo;
         int rows;
         float spacing;
     };
+    // Every pail lies in the lane in front of the houses, where the rivals roam and no car
+    // runs: a rival reaches each one that turns up in its colour, and the rows keep a runner's
+    // length clear of the house fronts, so that a runner touching a house front never picks
+    // up paint there (it must come back to its house to paint it).
     static constexpr Band kBands[] = {
-        {-3.8f, -1.4f, 8, 0.6f},
-        {3.2f, 5.4f, 2, 0.7f},
-        {10.0f, 11.2f, 2, 0.7f},
+        {-3.1f, -1.3f, 9, 0.5f},
     };
     constexpr float kClearance = 0.4f;
     const float xFrom = L::kAreaMin.x + 0.5f, xTo = L::kAreaMax.x - 0.5f;

@@ -11,7 +11,7 @@ namespace scenes {
 
 // The level template the hub copies for every level: the LevelController with its three
 // house parents (named "HouseAI_0", "HouseAI_1", "HousePlayer", in runner-index order), three
-// layout variants of obstacles, a field of paint buckets (thickest in the lane in front of the
+// layout variants of obstacles, a field of paint buckets (all in the lane in front of the
 // houses) and two cars, one on each street, driving in opposite directions. The houses come from
 // the hub's templates when the level starts; the block itself is the TownBuilder's.
 class LevelBuilder {

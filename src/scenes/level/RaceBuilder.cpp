@@ -51,6 +51,7 @@
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/TownBuilder.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/looks/LevelLook.h"
 #include "scenes/palette/TeamPalette.h"
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/runner/RunnerBuilder.h"
@@ -258,6 +259,12 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     s.System<engine::PhysicsWorld>().IgnoreLayerCollision(CarBuilder::kVehicleLayer,
                                                           RunnerRagdollDef::kBodyLayer);
     const TownParts town = TownBuilder::Build(s);
+    auto& look = s.CreateGameObject("LevelLook").AddComponent<LevelLook>();
+    look.hub = engine::Ref<LevelHub>(hub);
+    look.camera = town.camera;
+    look.sun = town.sun;
+    look.ground = town.ground, look.lawn = town.lawn, look.lawnStripe = town.lawnStripe;
+    look.hedge = town.hedge, look.hill = town.hill, look.leaves = town.leaves;
     engine::VirtualJoystick& stick = BuildJoystick(s);
     // Runners wear dark overalls that stand out on every ground; their team shows in their
     // paint, their gun and their marks.

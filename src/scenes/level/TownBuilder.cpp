@@ -16,6 +16,7 @@
 #include "engine/render/MeshFactory.h"
 #include "engine/render/MeshRenderer.h"
 #include "race/CollisionDetection.h"
+#include "scenes/house/HouseBuilder.h"
 #include "scenes/level/TownLayout.h"
 
 namespace scenes {
@@ -126,14 +127,10 @@ void Piece(engine::Scene& s, engine::Transform& parent, const Kit& k, const char
 }
 
 // A solid the runners cannot pass, with no look of its own.
-// The colliders of the fences and street gates: 3 m high, 0.6 m thick (the inner face stays
-// outside where runners walk).
-constexpr float kFenceWallHeight = 3.0f;
-constexpr float kFenceWallThickness = 0.6f;
-
 void Wall(engine::Scene& s, engine::Transform& parent, const char* name, Vector3 center,
-          Vector3 size) {
+          Vector3 size, int layer = 0) {
     GameObject& go = s.CreateGameObject(name, &parent);
+    go.layer = layer;
     go.transform().SetLocalPosition(center);
     go.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{.size = size});
     go.AddComponent<CollisionDetection>();
@@ -155,8 +152,23 @@ void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at,
     root.AddComponent<engine::BlobShadow>().radius = 0.9f * size;
 }
 
-// A picket fence from `a` to `b` along x or z, with a rail and a collider along its length.
-void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b) {
+// How far behind the houses' fronts the garden fence runs: inside every house shape's walls.
+constexpr float kGardenFenceDepth = 0.15f;
+
+// The colliders of the fences and street gates around the block stand higher and thicker
+// than the pickets: a knocked-down body flies at a car's speed and more, and must neither
+// clear them nor pass through one between two physics steps (their inner faces stay outside
+// where runners walk).
+struct FenceWall {
+    float height = 1.2f;
+    float thickness = 0.3f;
+};
+constexpr FenceWall kBlockWall{.height = 3.0f, .thickness = 0.6f};
+
+// A picket fence from `a` to `b` along x or z, with a rail and a collider along its length
+// (on `layer`, of `wall`'s size).
+void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b,
+           int layer = 0, FenceWall wall = {}) {
     const Vector3 d = b - a;
     const float length = d.magnitude();
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
@@ -170,12 +182,10 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     const Vector3 railSize = alongX ? Vector3{length, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, length};
     for (float y : {0.3f, 0.7f})
         Piece(s, parent, k, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
-    // The collider stands higher and thicker than the pickets: a knocked-down body flies
-    // at a car's speed and more, and must neither clear the fence nor pass through it
-    // between two physics steps.
-    Wall(s, parent, "Fence", {mid.x, kFenceWallHeight / 2, mid.z},
-         alongX ? Vector3{length, kFenceWallHeight, kFenceWallThickness}
-                : Vector3{kFenceWallThickness, kFenceWallHeight, length});
+    Wall(s, parent, "Fence", {mid.x, wall.height / 2, mid.z},
+         alongX ? Vector3{length, wall.height, wall.thickness}
+                : Vector3{wall.thickness, wall.height, length},
+         layer);
 }
 
 void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
@@ -242,15 +252,19 @@ TownParts TownBuilder::Build(engine::Scene& s) {
     parts.camera = cam;
 
     // The ground and the lawn of the block, mown in stripes.
-    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane,
-          Material::Create(ShaderKind::Lit, kFarField));
+    parts.ground = Material::Create(ShaderKind::Lit, kFarField);
+    parts.lawn = Material::Create(ShaderKind::Lit, kLawn);
+    parts.lawnStripe = k.lawnStripe;
+    parts.hedge = k.hedge;
+    parts.hill = k.hill;
+    parts.leaves = {k.leaves[0], k.leaves[1], k.leaves[2]};
+    Piece(s, t, k, "Ground", {0, 0, 0}, {260, 1, 260}, k.plane, parts.ground);
     // What runners and knocked-down bodies stand and rest on: the plane of the ground.
     GameObject& ground = s.CreateGameObject("GroundPlane", &t);
     ground.AddComponent<engine::PlaneCollider>();
     ground.AddComponent<CollisionDetection>();
     Piece(s, t, k, "Lawn", {0.3f, 0.004f, 2.3f},
-          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane,
-          Material::Create(ShaderKind::Lit, kLawn));
+          {L::kFenceEast - L::kFenceWest, 1, L::kFenceSouth - L::kBackZ}, k.plane, parts.lawn);
     for (int i = 0; i < 7; i += 2) {
         const float x = L::kFenceWest + 1.5f + static_cast<float>(i) * 3.0f;
         Piece(s, t, k, "LawnStripe", {x, 0.007f, 2.3f}, {3.0f, 1, L::kFenceSouth - L::kBackZ},
@@ -281,18 +295,25 @@ TownParts TownBuilder::Build(engine::Scene& s) {
                 back = L::kBackZ;
     const float gap = L::kStreetWidth / 2 + L::kPavementWidth;
     auto sideFence = [&](float x) {
-        Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap});
-        Fence(s, t, k, {x, 0, L::kStreetZ[0] + gap}, {x, 0, L::kStreetZ[1] - gap});
-        Fence(s, t, k, {x, 0, L::kStreetZ[1] + gap}, {x, 0, south});
+        Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap}, 0, kBlockWall);
+        Fence(s, t, k, {x, 0, L::kStreetZ[0] + gap}, {x, 0, L::kStreetZ[1] - gap}, 0, kBlockWall);
+        Fence(s, t, k, {x, 0, L::kStreetZ[1] + gap}, {x, 0, south}, 0, kBlockWall);
         for (float z : L::kStreetZ)
-            Wall(s, t, "StreetGate", {x, kFenceWallHeight / 2, z},
-                 {kFenceWallThickness, kFenceWallHeight, gap * 2});
+            Wall(s, t, "StreetGate", {x, kBlockWall.height / 2, z},
+                 {kBlockWall.thickness, kBlockWall.height, gap * 2});
     };
     sideFence(west);
     sideFence(east);
-    Fence(s, t, k, {west, 0, south}, {east, 0, south});
-    // Behind the houses: a hedge along the back and between the gardens, leaving a pocket
-    // of lawn beside each house's front.
+    Fence(s, t, k, {west, 0, south}, {east, 0, south}, 0, kBlockWall);
+    // The gardens beside and behind the houses are fenced off just behind the houses' fronts
+    // (the fence runs on inside each house): a runner that strayed in there could not walk
+    // back out round the houses to its own front, and a rival heading home would never get
+    // there. Behind the houses: a hedge along the back and between the gardens.
+    // It stands on the houses' collider layer: a roaming rival's feelers do not see the
+    // houses, so that it runs into their fronts (and paints its own as it comes by), and they
+    // must not see this fence just behind the fronts either.
+    Fence(s, t, k, {west, 0, L::kHouseFrontZ - kGardenFenceDepth},
+          {east, 0, L::kHouseFrontZ - kGardenFenceDepth}, HouseBuilder::kColliderLayer);
     Hedge(s, t, k, {(west + east) / 2, 0, back}, {east - west, 1.3f, 0.8f});
     for (float x : {-2.8f, 3.5f}) Hedge(s, t, k, {x, 0, -7.2f}, {1.6f, 1.2f, 2.2f});
     Hedge(s, t, k, {(west - 7.95f) / 2, 0, -7.2f}, {-7.95f - west, 1.2f, 2.2f});

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "engine/object/Ref.h"
 
 namespace engine {
 class Camera;
 class Light;
+class Material;
 class Scene;
 }  // namespace engine
 
@@ -14,6 +18,9 @@ namespace scenes {
 struct TownParts {
     engine::Ref<engine::Camera> camera;
     engine::Ref<engine::Light> sun;
+    // The greens of the block, which a level's look may retint (season, time of day).
+    std::shared_ptr<engine::Material> ground, lawn, lawnStripe, hedge, hill;
+    std::array<std::shared_ptr<engine::Material>, 3> leaves;
 };
 
 // Builds the town block that every level plays in, once per scene: lawns, two streets with

@@ -18,10 +18,8 @@ float Wave(float phase, float cycles = 1) { return std::sin(phase * 2 * Mathf::P
 void Rest(AnimatorPose& p) {
     for (const char* bone :
          {CharacterBuilder::kBody, CharacterBuilder::kHead, CharacterBuilder::kArmL,
-          CharacterBuilder::kArmR, CharacterBuilder::kLegL, CharacterBuilder::kLegR}) {
-        p.Rotate(bone, Vector3::zero());
-        p.Move(bone, Vector3::zero());
-    }
+          CharacterBuilder::kArmR, CharacterBuilder::kLegL, CharacterBuilder::kLegR})
+        p.Set(bone, {});
 }
 
 }  // namespace

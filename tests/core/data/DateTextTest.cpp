@@ -60,6 +60,21 @@ TEST(DateTextTest, DatesNearAndPastBothEndsOfTheFourDigitYearsReadBack) {
               "Monday, 01 January 0001 00:00:00");
 }
 
+// Minutes since 1970 pass 2^31 in the year 6053: a build where chrono counts minutes in a 32-bit
+// `long` (a 32-bit phone, WebAssembly) must still read the last years right.
+TEST(DateTextTest, TheFarYearsReadBackWhereLongIs32Bits) {
+    // The expected values are built in seconds too: 23h + 59min overflows there as well.
+    const LocalDateTime last{local_days(9999y / December / 31).time_since_epoch() +
+                             seconds(23 * 3600 + 59 * 60 + 59)};
+    EXPECT_EQ(DateText::ParseLocal("12/31/9999 23:59:59"), last);
+    EXPECT_EQ(DateText::FormatLocal(last), "12/31/9999 23:59:59");
+    const UtcDateTime late = sys_days(6054y / January / 1) + seconds(12 * 3600 + 30 * 60);
+    EXPECT_EQ(DateText::ParseUniversal(DateText::FormatUniversal(late)), late)
+        << DateText::FormatUniversal(late);
+    EXPECT_EQ(DateText::ParseLocal("01/01/0001 00:00:00"),
+              LocalDateTime(local_days(1y / January / 1).time_since_epoch()));
+}
+
 TEST(DateTextTest, OtherTextIsRejected) {
     for (const char* text : {"", "3/5/2024 14:07:09", "03/05/2024 14:07", "13/01/2024 00:00:00",
                              "02/30/2024 00:00:00", "02/29/2023 00:00:00", "01/01/2024 24:00:00",

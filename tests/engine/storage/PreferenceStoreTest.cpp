@@ -113,6 +113,34 @@ TEST_F(PreferenceStoreTest, FloatsKeepTheirBitsIncludingNaNPayloads) {
     }
 }
 
+// The browser copies the data folder after every save: with the rollback journal the folder
+// holds the one database file between saves, and the copy is told of each save that wrote.
+TEST_F(PreferenceStoreTest, WithARollbackJournalOnlyTheFileStaysAndEachSaveIsAnnounced) {
+    int saves = 0;
+    PreferenceStoreDef def = Def();
+    def.journal = PreferenceStoreDef::Journal::Rollback;
+    def.saved = [&saves] { ++saves; };
+    {
+        PreferenceStore store(def);
+        EXPECT_TRUE(store.IsPersistent());
+        store.SetInt("level", 4);
+        store.SetFloat("volume", 0.5f);
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(saves, 1);
+        EXPECT_TRUE(store.Save());  // nothing changed: nothing written, nothing announced
+        EXPECT_EQ(saves, 1);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir / "data"))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"preferences.db"});
+        store.SetInt("level", 5);
+    }
+    EXPECT_EQ(saves, 2);  // the closing save
+    PreferenceStore store(def);
+    EXPECT_EQ(store.GetInt("level"), 5);
+    EXPECT_EQ(store.GetFloat("volume"), 0.5f);
+}
+
 // Builds a real SQLite file the store did not write.
 void MakeForeignDatabase(const fs::path& path, const char* sql) {
     sqlite3* db = nullptr;

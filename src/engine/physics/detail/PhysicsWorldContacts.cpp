@@ -273,6 +273,11 @@ bool PhysicsWorld::Impl::StillTouching(const Touch& t) {
                                                    -(solid.pose.getBasis().transpose() * normal));
         return normal.dot(deepest - onPlane) <= kHoldDistance;
     }
+    // Boxes, spheres and capsules in closed form, as the trigger checks measure them.
+    if (const auto bounds =
+            BoundDistance(*a.shape, a.pose, *b.shape, b.pose,
+                          {.below = kHoldDistance, .above = kHoldDistance, .precision = 1e-4f}))
+        return bounds->upper <= kHoldDistance;
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector gjk(a.shape, b.shape, &simplex, &penetration);

@@ -106,7 +106,7 @@ void Window::BeginFrame(Engine& engine) {
 void Window::EndFrame(Engine& /*engine*/) {
     context_->Swap();
     // Off-screen frames are for pictures and tests: as fast as they come.
-    if (config_.offscreen) return;
+    if (config_.offscreen || !config_.paceBySleeping) return;
     using Clock = std::chrono::steady_clock;
     const auto seconds = [] {
         return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();

@@ -21,6 +21,9 @@ struct WindowConfig {
     bool fullscreen = false;
     // Renders with SDL's offscreen video driver (EGL, no X server); nothing is shown.
     bool offscreen = false;
+    // Paces frames by sleeping after each one. The browser paces them itself (one per
+    // animation frame), and a sleep there would only spin.
+    bool paceBySleeping = true;
 };
 
 }  // namespace engine::desktop

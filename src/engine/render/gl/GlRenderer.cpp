@@ -187,7 +187,7 @@ void GlRenderer::PrepareTarget(int width, int height) {
 }
 
 void GlRenderer::ResolveScene() {
-    if (samples_ < 2 || msaaFbo_ == 0) return;
+    if (!sceneFrame_ || samples_ < 2 || msaaFbo_ == 0) return;
     if (checkResolve_)
         while (glGetError() != GL_NO_ERROR) {
         }
@@ -213,7 +213,7 @@ void GlRenderer::ResolveScene() {
 }
 
 void GlRenderer::Present() {
-    if (samples_ < 2 || msaaFbo_ == 0 || resolveToWindow_) return;
+    if (!sceneFrame_ || samples_ < 2 || msaaFbo_ == 0 || resolveToWindow_) return;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolveFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, msaaWidth_, msaaHeight_, 0, 0, msaaWidth_, msaaHeight_,
@@ -569,8 +569,14 @@ void GlRenderer::Render(Scene& scene) {
     glCullFace(GL_BACK);
     glDepthMask(GL_TRUE);
 
-    PrepareTarget(w, h);
     Camera* camera = Camera::main(scene);
+    // A frame without a camera (the loader's) is a clear and the UI: it goes straight to the
+    // window, and the multisampled target waits for the first frame that draws a scene.
+    sceneFrame_ = camera != nullptr;
+    if (sceneFrame_)
+        PrepareTarget(w, h);
+    else
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const Color bg = camera != nullptr ? camera->backgroundColor : Color(0.1f, 0.1f, 0.12f);
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -97,6 +97,8 @@ private:
     int msaaWidth_ = 0, msaaHeight_ = 0, samples_ = 0;
     GLenum msaaFormat_ = GL_RGBA8;
     bool resolveToWindow_ = false, checkResolve_ = false, directRefused_ = false;
+    // This frame drew a scene, through the multisampled target (when there is one).
+    bool sceneFrame_ = false;
     float time_ = 0, fogStart_ = 0, fogEnd_ = 0;
     Color fogColor_;
     GlTextureCache textures_;
