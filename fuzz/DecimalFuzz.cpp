@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "FuzzCheck.h"
 #include "idle/numbers/Coin.h"
@@ -24,6 +25,24 @@ using MyCurrency::CurrencyConvertor;
 using MyCurrency::Decimal;
 
 namespace {
+
+// d written with `picture` from the digits of its general text, the way every decimal was
+// written before whole-number layouts.
+std::string FormatThroughDigits(const Decimal& d, std::string_view picture) {
+    std::string text = d.ToString();
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) text.erase(0, 1);
+    const std::size_t point = text.find('.');
+    const std::string whole = text.substr(0, point);
+    std::string digits = whole + (point == std::string::npos ? "" : text.substr(point + 1));
+    int pointPosition = static_cast<int>(whole.size());
+    while (!digits.empty() && digits[0] == '0') {
+        digits.erase(0, 1);
+        --pointPosition;
+    }
+    if (digits.empty()) pointPosition = 0;
+    return NumericPicture::FormatDigits(negative, digits, pointPosition, picture);
+}
 
 // The result of an operation, or nothing when it raised one of the number's own errors.
 std::optional<Decimal> Try(const std::function<Decimal()>& op) {
@@ -68,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const Decimal& d : {a, b}) {
         (void)d.ToDouble();
-        (void)d.Format(picture);
+        // The whole-number layout writes what the digit list of the same number gives.
+        FUZZ_CHECK(d.Format(picture) == FormatThroughDigits(d, picture));
         (void)d.Format("0.##k");
         (void)Try([&] { return Decimal::FromDouble(d.ToDouble()); });
         (void)CurrencyConvertor::FormatNumberCurrency(d);
