@@ -33,7 +33,9 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
         return nullptr;
     }
     std::string temporary = target.string() + ".XXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    const int fd = ::mkstemp(temporary.data());
+    // Not inherited by a process the game starts (a browser for a link).
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
     std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
     if (file == nullptr) {
         error = path.string() + ": cannot write the recording (" + std::strerror(errno) + ")";
