@@ -253,8 +253,9 @@ void PhysicsWorld::Impl::SyncBodies() {
 }
 
 void PhysicsWorld::Impl::SyncSolos(bool solidStaticsOnly) {
-    for (auto& s : solos) {
-        if (solidStaticsOnly && s->solidLeaf == nullptr) continue;
+    const std::size_t count = solidStaticsOnly ? solidSolos.size() : solos.size();
+    for (std::size_t k = 0; k < count; ++k) {
+        auto& s = solos[solidStaticsOnly ? solidSolos[k] : k];
         Collider* c = s->info.colliders.front().collider.Get();
         if (c == nullptr) continue;
         const std::uint64_t version = c->transform().poseVersion();

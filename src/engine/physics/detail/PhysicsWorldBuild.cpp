@@ -492,6 +492,9 @@ void PhysicsWorld::Impl::Refresh() {
     }
     solos.swap(kept);
     kept.clear();
+    solidSolos.clear();
+    for (std::size_t i = 0; i < solos.size(); ++i)
+        if (solos[i]->solidLeaf != nullptr) solidSolos.push_back(i);
 
     // Joints, made from the bodies' poses when first built.
     std::vector<std::unique_ptr<JointEntry>>& keptJoints = keptJointEntries;

@@ -231,6 +231,7 @@ struct PhysicsWorld::Impl {
 
     std::vector<std::unique_ptr<physics_detail::BodyEntry>> bodySlots;  // holes are null
     std::vector<std::unique_ptr<physics_detail::SoloEntry>> solos;
+    std::vector<std::size_t> solidSolos;  // where the solid statics are among the solos
     std::vector<std::unique_ptr<physics_detail::JointEntry>> jointEntries;
     std::vector<int> writeOrder;  // body slots, parents before children
 
