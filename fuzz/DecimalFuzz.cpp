@@ -3,6 +3,8 @@
 // conversion and text (numeric pictures included) copes with any amount.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -91,12 +93,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(d.Format(picture) == FormatThroughDigits(d, picture));
         (void)d.Format("0.##k");
         (void)Try([&] { return Decimal::FromDouble(d.ToDouble()); });
-        (void)CurrencyConvertor::FormatNumberCurrency(d);
         (void)CurrencyConvertor::ToCurrencyFormat(d);
         (void)IdleCurrency(d);
         Coin coin(d);
         (void)coin.ToStringInCurrancy();
-        (void)coin.ToPercentage();
+        // The buffer forms write the string forms' texts, the fixed-size ones within their room;
+        // a picture's text may be longer than any buffer and then comes in its first part.
+        std::array<char, Decimal::kTextMax> buffer;
+        const auto written = [&](std::size_t n) {
+            FUZZ_CHECK(n <= buffer.size());
+            return std::string(buffer.data(), n);
+        };
+        FUZZ_CHECK(written(CurrencyConvertor::WriteNumberCurrency(d, buffer)) ==
+                   CurrencyConvertor::FormatNumberCurrency(d));
+        FUZZ_CHECK(written(coin.WritePercentage(buffer)) == coin.ToPercentage());
+        FUZZ_CHECK(written(d.Write("0.00", buffer)) == d.Format("0.00"));
+        const std::string full = d.Format(picture);
+        const std::size_t n = d.Write(picture, buffer);
+        FUZZ_CHECK(n == full.size());
+        FUZZ_CHECK(std::string_view(buffer.data(), std::min(n, buffer.size())) ==
+                   std::string_view(full).substr(0, buffer.size()));
         (void)Try([&] { return coin.Add(number); });
         (void)Try([&] { return coin.Multiplay(static_cast<float>(number)); });
         (void)Try([&] { return coin.Subtract(d); });

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "BareAmount.h"
 #include "PeerInputs.h"
@@ -243,28 +244,38 @@ void DecimalCompare(Runner& r) {
     BinaryDecimal(r, 205, k15Digits, [](auto& a, auto& b) { return Decimal::Compare(a, b); });
 }
 
+// Each text is written into one buffer of the caller's, as a frame's labels and the save path
+// write them, and the case keeps its length and the buffer alive.
 template <typename Runner, typename Text>
 void DecimalText(Runner& r, std::uint64_t seed, Text text) {
     PeerInputs in(seed);
     const auto a = Decimals(in, k15Digits);
     r.Label(in.Digest());
-    r.Loop([&](std::size_t k) { benchmark::DoNotOptimize(text(a[k])); });
+    std::array<char, Decimal::kTextMax> buffer;
+    r.Loop([&](std::size_t k) {
+        benchmark::DoNotOptimize(text(a[k], buffer));
+        benchmark::DoNotOptimize(buffer.data());
+    });
 }
+
+using TextBuffer = std::span<char, Decimal::kTextMax>;
 
 template <typename Runner>
 void DecimalSuffixText(Runner& r) {
-    DecimalText(r, 206, [](const Decimal& d) {
-        return MyCurrency::CurrencyConvertor::FormatNumberCurrency(d);
+    DecimalText(r, 206, [](const Decimal& d, TextBuffer out) {
+        return MyCurrency::CurrencyConvertor::WriteNumberCurrency(d, out);
     });
 }
 // decimal.js's toFixed(2): two decimals always written.
 template <typename Runner>
 void DecimalFixed2(Runner& r) {
-    DecimalText(r, 207, [](const Decimal& d) { return d.Format("0.00"); });
+    DecimalText(r, 207, [](const Decimal& d, TextBuffer out) { return d.Write("0.00", out); });
 }
 template <typename Runner>
 void DecimalPercentage(Runner& r) {
-    DecimalText(r, 208, [](const Decimal& d) { return MyCurrency::Coin(d).ToPercentage(); });
+    DecimalText(r, 208, [](const Decimal& d, TextBuffer out) {
+        return MyCurrency::Coin(d).WritePercentage(out);
+    });
 }
 
 // Every case: the function that runs it on a runner, and its name ("peer." and this).

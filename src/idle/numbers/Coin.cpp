@@ -1,5 +1,7 @@
 #include "idle/numbers/Coin.h"
 
+#include <string_view>
+
 #include "idle/numbers/CurrencyConvertor.h"
 #include "idle/numbers/IdleInvalidCastError.h"
 
@@ -39,6 +41,14 @@ std::string Coin::ToStringInCurrancy() const {
     return CurrencyConvertor::FormatNumberCurrency(m_value);
 }
 
-std::string Coin::ToPercentage() const { return m_value.Format("0.##\\%"); }
+namespace {
+constexpr std::string_view kPercentage = "0.##\\%";
+}  // namespace
+
+std::string Coin::ToPercentage() const { return m_value.Format(kPercentage); }
+
+std::size_t Coin::WritePercentage(std::span<char, Decimal::kTextMax> out) const {
+    return m_value.Write(kPercentage, out);
+}
 
 }  // namespace MyCurrency

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "idle/numbers/Decimal.h"
@@ -56,6 +58,8 @@ public:
     std::string ToStringInCurrancy() const;
     // Up to two decimals and a literal percent sign; the value is not multiplied by 100.
     std::string ToPercentage() const;
+    // ToPercentage written into a caller's buffer, allocating nothing; returns its length.
+    std::size_t WritePercentage(std::span<char, Decimal::kTextMax> out) const;
 
     friend Coin operator+(const Coin& a, const Coin& b) { return Coin(a.m_value + b.m_value); }
     friend Coin operator-(const Coin& a, const Coin& b) { return Coin(a.m_value - b.m_value); }

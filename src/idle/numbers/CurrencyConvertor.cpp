@@ -33,19 +33,30 @@ constexpr std::array<Row, 14> kRows = {{
     {4, 3, "0.##k"},
 }};
 
-}  // namespace
-
-std::string CurrencyConvertor::FormatNumberCurrency(const Decimal& num) {
-    // num >= 10^n exactly when num is not negative and has more than n digits before the point;
-    // dividing by a power of ten only moves the point.
+// The row that writes num: num >= 10^n exactly when num is not negative and has more than n
+// digits before the point. Below every threshold, "#0" and no division.
+Row RowFor(const Decimal& num) {
     if (!num.IsNegative()) {
         const int digits = num.IntegerDigits();
         for (const Row& row : kRows) {
-            if (digits > row.atLeast)
-                return num.FormatDividedByPowerOfTen(row.divideBy, row.pattern);
+            if (digits > row.atLeast) return row;
         }
     }
-    return num.Format("#0");
+    return {0, 0, "#0"};
+}
+
+}  // namespace
+
+// Dividing by a power of ten only moves the point.
+std::string CurrencyConvertor::FormatNumberCurrency(const Decimal& num) {
+    const Row row = RowFor(num);
+    return num.FormatDividedByPowerOfTen(row.divideBy, row.pattern);
+}
+
+std::size_t CurrencyConvertor::WriteNumberCurrency(const Decimal& num,
+                                                   std::span<char, Decimal::kTextMax> out) {
+    const Row row = RowFor(num);
+    return num.WriteDividedByPowerOfTen(row.divideBy, row.pattern, out);
 }
 
 std::string CurrencyConvertor::ToCurrencyFormat(std::int64_t num) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "idle/numbers/Coin.h"
@@ -18,6 +20,10 @@ public:
     // From 10000 up: the amount in k, M, B, T, Q, QU or SX with two decimals at most (one from
     // 100 of a unit up), rounded half away from zero; below 10000 a whole number.
     static std::string FormatNumberCurrency(const Decimal& num);
+    // FormatNumberCurrency written into a caller's buffer, allocating nothing; returns its
+    // length.
+    static std::size_t WriteNumberCurrency(const Decimal& num,
+                                           std::span<char, Decimal::kTextMax> out);
     static std::string ToCurrencyFormat(std::int64_t num);
     static std::string ToCurrencyFormat(std::int32_t num);
     static std::string ToCurrencyFormat(const Decimal& num);

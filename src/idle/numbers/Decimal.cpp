@@ -313,6 +313,20 @@ std::string Decimal::FormatDividedByPowerOfTen(int places, std::string_view pict
                                         n - scale_ - places, picture);
 }
 
+std::size_t Decimal::Write(std::string_view picture, std::span<char> out) const {
+    return WriteDividedByPowerOfTen(0, picture, out);
+}
+
+std::size_t Decimal::WriteDividedByPowerOfTen(int places, std::string_view picture,
+                                              std::span<char> out) const {
+    if (high_ == 0)
+        return NumericPicture::WriteScaled(negative_, low_, scale_ + places, picture, out);
+    std::array<char, 40> digits{};
+    const int n = CoefficientDigits(DecimalAccess::Coefficient(*this), digits.data());
+    return NumericPicture::WriteDigits(negative_, std::string_view(digits.data(), n),
+                                       n - scale_ - places, picture, out);
+}
+
 int Decimal::IntegerDigits() const {
     const u128 c = DecimalAccess::Coefficient(*this);
     if (c == 0) return 0;

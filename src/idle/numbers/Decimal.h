@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +50,15 @@ public:
     std::string Format(std::string_view picture) const;
     // This number divided by 10^places (exactly: the point moves), written as by Format.
     std::string FormatDividedByPowerOfTen(int places, std::string_view picture) const;
+    // Format and FormatDividedByPowerOfTen written into a caller's buffer, allocating nothing.
+    // They return the length of the whole text; when that is more than out.size(), only the
+    // first out.size() characters were written. kTextMax holds every text of a picture with at
+    // most one '0' before the point, at most three decimals and at most eight other characters
+    // ("0.00", "0.##\\%", "#0", "0.##SX"): a sign, 29 digits, the point and the decimals.
+    static constexpr std::size_t kTextMax = 48;
+    std::size_t Write(std::string_view picture, std::span<char> out) const;
+    std::size_t WriteDividedByPowerOfTen(int places, std::string_view picture,
+                                         std::span<char> out) const;
     // The count of digits before the point: 4 for 1234.5, 0 below 1.
     int IntegerDigits() const;
     // Equal for equal numbers whatever their scale (1.5 and 1.50).

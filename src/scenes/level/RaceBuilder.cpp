@@ -349,6 +349,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
             return route->Next(from, goal, engine.time().timeAsDouble);
         };
         arrive.stuckSeconds = 0.8f;
+        // Short side steps: a rival held at the end of the lane by the other one, braced at its
+        // house for a long stint, first steps into the garden fence half the time, and each
+        // step that gets it nowhere doubles the next.
+        arrive.sidestepSeconds = 0.4f;
         arrive.SetEnabled(false);
         auto& animation = rival.AddComponent<AnimationScript>();
         animation.playerAnimator = parts.animator;

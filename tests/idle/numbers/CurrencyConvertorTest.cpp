@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <array>
+#include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "idle/numbers/Coin.h"
 #include "idle/numbers/CurrencyConvertor.h"
@@ -120,6 +126,52 @@ TEST(CoinTest, ComparesAndFormats) {
     EXPECT_EQ(Coin(12.345).ToPercentage(), "12.35%");
     EXPECT_EQ(Coin(50).ToPercentage(), "50%");
     EXPECT_EQ(Coin(12345).ToStringInCurrancy(), "12.35k");
+}
+
+// The buffer forms write exactly the string forms' texts, for coefficients of every length
+// (both halves of the 96 bits), every scale and both signs, and never more than kTextMax.
+TEST(CurrencyConvertorTest, BufferFormsWriteTheTextsOfTheStringForms) {
+    std::mt19937_64 rng(280528);
+    std::array<char, Decimal::kTextMax> buffer{};
+    const auto text = [&](std::size_t n) {
+        EXPECT_LE(n, buffer.size());
+        return std::string(buffer.data(), std::min(n, buffer.size()));
+    };
+    std::vector<Decimal> amounts = {
+        Decimal(),
+        Decimal::MaxValue(),
+        -Decimal::MaxValue(),
+        Decimal::FromParts(0, 0, true, 28),
+        D("0.005"),
+        D("-0.005"),
+        D("9999.995"),
+        D("99999.5"),
+        D("0.0000000000000000000000000001"),
+        D("7922816251426433759354395033.5"),
+    };
+    for (int i = 0; i < 40000; ++i) {
+        // A random bit length, so that short and long coefficients are both common.
+        const int bits = static_cast<int>(rng() % 97);
+        const std::uint64_t low = bits == 0 ? 0 : bits >= 64 ? rng() : rng() >> (64 - bits);
+        const auto high =
+            bits > 64 ? static_cast<std::uint32_t>(rng() >> (64 - (bits - 64))) : std::uint32_t{0};
+        amounts.push_back(Decimal::FromParts(low, high, (rng() & 1) != 0,
+                                             static_cast<int>(rng() % (Decimal::kMaxScale + 1))));
+    }
+    for (const Decimal& d : amounts) {
+        ASSERT_EQ(text(d.Write("0.00", buffer)), d.Format("0.00")) << d.ToString();
+        ASSERT_EQ(text(Coin(d).WritePercentage(buffer)), Coin(d).ToPercentage()) << d.ToString();
+        ASSERT_EQ(text(CurrencyConvertor::WriteNumberCurrency(d, buffer)),
+                  CurrencyConvertor::FormatNumberCurrency(d))
+            << d.ToString();
+        for (const std::string_view picture : {"0.##", "#0", "0.#k", "000.000"})
+            ASSERT_EQ(text(d.Write(picture, buffer)), d.Format(picture)) << d.ToString();
+    }
+    // A buffer too short for the text gets its start, and the whole text's length.
+    const Decimal d = D("-1234567.891");
+    std::array<char, 4> shortBuffer{};
+    EXPECT_EQ(d.Write("0.00", shortBuffer), 11u);
+    EXPECT_EQ(std::string_view(shortBuffer.data(), shortBuffer.size()), "-123");
 }
 
 }  // namespace
