@@ -13,6 +13,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,8 +25,10 @@
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
+#include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/ui/SwitchTint.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
@@ -240,6 +243,10 @@ TEST_F(GameRunTest, TapToStartBuildsALevelAndHidesTheMainScreen) {
     EXPECT_FALSE(GameManager::Instance->defaultHomeForView->activeSelf());
     EXPECT_TRUE(GameManager::Instance->gameplayScreen->activeSelf());
     EXPECT_FALSE(UIManager::GetScreen<MainScreenView>()->IsScreenActive());
+    // The home pin knows the camera and the level it points from.
+    auto* pin = run.engine().activeScene().FindObjectOfType<scenes::HouseEdgeMarker>();
+    ASSERT_NE(pin, nullptr);
+    EXPECT_TRUE(pin->camera && pin->hub);
 }
 
 // Back while the name is being typed only ends the typing; the next Back asks to exit.

@@ -69,7 +69,8 @@ void WallSplats::LateUpdate() {
     next_ = (next_ + 1) % kSplats;
     engine::SpriteRenderer* s = splats_[i].Get();
     if (s == nullptr) return;
-    const float y = std::max(0.0f, line) * wallHeight + 0.1f + 0.35f * spreadY * std::fabs(Next());
+    // Above the line, on the primer, where they read as fresh paint flying at the wall.
+    const float y = std::max(0.0f, line) * wallHeight + 0.25f + spreadY * std::fabs(Next());
     s->transform().SetLocalPosition({Next() * spreadX, std::min(y, wallHeight - 0.15f), front});
     s->transform().SetLocalEulerAngles({0, 0, Next() * 180});
     scale_[i] = size * (0.7f + 0.3f * std::fabs(Next()));

@@ -27,8 +27,8 @@ public:
     // The wall (its "_Cutoff" is the paint line) and its height; the front's depth.
     engine::Ref<engine::MeshRenderer> wall;
     float wallHeight = 2.4f, front = 0.03f;
-    float spreadX = 1.1f, spreadY = 0.8f;
-    float every = 0.18f, life = 2.4f, size = 0.55f;
+    float spreadX = 1.1f, spreadY = 0.7f;
+    float every = 0.16f, life = 2.4f, size = 0.7f;
 
     // How many splats show now (for tests).
     int showing() const;

@@ -155,12 +155,12 @@ FirstRaceGuide& FirstRaceGuide::Build(engine::Transform& canvas, const engine::R
     engine::GameObject& arrowObject = holder.scene().CreateGameObject("GuideArrow");
     auto& sprite = arrowObject.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = engine::IconFactory::ShapeSprite("guide-arrow", 96, [](engine::Vector2 q) {
-        const float head = engine::Sdf::Polygon(q, {{0, -0.95f}, {-0.85f, 0.05f}, {0.85f, 0.05f}});
+        const float head = engine::Sdf::Polygon(q, {{0, -0.95f}, {0.85f, 0.05f}, {-0.85f, 0.05f}});
         const float stem = engine::Sdf::Box(q, {0, 0.5f}, {0.32f, 0.48f}, 0.08f);
         return engine::Sdf::Union(head, stem);
     });
     sprite.color = Brand::sun;
-    sprite.size = {0.95f, 0.95f};
+    sprite.size = {1.4f, 1.4f};
     sprite.faceCamera = true;
     guide.arrow = arrowObject.transform();
     arrowObject.SetActive(false);

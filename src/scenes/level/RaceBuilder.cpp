@@ -89,7 +89,7 @@ constexpr Color kOveralls[] = {{0.22f, 0.24f, 0.3f}, {0.3f, 0.24f, 0.22f}, {0.16
 
 // The pin at the screen's edge that shows the way home; the camera and the hub are filled
 // in once they exist.
-void BuildHouseMarker(Scene& s, engine::Transform& canvas) {
+HouseEdgeMarker& BuildHouseMarker(Scene& s, engine::Transform& canvas) {
     using engine::RectTransform;
     GameObject& holder = s.CreateGameObject("HouseMarker", &canvas);
     holder.layer = engine::Layers::UI;
@@ -133,9 +133,10 @@ void BuildHouseMarker(Scene& s, engine::Transform& canvas) {
     marker.disc = discImage;
     marker.arrow = engine::Ref<RectTransform>(*turn.GetComponent<RectTransform>());
     pin.SetActive(false);
+    return marker;
 }
 
-engine::VirtualJoystick& BuildJoystick(Scene& s) {
+engine::VirtualJoystick& BuildJoystick(Scene& s, engine::Ref<HouseEdgeMarker>& marker) {
     using engine::RectTransform;
     using engine::Vector2;
     GameObject& canvas = s.CreateGameObject("Canvas");
@@ -159,7 +160,7 @@ engine::VirtualJoystick& BuildJoystick(Scene& s) {
     auto& knobImage = knob.AddComponent<engine::Image>();
     knobImage.sprite = engine::IconFactory::CircleSprite(128);
     knobImage.color = Color(1, 1, 1, 0.8f);
-    BuildHouseMarker(s, canvas.transform());
+    marker = engine::Ref<HouseEdgeMarker>(BuildHouseMarker(s, canvas.transform()));
     auto& stick = area.AddComponent<engine::VirtualJoystick>();
     stick.background = engine::Ref<RectTransform>(*ring.GetComponent<RectTransform>());
     stick.handle = engine::Ref<RectTransform>(*knob.GetComponent<RectTransform>());
@@ -265,7 +266,8 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     look.sun = town.sun;
     look.ground = town.ground, look.lawn = town.lawn, look.lawnStripe = town.lawnStripe;
     look.hedge = town.hedge, look.hill = town.hill, look.leaves = town.leaves;
-    engine::VirtualJoystick& stick = BuildJoystick(s);
+    engine::Ref<HouseEdgeMarker> marker;
+    engine::VirtualJoystick& stick = BuildJoystick(s, marker);
     // Runners wear dark overalls that stand out on every ground; their team shows in their
     // paint, their gun and their marks.
     GameObject& player = s.CreateGameObject("Player");
@@ -420,7 +422,7 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
         FirstRaceGuide::Build(*canvas, engine::Ref<LevelHub>(hub),
                               engine::Ref<PlayerController>(controller));
     }
-    if (auto* marker = s.FindObjectOfType<HouseEdgeMarker>()) {
+    if (marker) {
         marker->camera = town.camera;
         marker->hub = engine::Ref<LevelHub>(hub);
     }
