@@ -75,14 +75,19 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = "/persist/splotchly";
     app::RunDef run = app::RunDef::From(options);
     ForTheBrowser(run);
+    // A headless run draws nothing, so like the desktop's it runs its frames back to back
+    // rather than one per animation frame.
+    const bool drawing = run.window.has_value();
     auto game = std::make_unique<app::Application>(std::move(run));
     if (!game->Start()) {
         const int code = game->Stop();
         splotchly_exited(code);
         return code;
     }
-    // The frame callback owns the application from here; simulate_infinite_loop keeps main's
-    // stack from unwinding into a finished program.
-    emscripten_set_main_loop_arg(&Frame, game.release(), 0, 1);
+    // The frame callback owns the application from here; main returns to the page and the
+    // runtime stays alive for the frames.
+    emscripten_set_main_loop_arg(&Frame, game.release(), 0, 0);
+    if (!drawing) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    emscripten_exit_with_live_runtime();
     return 0;
 }
