@@ -55,7 +55,8 @@ void BuildLevel(Scene& s) {
         root.transform().SetPosition(
             {static_cast<float>(i % 10) * 4 - 18, 0, static_cast<float>(i / 10) * 5 + 4});
         scenes::HouseStyle style;
-        style.shape = static_cast<scenes::HouseShape>(i % 3);
+        style.shape =
+            scenes::HouseShapes()[static_cast<std::size_t>(i) % scenes::HouseShapes().size()].shape;
         style.wallColor = Color(0.2f * static_cast<float>(i % 5), 0.5f, 0.8f);
         style.wallFill = static_cast<float>(i % 7) / 6.0f;
         houses.Build(root, style);

@@ -1,22 +1,25 @@
 # Checks the include layers of a source tree; run as `cmake -DSOURCE_ROOT=<src> -P CheckLayers.cmake`
-# (ctest runs it on src/ as the `layering` test). Fails, listing every offending include, on:
-#  - engine code that includes a game or app folder (the engine knows nothing of the game);
+# (ctest runs it on src/ as the `layering` test). The layers and their ranks are the table in
+# CONVENTIONS.md (-DLAYERS_TABLE=<file> reads another), through cmake/Layers.cmake. Fails,
+# listing every offending include, on:
+#  - a folder that includes a folder of the same or a higher rank (a folder includes only
+#    folders ranked below it, plus its own files: the ports it owns for those above);
 #  - code outside engine/ and app/ that includes a private engine header (engine/*/detail,
-#    engine/render/gl, engine/platform/desktop, engine/platform/web);
-#  - code outside hub/, scenes/ and app/ that includes hub/ (lower folders reach the
-#    hub through ports they own);
-#  - code outside app/ that includes app/;
+#    engine/render/gl, engine/platform/desktop, engine/platform/android, engine/platform/web);
 #  - a cycle among the game's folders (one node per folder holding sources, an edge for each
-#    include of a header in another folder).
+#    include of a header in another folder), which can close only inside one layer.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED SOURCE_ROOT)
   message(FATAL_ERROR "CheckLayers: pass -DSOURCE_ROOT=<the src folder>")
 endif()
 get_filename_component(SOURCE_ROOT "${SOURCE_ROOT}" ABSOLUTE)
-
-set(GAME_TOPS core hub race screens idle services toolkit scenes)
-set(ALL_TOPS engine app ${GAME_TOPS})
+if(NOT DEFINED LAYERS_TABLE)
+  set(LAYERS_TABLE "${CMAKE_CURRENT_LIST_DIR}/../CONVENTIONS.md")
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+splotchly_read_layers("${LAYERS_TABLE}")
+set(GAME_TOPS ${SPLOTCHLY_GAME_FOLDERS})
 
 file(GLOB_RECURSE FILES RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/*.h" "${SOURCE_ROOT}/*.hpp"
      "${SOURCE_ROOT}/*.cpp" "${SOURCE_ROOT}/*.cc")
@@ -33,7 +36,11 @@ endfunction()
 foreach(file IN LISTS FILES)
   get_filename_component(dir "${file}" DIRECTORY)
   top_of("${file}" top)
-  if(NOT top IN_LIST ALL_TOPS OR dir STREQUAL "")
+  splotchly_layer_of("${file}" layer)
+  if(dir STREQUAL "")
+    continue()
+  elseif(layer STREQUAL "")
+    list(APPEND VIOLATIONS "src/${file}: ${top}/ is in no layer, give it a row of the rank table in CONVENTIONS.md")
     continue()
   endif()
   set(is_game FALSE)
@@ -42,31 +49,29 @@ foreach(file IN LISTS FILES)
     list(APPEND NODES "${dir}")
   endif()
   file(STRINGS "${SOURCE_ROOT}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-  set(line_no 0)
   foreach(line IN LISTS lines)
     if(NOT line MATCHES "#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
       continue()
     endif()
     set(target "${CMAKE_MATCH_1}")
-    top_of("${target}" target_top)
-    if(NOT target_top IN_LIST ALL_TOPS OR NOT target MATCHES "/")
+    splotchly_layer_of("${target}" target_layer)
+    if(target_layer STREQUAL "" OR NOT target MATCHES "/")
       continue()
     endif()
     set(where "src/${file}: #include \"${target}\"")
-    if(top STREQUAL "engine" AND NOT target_top STREQUAL "engine")
-      list(APPEND VIOLATIONS "${where}: the engine must not include game or app code")
+    if(NOT target_layer STREQUAL layer
+       AND NOT LAYER_RANK_${target_layer} LESS LAYER_RANK_${layer})
+      set(hint "")
+      if(target_layer STREQUAL "hub/")
+        set(hint " (reach the hub through a port this folder owns)")
+      endif()
+      list(APPEND VIOLATIONS "${where}: ${layer} (${LAYER_NAME_${layer}}, rank ${LAYER_RANK_${layer}}) includes ${target_layer} (${LAYER_NAME_${target_layer}}, rank ${LAYER_RANK_${target_layer}}): a folder includes only lower ranks${hint}")
     endif()
     if(NOT top STREQUAL "engine" AND NOT top STREQUAL "app"
-       AND target MATCHES "^engine/([^/]+/)*detail/|^engine/render/gl/|^engine/platform/(desktop|web)/")
+       AND target MATCHES "${SPLOTCHLY_PRIVATE_ENGINE_HEADERS}")
       list(APPEND VIOLATIONS "${where}: a private engine header (use the subsystem's public headers)")
     endif()
-    if(target_top STREQUAL "hub" AND NOT top STREQUAL "hub"
-       AND NOT top STREQUAL "scenes" AND NOT top STREQUAL "app")
-      list(APPEND VIOLATIONS "${where}: only the hub, scenes and the app include hub/ (reach the hub through a port this folder owns)")
-    endif()
-    if(target_top STREQUAL "app" AND NOT top STREQUAL "app")
-      list(APPEND VIOLATIONS "${where}: only the app includes app/")
-    endif()
+    top_of("${target}" target_top)
     if(is_game AND target_top IN_LIST GAME_TOPS)
       get_filename_component(target_dir "${target}" DIRECTORY)
       if(NOT target_dir STREQUAL dir)
@@ -150,4 +155,5 @@ if(count GREATER 0)
 endif()
 list(LENGTH FILES file_count)
 list(LENGTH NODES node_count)
-message(STATUS "layering: ${file_count} files, ${node_count} game folders, no layer broken and no folder cycle")
+list(LENGTH LAYER_PREFIXES layer_count)
+message(STATUS "layering: ${file_count} files, ${node_count} game folders, ${layer_count} ranked folders; no layer broken and no folder cycle")

@@ -16,6 +16,7 @@
 #include "engine/input/InputRecorder.h"
 #include "engine/input/InputScript.h"
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/ServiceRequestLog.h"
 #include "engine/platform/desktop/DataFolderLock.h"
 #include "engine/platform/desktop/DesktopWindow.h"

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/AppNames.h"
 #include "engine/storage/DataDirectory.h"
 #include "scenes/icons/NotificationIcon.h"
 #include "scenes/input/SteeringTable.h"
@@ -45,7 +46,8 @@ RunDef RunDef::From(const Options& options) {
     run.screenWidth = options.width;
     run.screenHeight = options.height;
     if (!options.headless || screenshot) {
-        engine::desktop::WindowConfig window{.offscreen = screenshot};
+        engine::desktop::WindowConfig window{.title = AppNames::kWindowTitle,
+                                             .offscreen = screenshot};
         if (run.windowed) {
             window.width = settings.windowWidth;
             window.height = settings.windowHeight;

@@ -23,6 +23,7 @@
 #include "idle/screens/IdleHub.h"
 #include "idle/screens/OfflineEnergyView.h"
 #include "idle/screens/TimeTravelView.h"
+#include "managers/store/StoreScript.h"
 #include "race/LevelController.h"
 #include "race/ParticleColorUpdate.h"
 #include "race/RagdollManager.h"
@@ -31,7 +32,6 @@
 #include "screens/PopupView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/store/StoreScript.h"
 #include "toolkit/effects/ObjectRotation.h"
 
 void GameManager::Awake() {
@@ -45,24 +45,22 @@ void GameManager::FillScreenPort() {
     auto* port = gameObject().GetComponent<ScreenHub>();
     if (port == nullptr) return;
     const engine::Ref<GameManager> self(*this);
-    port->hooks.gameData = [self]() -> GameData* {
-        return self ? &self->defaultGameData() : nullptr;
-    };
-    port->hooks.instantiateLevel = [self] {
+    port->gameData = [self]() -> GameData* { return self ? &self->defaultGameData() : nullptr; };
+    port->InstantiateLevel = [self] {
         if (self) self->InstantiateLevel();
     };
-    port->hooks.comingSoonPopup = [self] {
+    port->ComingSoonPopup = [self] {
         if (self) self->ComingSoonPopup();
     };
     // Screens save after the player changes something; before start-up has finished
     // nothing is loaded, so nothing may be written.
-    port->hooks.saveData = [self] {
+    port->SaveData = [self] {
         if (self && self->isGameInitialized) self->SaveData();
     };
-    port->hooks.deleteAllData = [self] {
+    port->DeleteAllData = [self] {
         if (self) self->DeleteAllData();
     };
-    port->hooks.storeScript = [self]() -> StoreScript* {
+    port->storeScript = [self]() -> StoreScript* {
         return self ? self->storeScript.Get() : nullptr;
     };
 }
@@ -71,7 +69,7 @@ void GameManager::FillIdlePort() {
     auto* port = gameObject().GetComponent<IdleHub>();
     if (port == nullptr) return;
     const engine::Ref<GameManager> self(*this);
-    port->hooks.state = [self]() -> IdleHub::State {
+    port->state = [self]() -> IdleHub::State {
         if (!self) return {};
         IdleHub::State state{.gameData = &self->defaultGameData(),
                              .offlineSeconds = self->offlineSeconds};
@@ -87,28 +85,28 @@ void GameManager::FillIdlePort() {
         }
         return state;
     };
-    port->hooks.calculateCellGenerationPerSecond = [self] {
+    port->CalCulateCellGenerationPerSecond = [self] {
         if (self) self->CalCulateCellGenerationPerSecond();
     };
-    port->hooks.startAnimateText = [self](engine::Text& text, std::string mainText) {
+    port->StartAnimateText = [self](engine::Text& text, std::string mainText) {
         if (self) self->StartAnimateText(text, std::move(mainText));
     };
-    port->hooks.comingSoonPopup = [self] {
+    port->ComingSoonPopup = [self] {
         if (self) self->ComingSoonPopup();
     };
     // Before start-up has finished nothing is loaded, so nothing may be written.
-    port->hooks.saveData = [self] {
+    port->SaveData = [self] {
         if (self && self->isGameInitialized) self->SaveData();
     };
     const engine::Ref<IdleHub> idle(*port);
-    port->hooks.openTimeTravel = [idle] {
+    port->OpenTimeTravel = [idle] {
         if (idle) TimeTravelView::Open(*idle);
     };
-    port->hooks.gameOfflineTime = [self]() -> LocalDateTime {
+    port->gameOfflineTime = [self]() -> LocalDateTime {
         return self && self->gameDatabase ? self->gameDatabase->GetGameOfflineTime()
                                           : WallClock::LocalNow();
     };
-    port->hooks.setGameOfflineTime = [self] {
+    port->SetGameOfflineTime = [self] {
         if (self && self->gameDatabase) self->gameDatabase->SetGameOfflineTime();
     };
 }
@@ -116,11 +114,9 @@ void GameManager::FillIdlePort() {
 void GameManager::Update() {
     auto* input = engine().FindModule<engine::Input>();
     if (input == nullptr || !input->GetBackKeyDown()) return;
-    // The popup answers the back key itself in this frame (OK closes a message). Raising
-    // the exit confirmation over it would depend on which of the two ran first.
-    if (auto* popup = UIScreenManager::UIManager::GetScreen<PopupView>();
-        popup != nullptr && popup->WasShowingAtBackKey())
-        return;
+    // A screen that takes the key as its own (the popup: OK closes a message) answers it in
+    // this frame; raising the exit confirmation over it would depend on which ran first.
+    if (UIScreenManager::UIManager::BackKeyTaken()) return;
     engine::Debug::Log("Return from the game");
     ShowExitPopup();
 }
@@ -359,7 +355,7 @@ std::vector<engine::RaycastResult> GameManager::GetEventSystemRaycastResults(
 
 bool GameManager::IsPointerOverUIElement(const std::vector<engine::RaycastResult>& hits) {
     return std::any_of(hits.begin(), hits.end(), [](const engine::RaycastResult& hit) {
-        return hit.gameObject && hit.gameObject->layer == engine::Layers::NameToLayer("UI");
+        return hit.gameObject && hit.gameObject->layer == engine::Layers::UI;
     });
 }
 

@@ -46,6 +46,7 @@ public:
     // The exit request, shared with the popup through the screens' port.
     static inline bool& exitFromGame = ScreenHub::exitFromGame;
     // Advert flags of the idle layer; nothing in the game sets them.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     static inline bool RVShown = false;
     static inline bool InterstitialShown = false;
 
@@ -132,6 +133,7 @@ public:
     void GetTimerForWeeks(int clicks, int hours);
     void GetTimerForMonths(int clicks, int _hours);
     void CheckYearTimer();
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void CalCulateCellGenerationPerSecond();
     // Spin speed from the saved speed index (clamped to the table).
     void ObjectRotation();

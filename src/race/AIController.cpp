@@ -56,8 +56,7 @@ void AIController::InitAIController() {
         if (aiPlayerNameText_1) aiPlayerNameText_1->text = name;
         if (aiPlayerNameTextMesh) aiPlayerNameTextMesh->text = engine::RichText::Escape(name);
     }
-    if (gameManager && gameManager->currentLevelController)
-        houseManager = gameManager->currentLevelController->GetAIHouse(index);
+    if (currentLevel) houseManager = currentLevel->GetAIHouse(index);
     if (houseManager && houseManager->notification)
         houseManager->notification->gameObject().SetActive(false);
 }
@@ -151,9 +150,7 @@ void AIController::FreeAll() {
 
 void AIController::DoPaintOnHouse() {
     if (containerUpdate && containerUpdate->RemoveContainer()) {
-        if (LevelController* level =
-                gameManager ? gameManager->currentLevelController.Get() : nullptr)
-            level->CountPaintTick(index);
+        if (LevelController* level = currentLevel.Get()) level->CountPaintTick(index);
         CheckHousePartComplete(true);
     } else {
         InvokeCancleDoPaint();
@@ -165,7 +162,7 @@ void AIController::DoPaintOnHouse() {
 void AIController::CheckHousePartComplete(bool isAvailed) {
     HouseManager* house = houseManager.Get();
     if (house == nullptr || !gameManager) return;
-    LevelController* level = gameManager->currentLevelController.Get();
+    LevelController* level = currentLevel.Get();
     // A decided level takes no more paint.
     if (level != nullptr && level->isLevelOver) {
         CancelInvoke();
@@ -208,7 +205,7 @@ void AIController::CheckHousePartComplete(bool isAvailed) {
 }
 
 void AIController::Win() {
-    LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr;
+    LevelController* level = currentLevel.Get();
     if (level != nullptr && !level->EndLevel(index)) return;
     if (houseManager) houseManager->NotificationEffectStop();
     InvokeCancleDoPaint();
@@ -278,8 +275,7 @@ void AIController::OnCollisionExit(const engine::Collision& collision) {
 
 void AIController::KnockedOver(const engine::Collision& collision) {
     engine::Debug::LogError("Collided to vehicles");
-    if (LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr)
-        level->CountKnockdown();
+    if (LevelController* level = currentLevel.Get()) level->CountKnockdown();
     engine::GameObject* ragdoll = RagdollManager::TakeBody(
         scene(), ragdoll_character, ragdoll_characterPool.Get(), ragdoll_parent.Get());
     if (ragdoll != nullptr)

@@ -27,6 +27,7 @@ class WanderBehaviour;
 class AnimationScript;
 class ContainerUpdate;
 class HouseManager;
+class LevelController;
 class LevelHub;
 
 // A computer rival, reused by every level. It wanders the block picking up buckets of its
@@ -50,9 +51,13 @@ public:
     engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
+    // The level in play, set by the level as it prepares this runner; empty before the first.
+    // The runner reaches its level here, never through the hub.
+    engine::Ref<LevelController> currentLevel;
     // Paint colour of the current house part (set by the level).
     engine::Color currentColor = engine::Color::white();
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     engine::Prefab colorDrppingParticles;
     // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
     engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
@@ -90,6 +95,7 @@ public:
     // Refreshes the house badge's contents for the current part.
     void UpdateHouseManagerNotification(engine::Color color);
     void InvokeDoPaint();
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void InvokeCancleDoPaint();
     void DoPaintOnHouse();
     void CheckHousePartComplete(bool isAvailed);

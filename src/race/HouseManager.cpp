@@ -12,7 +12,7 @@
 #include "engine/render/TextLabel.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "services/sound/SoundController.h"
+#include "managers/sound/SoundController.h"
 
 namespace {
 

@@ -273,7 +273,10 @@ void LevelController::InstantiateHouse(engine::Transform& houseParent, int i, in
 }
 
 void LevelController::InitPlayerController() {
-    if (PlayerController* player = Player()) player->InitPlayerController();
+    if (PlayerController* player = Player()) {
+        player->currentLevel = *this;
+        player->InitPlayerController();
+    }
 }
 
 void LevelController::InitPlayerContainer() {
@@ -283,6 +286,7 @@ void LevelController::InitPlayerContainer() {
 
 void LevelController::InitAIContainer(AIController* aiController) {
     if (aiController == nullptr) return;
+    aiController->currentLevel = *this;
     aiController->gameObject().SetActive(true);
     aiController->InitAIController();
     if (aiController->containerUpdate) aiController->containerUpdate->InitContainer();

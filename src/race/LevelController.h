@@ -99,7 +99,8 @@ public:
     // A rival moved on to its next part.
     void UpdateToNext_AI(int index, std::string_view tag);
     void UpdatePlayerBuckets_AI(std::string_view tag, const ColorSet& colorSet);
-    // Body colours (nothing in the game calls these).
+    // Body colours.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     void SetPlayerColor(engine::Color color);
     void SetAIColor(AIController* aiController, engine::Color color);
     // Starts the once-a-second bucket loop on a loop component of this object.

@@ -24,6 +24,8 @@
 #include "engine/text/RichText.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/VirtualJoystick.h"
+#include "managers/haptics/HapticTouchManager.h"
+#include "managers/sound/SoundController.h"
 #include "race/AIController.h"
 #include "race/AnimationScript.h"
 #include "race/ContainerUpdate.h"
@@ -33,8 +35,6 @@
 #include "race/ParticleColorUpdate.h"
 #include "race/RagdollManager.h"
 #include "race/SetBucketColor.h"
-#include "services/haptics/HapticTouchManager.h"
-#include "services/sound/SoundController.h"
 
 namespace {
 
@@ -53,9 +53,7 @@ void PlayerController::Awake() {
 
 // --- Input -----------------------------------------------------------------------------------
 
-LevelController* PlayerController::CurrentLevel() const {
-    return gameManager ? gameManager->currentLevelController.Get() : nullptr;
-}
+LevelController* PlayerController::CurrentLevel() const { return currentLevel.Get(); }
 
 bool PlayerController::TouchDown() const {
     const auto* input = engine().FindModule<engine::Input>();
@@ -186,7 +184,7 @@ void PlayerController::DoPaintOnHouse() {
 void PlayerController::CheckHousePartComplete(bool isAvailed) {
     HouseManager* house = houseManager.Get();
     if (house == nullptr || !gameManager) return;
-    LevelController* level = gameManager->currentLevelController.Get();
+    LevelController* level = currentLevel.Get();
     // A decided level takes no more paint: a tick still pending when a rival won must not
     // turn the loss into a win.
     if (level != nullptr && level->isLevelOver) {
@@ -228,7 +226,7 @@ void PlayerController::CheckHousePartComplete(bool isAvailed) {
 }
 
 void PlayerController::Win() {
-    LevelController* level = gameManager ? gameManager->currentLevelController.Get() : nullptr;
+    LevelController* level = currentLevel.Get();
     if (level != nullptr && !level->EndLevel(Constants::PLAYER_INDEX)) return;
     InvokeCancleDoPaint();
     IdleAnimation();
@@ -321,8 +319,7 @@ void PlayerController::InitPlayerController() {
         if (playerNameText_1) playerNameText_1->text = name;
         // The name is the player's own text: shown as typed, never read as markup.
         if (playerNameTextMesh) playerNameTextMesh->text = engine::RichText::Escape(name);
-        if (gameManager->currentLevelController)
-            houseManager = gameManager->currentLevelController->GetPlayerHouse();
+        if (currentLevel) houseManager = currentLevel->GetPlayerHouse();
     }
     if (houseManager && houseManager->notification)
         houseManager->notification->gameObject().SetActive(false);

@@ -60,11 +60,15 @@ public:
     engine::Ref<engine::ObjectPool> ragdoll_characterPool;
     // The hub (filled by the scene).
     engine::Ref<LevelHub> gameManager;
+    // The level in play, set by the level as it prepares this runner; empty before the first.
+    // The runner reaches its level here, never through the hub.
+    engine::Ref<LevelController> currentLevel;
     // The two rivals; their parent objects are shown and hidden with the player's input.
     engine::Ref<AIController> aiController_0, aiController_1;
     engine::Ref<engine::Rigidbody> myBody;
     // The spray from the gun, and the splash template played where the runner is hit.
     engine::Ref<engine::ParticleSystem> colorSprayParticles;
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     engine::Prefab colorDrppingParticles;
     // Copies of colorDrppingParticles kept for reuse; empty, each splash is a new copy.
     engine::Ref<engine::ObjectPool> colorDrppingParticlesPool;
@@ -101,6 +105,7 @@ public:
     // Starts the repeating paint tick unless one is pending.
     void InvokeDoPaint();
     // Stops the splatter and cancels a pending paint tick.
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void InvokeCancleDoPaint();
     // One paint tick.
     void DoPaintOnHouse();

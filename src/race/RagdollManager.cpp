@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Routine.h"
 
 void RagdollManager::initRagdoll() {
     if (playerMesh) playerMaterial = playerMesh->material();

@@ -27,6 +27,7 @@
 #include "idle/screens/IdleHub.h"
 #include "race/LevelSeries.h"
 #include "race/bot/AutoplayBot.h"
+#include "scenes/GameLayers.h"
 #include "scenes/GameScreens.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/idle/OfflineScreen.h"
@@ -34,11 +35,12 @@
 #include "scenes/level/LevelBuilder.h"
 #include "scenes/level/RaceBuilder.h"
 #include "scenes/level/TownLayout.h"
+#include "scenes/managers/ManagersBuilder.h"
 #include "scenes/palette/TeamPalette.h"
 #include "scenes/particles/ParticleTemplates.h"
-#include "scenes/services/DeviceServicesBuilder.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/ScreenArt.h"
+#include "scenes/ui/UiKit.h"
 #include "screens/ScreenHub.h"
 #include "toolkit/effects/ObjectRotation.h"
 
@@ -59,7 +61,7 @@ constexpr const char* kBotTapButtons[] = {"TapToStart", "NextLevel", "NoThanks"}
 // What the steps make and later steps use.
 struct Parts {
     std::shared_ptr<engine::Mesh> box, prism, plane, cylinder, sphere;
-    DeviceServicesObjects services;
+    ManagerObjects managers;
     ScreenArt art;
     engine::Ref<GameManager> hub;
     engine::Ref<ScreenHub> port;
@@ -160,7 +162,7 @@ void BuildWorld(Scene& s, Parts& p) {
     RaceBuilder::FillHub(hub);
     hub.closeRace = p.options.closeRace;
     hub.objectRotation = engine::Ref<ObjectRotation>(turn);
-    hub.storeScript = p.services.storeScript;
+    hub.storeScript = p.managers.storeScript;
     hubObject.AddComponent<GameStartFromHere>().displayIdleScreen = p.options.idle;
     p.hub = engine::Ref<GameManager>(hub);
     p.port = engine::Ref<ScreenHub>(port);
@@ -174,9 +176,7 @@ void BuildWorld(Scene& s, Parts& p) {
 }
 
 void BuildScreens(Scene& s, Parts& p) {
-    GameObject& canvasObject = s.CreateGameObject("Canvas");
-    canvasObject.layer = engine::Layers::UI;
-    canvasObject.AddComponent<engine::Canvas>();
+    GameObject& canvasObject = UiKit::Canvas(s);
     GameScreens::Build(canvasObject.transform(), p.art, p.hub, p.port);
     // The idle layer's screens: the offline offer under the screen manager, the time-travel
     // views over everything.
@@ -194,9 +194,13 @@ std::vector<engine::SceneBuildStep> GameSceneSteps(const GameOptions& options) {
     parts->options = options;
     // Weights follow what each step costs (bench/hub/StartupBench.cpp).
     return {
-        {"meshes", 0.5f, [parts](Scene&) { BuildMeshes(*parts); }},
+        {"meshes", 0.5f,
+         [parts](Scene& s) {
+             NameGameLayers(s.engine().layers());
+             BuildMeshes(*parts);
+         }},
         // The sound controller's clips are synthesised here: the heaviest step.
-        {"sounds and services", 6, [parts](Scene& s) { parts->services = BuildDeviceServices(s); }},
+        {"sounds and managers", 6, [parts](Scene& s) { parts->managers = BuildManagers(s); }},
         {"pictures", 4, [parts](Scene&) { parts->art = ScreenArt::Draw(); }},
         {"font", 1, [](Scene& s) { WarmFont(s); }},
         {"world", 0.5f, [parts](Scene& s) { BuildWorld(s, *parts); }},

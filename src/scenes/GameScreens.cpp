@@ -12,6 +12,7 @@
 #include "hub/GameManager.h"
 #include "idle/effects/UIEffects.h"
 #include "idle/screens/IdleHub.h"
+#include "managers/store/StoreScript.h"
 #include "scenes/ResultScreens.h"
 #include "scenes/idle/IdleScreens.h"
 #include "scenes/ui/Brand.h"
@@ -25,7 +26,6 @@
 #include "screens/SettingView.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UScreenBaseAnimation.h"
-#include "services/store/StoreScript.h"
 
 namespace scenes {
 namespace {
@@ -45,15 +45,6 @@ constexpr Vector2 kTop{0.5f, 1};
 constexpr Vector2 kBottom{0.5f, 0};
 // A switched-off setting's face: a muted grey that still carries the white icon.
 constexpr Color kSwitchOff{0.62f, 0.62f, 0.66f, 1};
-
-// A screen's always-active holder and its hidden root, carrying the screen transition.
-GameObject& ScreenRoot(Transform& manager, const std::string& name, GameObject*& holder) {
-    holder = &UiKit::Stretch(manager, name + "View");
-    GameObject& root = UiKit::Stretch(holder->transform(), name);
-    root.AddComponent<UScreenBaseAnimation>();
-    root.SetActive(false);
-    return root;
-}
 
 template <class T>
 Ref<T> RefOf(T& t) {
@@ -88,11 +79,7 @@ GameObject& BuildOverlay(Transform& canvas, const Ref<ScreenHub>& port) {
 // --- Main screen ---------------------------------------------------------------------------------
 
 void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
-    GameObject* holder = nullptr;
-    GameObject& root = ScreenRoot(manager, "MainScreen", holder);
-    auto& view = holder->AddComponent<MainScreenView>();
-    view.contextGameObject = RefOf(root);
-    view.gameManager = port;
+    auto [view, root] = UiKit::Screen<MainScreenView>(manager, "MainScreen", port);
     Transform& r = root.transform();
 
     // The start area comes first, so the name card above it takes its own touches.
@@ -185,11 +172,7 @@ Button& Switch(Transform& card, const char* name, const char* label, float x,
 }
 
 void BuildSettings(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
-    GameObject* holder = nullptr;
-    GameObject& root = ScreenRoot(manager, "Settings", holder);
-    auto& view = holder->AddComponent<SettingView>();
-    view.contextGameObject = RefOf(root);
-    view.gameManager = port;
+    auto [view, root] = UiKit::Screen<SettingView>(manager, "Settings", port);
     view.soundOnSprite = art.sound;
     view.soundOffSprite = art.soundOff;
     view.musciOnSprite = art.music;
@@ -231,11 +214,7 @@ GameObject& Panel(Transform& root, const char* name) {
 }
 
 Ref<PopupView> BuildPopup(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
-    GameObject* holder = nullptr;
-    GameObject& root = ScreenRoot(manager, "Popup", holder);
-    auto& view = holder->AddComponent<PopupView>();
-    view.contextGameObject = RefOf(root);
-    view.gameManager = port;
+    auto [view, root] = UiKit::Screen<PopupView>(manager, "Popup", port);
     Transform& r = root.transform();
     UiKit::Backdrop(r);
 

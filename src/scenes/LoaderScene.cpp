@@ -23,9 +23,7 @@ constexpr float kBarHeight = 44;
 constexpr float kInitialFill = 0.08f;
 
 void BuildLoaderScene(engine::Scene& scene) {
-    engine::GameObject& canvasObject = scene.CreateGameObject("Canvas");
-    canvasObject.layer = engine::Layers::UI;
-    canvasObject.AddComponent<engine::Canvas>();
+    engine::GameObject& canvasObject = UiKit::Canvas(scene);
     engine::Transform& canvas = canvasObject.transform();
 
     auto& sky = UiKit::Stretch(canvas, "Backdrop").AddComponent<engine::Image>();

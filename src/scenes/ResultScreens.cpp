@@ -39,19 +39,13 @@ Ref<T> RefOf(T& t) {
     return Ref<T>(t);
 }
 
-// The screen's always-active holder, its hidden root with the transition, the dim layer and
-// the card (content goes under the card, placed from its top edge).
-// `lift` raises the card above the middle of the screen; `crown` is how far its badge or
-// stars rise above its top edge.
-GameObject& Card(Transform& manager, const std::string& name, float height, float lift, float crown,
-                 GameObject*& holder, GameObject*& root) {
-    holder = &UiKit::Stretch(manager, name + "View");
-    root = &UiKit::Stretch(holder->transform(), name);
-    root->AddComponent<UScreenBaseAnimation>();
-    root->SetActive(false);
-    UiKit::Backdrop(root->transform());
+// The screen's dim layer and card under its root (content goes under the card, placed from
+// its top edge). `lift` raises the card above the middle of the screen; `crown` is how far
+// its badge or stars rise above its top edge.
+GameObject& Card(GameObject& root, const std::string& name, float height, float lift, float crown) {
+    UiKit::Backdrop(root.transform());
     GameObject& card =
-        UiKit::Card(root->transform(), name + "Card", kCentre, {900, height}, {0, lift});
+        UiKit::Card(root.transform(), name + "Card", kCentre, {900, height}, {0, lift});
     // Whole on a landscape screen too: the card, its crown and a margin, about its centre.
     card.AddComponent<FitInside>().size = {980, 2 * (height / 2 + crown + std::abs(lift)) + 80};
     return card;
@@ -86,11 +80,8 @@ Text& LevelLabel(Transform& card, float y) {
 }
 
 void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
-    GameObject *holder = nullptr, *root = nullptr;
-    Transform& c = Card(manager, "LevelComplete", 1240, 0, 160, holder, root).transform();
-    auto& view = holder->AddComponent<LevelCompleteView>();
-    view.contextGameObject = RefOf(*root);
-    view.gameManager = port;
+    auto [view, root] = UiKit::Screen<LevelCompleteView>(manager, "LevelComplete", port);
+    Transform& c = Card(root, "LevelComplete", 1240, 0, 160).transform();
 
     // Three stars crowning the card, the middle one larger and higher and the last to land.
     Picture(c, "StarLeft", art.star, {170, 170}, {-200, -20}, Brand::sun)
@@ -142,11 +133,8 @@ void BuildComplete(Transform& manager, const ScreenArt& art, const Ref<ScreenHub
 }
 
 void BuildFailed(Transform& manager, const ScreenArt& art, const Ref<ScreenHub>& port) {
-    GameObject *holder = nullptr, *root = nullptr;
-    Transform& c = Card(manager, "LevelFailed", 1050, 35, 135, holder, root).transform();
-    auto& view = holder->AddComponent<LevelFailedView>();
-    view.contextGameObject = RefOf(*root);
-    view.gameManager = port;
+    auto [view, root] = UiKit::Screen<LevelFailedView>(manager, "LevelFailed", port);
+    Transform& c = Card(root, "LevelFailed", 1050, 35, 135).transform();
 
     // A spilt-paint badge crowning the card.
     GameObject& crown = UiKit::Node(c, "Crown", kTop, {230, 230}, {0, 20});

@@ -5,8 +5,8 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "managers/sound/SoundController.h"
 #include "screens/manager/EffectsUtil.h"
-#include "services/sound/SoundController.h"
 
 void ButtonPop::Run(engine::GameObject* target, std::string_view clickLog,
                     std::function<void()> work) {

@@ -8,10 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "managers/store/StoreScript.h"
 #include "screens/ButtonPop.h"
 #include "screens/ScreenHub.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/store/StoreScript.h"
 
 void LevelCompleteView::PrepareForInAnimation(DataBundle* /*hashtable*/) {
     SetData();

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -136,7 +137,7 @@ void PopupView::SetDefault() { ScreenHub::exitFromGame = false; }
 
 void PopupView::YesButtonOnAnimationComplete() {
     if (ScreenHub::exitFromGame) {
-        engine().platform().app().Quit();
+        engine().platform().quit().Quit();
         engine::Debug::Log("Quit From Application");
     }
     HidePopup();
@@ -241,11 +242,7 @@ void PopupView::OnFiveStarNoButtonClicked() {
 
 // --- Back key ----------------------------------------------------------------------------------
 
-void PopupView::Update() { BackButtonAndroid(); }
-
 void PopupView::BackButtonAndroid() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input == nullptr || !input->GetBackKeyDown() || !IsScreenActive()) return;
     backKeyFrame_ = time().frameCount;
     if (Shown(generalPopup)) {
         if (okButton && okButton->gameObject().activeSelf()) OnOkButtonClicked();

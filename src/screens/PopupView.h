@@ -31,6 +31,7 @@ public:
     engine::Ref<engine::Text> rateTextView;
     engine::Ref<engine::Button> fiveStarNoButton, fiveStarYesButton;
     // Not touched by any operation.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     engine::Ref<engine::GameObject> loadingScreen;
     // Hidden whenever the popup is shown.
     engine::Ref<engine::Text> titleText;
@@ -75,14 +76,13 @@ public:
     void OnFiveStarYesButtonClicked();
     void OnFiveStarNoButtonClicked();
 
-    // Per-frame back key: closes a one-button message, a store offer or a rate panel.
+    // The back key, while shown: closes a one-button message, a store offer or a rate panel.
     void BackButtonAndroid();
+    void OnBackKey() override { BackButtonAndroid(); }
     // True when the popup was showing as this frame's back key went down (whether it has
     // answered it already or not), so the hub leaves that key press to the popup.
     bool WasShowingAtBackKey() const;
-
-protected:
-    void Update() override;
+    bool TakesBackKey() const override { return WasShowingAtBackKey(); }
 
 private:
     // The general panel with the given buttons.

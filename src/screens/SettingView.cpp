@@ -11,12 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "managers/haptics/HapticTouchManager.h"
+#include "managers/sound/SoundController.h"
+#include "managers/store/StoreScript.h"
 #include "screens/ButtonPop.h"
 #include "screens/ScreenHub.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/haptics/HapticTouchManager.h"
-#include "services/sound/SoundController.h"
-#include "services/store/StoreScript.h"
 
 namespace {
 
@@ -129,9 +129,4 @@ void SettingView::OnPrivacyButtonClicked() {
     });
 }
 
-void SettingView::Update() { BackButtonAndroid(); }
-
-void SettingView::BackButtonAndroid() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) OnClose();
-}
+void SettingView::BackButtonAndroid() { OnClose(); }

@@ -41,16 +41,15 @@ public:
     // Flip a stored switch (a value other than 0 or 1 is left alone), then apply it.
     void SoundClick();
     void MusicClick();
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     void HpaticClick();
 
     void OnClose();
     void OnShareButtonClicked();
     void OnPrivacyButtonClicked();
-    // Per-frame back key: closes the panel while it is shown.
+    // The back key, while shown: closes the panel.
     void BackButtonAndroid();
-
-protected:
-    void Update() override;
+    void OnBackKey() override { BackButtonAndroid(); }
 
 private:
     // Logs the switch and answers its value.

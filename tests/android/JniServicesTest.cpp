@@ -19,9 +19,13 @@
 #include "engine/platform/android/AndroidUrls.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
-#include "services/store/StoreScript.h"
+#include "managers/store/StoreScript.h"
 
 namespace {
+
+// The app's classes among the stubs (tests/android/java/com/splotchly/platform/).
+constexpr const char* kReceiverClass = "com/splotchly/platform/ReminderReceiver";
+constexpr const char* kBridgeClass = "com/splotchly/platform/Analytics";
 
 using engine::android::Jni;
 using engine::android::LocalRef;
@@ -204,7 +208,7 @@ TEST_F(JniServicesTest, HapticsUseViewFeedbackOrVibratorWaveforms) {
 }
 
 TEST_F(JniServicesTest, TheReminderIsAnAlarmThatCancelAllCancels) {
-    engine::android::AndroidNotifications notifications(jni);
+    engine::android::AndroidNotifications notifications(jni, kReceiverClass);
     engine::LocalNotification n;
     n.delayMs = 7'200'000;
     n.title = "Splotchly";
@@ -233,14 +237,14 @@ TEST_F(JniServicesTest, TheReminderIsAnAlarmThatCancelAllCancels) {
 }
 
 TEST_F(JniServicesTest, AnalyticsGoThroughTheBridgeAndInitialiseOnce) {
-    engine::android::AndroidAnalytics analytics(jni);
+    engine::android::AndroidAnalytics analytics(jni, kBridgeClass);
     int ready = 0;
     analytics.StartGameAnalytics();
     analytics.InitializeAppEvents([&] { ++ready; });
     analytics.InitializeAppEvents([&] { ++ready; });
     analytics.Step();
     EXPECT_EQ(ready, 0);
-    SetStaticBool("com/splotchly/platform/Analytics", "ready", true);
+    SetStaticBool(kBridgeClass, "ready", true);
     analytics.Step();
     EXPECT_EQ(ready, 2);
     EXPECT_TRUE(analytics.appEventsInitialized());
@@ -268,7 +272,9 @@ TEST_F(JniServicesTest, DeviceModelTextSurvivesAnyBytesBothWays) {
 // chooser, and in flight mode in the popup with nothing sent to Java.
 TEST_F(JniServicesTest, TheGamesShareButtonReachesTheChooserThroughTheInstalledPlatform) {
     engine::Engine engine(engine::EngineConfig{.headless = true});
-    engine::android::AndroidPlatform::Install(engine, env, jni->activity());
+    engine::android::AndroidPlatform::Install(
+        engine, env, jni->activity(),
+        {.reminderReceiverClass = kReceiverClass, .analyticsBridgeClass = kBridgeClass});
     engine.scenes().CreateScene("game");
     auto& store = engine.activeScene().CreateGameObject("StoreScript").AddComponent<StoreScript>();
     int popups = 0;

@@ -20,6 +20,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimedCalls.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -436,12 +436,11 @@ void Houses(Scene& s, float fill) {
     CameraAndLight(s, {0, 6.6f, 16}, {12, 180, 0}, 46);
     s.Find("Sun")->transform().SetEulerAngles({48, 205, 0});  // light the fronts
     const auto sets = scenes::TeamPalette::ColorSets();
-    const scenes::HouseShape shapes[] = {scenes::HouseShape::Cottage, scenes::HouseShape::Narrow,
-                                         scenes::HouseShape::Bungalow};
     s.CreateGameObject("Lawn").AddComponent<MeshRenderer>(MeshFactory::Plane(40, 40),
                                                           Lit(Color(0.47f, 0.7f, 0.36f)));
-    for (int i = 0; i < 3; ++i) {
-        GameObject& house = s.Instantiate(scenes::HouseBuilder::Template(shapes[i]));
+    for (int i = 0; i < static_cast<int>(scenes::HouseShapes().size()); ++i) {
+        GameObject& house = s.Instantiate(scenes::HouseBuilder::Template(
+            scenes::HouseShapes()[static_cast<std::size_t>(i)].shape));
         house.transform().SetPosition({static_cast<float>(1 - i) * 5.6f, 0, 0});
         auto* manager = house.GetComponent<HouseManager>();
         const ColorSet& set = sets[static_cast<std::size_t>(i * 2)];

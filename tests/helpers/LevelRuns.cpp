@@ -32,6 +32,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/steering/ArriveBehaviour.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimedCalls.h"
 #include "engine/tween/TweenSystem.h"
 #include "hub/GameManager.h"
 #include "race/AIController.h"

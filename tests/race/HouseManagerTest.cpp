@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/TweenSystem.h"
-#include "services/sound/SoundController.h"
+#include "managers/sound/SoundController.h"
 
 namespace race_test {
 namespace {

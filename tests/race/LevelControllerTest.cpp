@@ -20,8 +20,8 @@ constexpr int kFramesPerSecond = 60;
 
 // Which fixture template a house was built from.
 std::string Shape(const HouseManager* house) {
-    for (const char* name : {"Cottage", "Narrow", "Bungalow"})
-        if (house->transform().Find(name) != nullptr) return name;
+    for (const scenes::HouseShapeRow& row : scenes::HouseShapes())
+        if (house->transform().Find(row.name) != nullptr) return std::string(row.name);
     return {};
 }
 

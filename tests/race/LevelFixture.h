@@ -24,6 +24,7 @@
 #include "race/LevelHub.h"
 #include "race/PlayerController.h"
 #include "race/SetBucketColor.h"
+#include "scenes/house/HouseShapes.h"
 #include "support/EngineFixture.h"
 
 namespace race_test {
@@ -60,7 +61,7 @@ inline engine::Prefab HouseTemplate(std::string name) {
             engine::GameObject& go = s.CreateGameObject(partName, &root.transform());
             return engine::Ref<engine::MeshRenderer>(go.AddComponent<engine::MeshRenderer>(
                 engine::MeshFactory::Box(),
-                std::make_shared<engine::Material>(engine::ShaderKind::HousePart)));
+                std::make_shared<engine::Material>(engine::ShaderKind::CutoffFill)));
         };
         house.door = part("Door");
         house.wall = part("Wall");
@@ -86,8 +87,8 @@ protected:
     explicit LevelFixture(int paletteSize = 6, int buckets = 12) {
         hub = &Make("Hub").AddComponent<TestHub>();
         for (int i = 0; i < paletteSize; ++i) hub->colorSets.push_back(PaletteSet(i));
-        for (const char* name : {"Cottage", "Narrow", "Bungalow"})
-            hub->houseManager.push_back(HouseTemplate(name));
+        for (const scenes::HouseShapeRow& row : scenes::HouseShapes())
+            hub->houseManager.push_back(HouseTemplate(std::string(row.name)));
         hub->doorDefaultColor = engine::Color(0.7f, 0.7f, 0.7f);
         hub->roofDefaultColor = engine::Color(0.6f, 0.6f, 0.6f);
         hub->wallDefaultColor = engine::Color(0.5f, 0.5f, 0.5f);

@@ -14,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
+#include "managers/sound/SoundController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseManager.h"
 #include "race/LevelController.h"
@@ -21,8 +22,7 @@
 #include "race/PlayerController.h"
 #include "scenes/PreviewScene.h"
 #include "scenes/input/SteeringTable.h"
-#include "scenes/services/DeviceServicesBuilder.h"
-#include "services/sound/SoundController.h"
+#include "scenes/managers/ManagersBuilder.h"
 #include "support/TempDirectory.h"
 
 namespace {

@@ -11,9 +11,11 @@
 #include "engine/math/Rect.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "managers/store/StoreScript.h"
 #include "scenes/GameScreens.h"
 #include "screens/LevelCompleteView.h"
 #include "screens/LevelFailedView.h"
@@ -21,7 +23,6 @@
 #include "screens/ScreenHub.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/store/StoreScript.h"
 #include "support/RecordingPlatform.h"
 #include "support/UiFixture.h"
 
@@ -46,13 +47,13 @@ protected:
         engine::GameObject& hubObject = Make("GameManager");
         port = &hubObject.AddComponent<ScreenHub>();
         store = &hubObject.AddComponent<StoreScript>();
-        port->hooks.gameData = [this] { return &record; };
-        port->hooks.instantiateLevel = [this] { ++levelsBuilt; };
-        port->hooks.comingSoonPopup = [this] {
+        port->gameData = [this] { return &record; };
+        port->InstantiateLevel = [this] { ++levelsBuilt; };
+        port->ComingSoonPopup = [this] {
             UIManager::GetScreen<PopupView>()->DisplayPopup("Splotchly", "Coming soon", true);
         };
-        port->hooks.saveData = [this] { saved.push_back(record.currentLevelNumber); };
-        port->hooks.storeScript = [this] { return store; };
+        port->SaveData = [this] { saved.push_back(record.currentLevelNumber); };
+        port->storeScript = [this] { return store; };
         scenes::GameScreens::Build(canvas->gameObject().transform(), scenes::ScreenArt::Draw(), {},
                                    engine::Ref<ScreenHub>(*port));
         UIManager::Init(scene());

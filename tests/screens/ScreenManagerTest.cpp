@@ -33,6 +33,7 @@ public:
     void PrepareForOutAnimation(DataBundle*) override { ++prepareOut; }
 };
 class OtherScreen : public CountingScreen {};
+class ThirdScreen : public CountingScreen {};
 
 class ScreenManagerTest : public testing_support::UiFixture {
 protected:
@@ -54,7 +55,7 @@ protected:
     engine::LogCapture log;
 };
 
-TEST_F(ScreenManagerTest, GetScreenBuildsTheRegistryOnceAndSkipsScreensOnInactiveObjects) {
+TEST_F(ScreenManagerTest, GetScreenBuildsTheRegistryAndFindsAScreenThatWakesLater) {
     Manager();
     auto& main = AddScreen<CountingScreen>("Main");
     auto& hidden = AddScreen<OtherScreen>("Hidden");
@@ -63,11 +64,13 @@ TEST_F(ScreenManagerTest, GetScreenBuildsTheRegistryOnceAndSkipsScreensOnInactiv
     EXPECT_EQ(UIManager::GetScreen<CountingScreen>(), &main);
     EXPECT_EQ(UIManager::GetScreen<OtherScreen>(), nullptr);
     EXPECT_TRUE(log.Contains("no screen of class", engine::LogLevel::Error));
-    // Registered once: a screen that wakes later is not picked up until a new Init.
+    // A screen on an object that wakes (or is built) after the registry is found the first
+    // time it is asked for, and the screens found before stay as they were.
     hidden.gameObject().SetActive(true);
-    EXPECT_EQ(UIManager::GetScreen<OtherScreen>(), nullptr);
-    UIManager::Init(scene());
     EXPECT_EQ(UIManager::GetScreen<OtherScreen>(), &hidden);
+    EXPECT_EQ(UIManager::GetScreen<CountingScreen>(), &main);
+    auto& later = AddScreen<ThirdScreen>("BuiltLater");
+    EXPECT_EQ(UIManager::GetScreen<ThirdScreen>(), &later);
 }
 
 TEST_F(ScreenManagerTest, ASecondScreenOfOneClassIsRefusedWithAnError) {

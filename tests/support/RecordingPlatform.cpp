@@ -8,14 +8,14 @@ namespace testing_support {
 
 std::shared_ptr<RecordingPlatform> RecordingPlatform::Install(engine::Platform& platform) {
     auto d = std::make_shared<RecordingPlatform>();
-    platform.SetUrls(d);
-    platform.SetNetwork(d);
-    platform.SetSharing(d);
-    platform.SetDevice(d);
-    platform.SetApp(d);
-    platform.SetHaptics(d);
-    platform.SetNotifications(d);
-    platform.SetAnalytics(d);
+    platform.Install({.urls = d,
+                      .network = d,
+                      .sharing = d,
+                      .device = d,
+                      .quit = d,
+                      .haptics = d,
+                      .notifications = d,
+                      .analytics = d});
     return d;
 }
 
@@ -45,7 +45,7 @@ engine::NetworkReachability RecordingPlatform::reachability() {
 }
 
 void RecordingPlatform::ShareText(const engine::ShareRequest& request) {
-    calls.push_back("ShareText");
+    calls.emplace_back("ShareText");
     sharedTexts.push_back(request);
 }
 
@@ -56,11 +56,11 @@ void RecordingPlatform::ShareImage(const engine::ShareRequest& request, const en
 }
 
 void RecordingPlatform::KeepScreenAwake(bool awake) {
-    calls.push_back(awake ? "KeepScreenAwake on" : "KeepScreenAwake off");
+    calls.emplace_back(awake ? "KeepScreenAwake on" : "KeepScreenAwake off");
     keepAwake.push_back(awake);
 }
 
-void RecordingPlatform::Quit() { calls.push_back("Quit"); }
+void RecordingPlatform::Quit() { calls.emplace_back("Quit"); }
 
 void RecordingPlatform::Play(engine::HapticKind kind) {
     calls.push_back("Haptic " + std::string(engine::HapticKindName(kind)));
@@ -68,22 +68,22 @@ void RecordingPlatform::Play(engine::HapticKind kind) {
 }
 
 bool RecordingPlatform::Schedule(const engine::LocalNotification& notification) {
-    calls.push_back("Schedule");
+    calls.emplace_back("Schedule");
     scheduled.push_back(notification);
     return scheduleAnswer;
 }
 
-void RecordingPlatform::CancelAll() { calls.push_back("CancelAll"); }
-void RecordingPlatform::ClearShown() { calls.push_back("ClearShown"); }
-void RecordingPlatform::StartGameAnalytics() { calls.push_back("StartGameAnalytics"); }
+void RecordingPlatform::CancelAll() { calls.emplace_back("CancelAll"); }
+void RecordingPlatform::ClearShown() { calls.emplace_back("ClearShown"); }
+void RecordingPlatform::StartGameAnalytics() { calls.emplace_back("StartGameAnalytics"); }
 
 void RecordingPlatform::InitializeAppEvents(std::function<void()> onInitialized) {
-    calls.push_back("InitializeAppEvents");
+    calls.emplace_back("InitializeAppEvents");
     pendingInit_.push_back(std::move(onInitialized));
     if (initializeAppEventsAtOnce) CompleteAppEventsInit();
 }
 
-void RecordingPlatform::ActivateApp() { calls.push_back("ActivateApp"); }
+void RecordingPlatform::ActivateApp() { calls.emplace_back("ActivateApp"); }
 
 void RecordingPlatform::LogAppEvent(const engine::AppEvent& event) {
     calls.push_back("LogAppEvent " + event.name);

@@ -6,6 +6,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
+#include "engine/time/RoutineScheduler.h"
 #include "support/EngineFixture.h"
 #include "toolkit/BaseBehaviour.h"
 

@@ -67,6 +67,7 @@ public:
     static constexpr float BUTTON_CLICK_ANIMATION_TIME = 1.8f;
 
     // --- Declared for completeness; nothing reads these -----------------------------------
+    // KEPT-UNCALLED: nothing reads these; kept with the peers' vocabulary (CONVENTIONS.md).
     static constexpr bool INTERSTITIAL_AD_DISPLAY_PLACEMENT = false;
     static constexpr float INTERSTITIAL_AD_DISPLAY_FIRST_DELAY = 180.0f;
     static constexpr float INTERSTITIAL_AD_DISPLAY_FREQUENCY = 180.0f;

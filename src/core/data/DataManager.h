@@ -24,6 +24,8 @@ class PreferenceStore;
 // separators), whatever the device's language, so a saved number always reads back.
 class DataManager {
 public:
+    // KEPT-UNCALLED: nothing reads it or SPLIT_STRING; kept with the peers' vocabulary
+    // (CONVENTIONS.md).
     static constexpr char SPLIT_CHAR = '#';
     static inline const std::string SPLIT_STRING = "#";
 

@@ -10,6 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimedCalls.h"
 
 namespace engine {
 

@@ -11,7 +11,6 @@
 #include "engine/log/ErrorBoundary.h"
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
-#include "engine/time/Routine.h"
 
 namespace engine {
 
@@ -22,6 +21,10 @@ class Engine;
 struct Time;
 class Collision;
 class Collider;
+// Routines are declared only: a component that starts one includes "engine/time/Routine.h",
+// so a change there rebuilds the routine users, not every component.
+class Routine;
+struct RoutineHandle;
 
 // A piece of behaviour or data attached to a GameObject. The engine calls the virtual
 // lifecycle steps; see Scene for the frame order. Components are made only through

@@ -1,31 +1,32 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-// Layer names by index, fixed for the whole program.
+// Layer names by index. The engine names the layers it uses itself; a game names its own at
+// start-up (Engine::layers().Name), so the engine holds no game's words.
 class Layers {
 public:
+    static constexpr int Count = 32;
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
     static constexpr int UI = 5;
 
+    // The engine's own names: "Default", "TransparentFX", "Ignore Raycast", "Water", "UI".
+    Layers();
+
+    // Names layer `layer` (0 to Count - 1; an engine layer keeps its name).
+    void Name(int layer, std::string_view name);
     // Index of a layer name, or -1.
-    static constexpr int NameToLayer(std::string_view name) {
-        for (int i = 0; i < static_cast<int>(kNames.size()); ++i)
-            if (kNames[i] == name) return i;
-        return -1;
-    }
+    int NameToLayer(std::string_view name) const;
     // Name of a layer index, or "" for an unnamed one.
-    static constexpr std::string_view LayerToName(int layer) {
-        return layer >= 0 && layer < static_cast<int>(kNames.size()) ? kNames[layer] : "";
-    }
+    std::string_view LayerToName(int layer) const;
 
 private:
-    static constexpr std::array<std::string_view, 8> kNames = {
-        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "Ground", "Runner"};
+    std::array<std::string, Count> names_;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/RoutineScheduler.h"
+#include "engine/time/TimedCalls.h"
 
 namespace engine {
 
@@ -12,8 +14,8 @@ Scene::Scene(Engine& engine, std::string name, int buildIndex)
     : engine_(engine),
       name_(std::move(name)),
       buildIndex_(buildIndex),
-      routines_(engine.time()),
-      timedCalls_(engine.time()) {}
+      routines_(std::make_unique<RoutineScheduler>(engine.time())),
+      timedCalls_(std::make_unique<TimedCalls>(engine.time())) {}
 
 Scene::~Scene() { DestroyAll(); }
 
@@ -94,7 +96,7 @@ void Scene::Deactivate(Component& c) {
         c.onEnableCalled_ = false;
         c.Guard("OnDisable", [&] { c.OnDisable(); });
     }
-    routines_.StopAll(c);
+    routines_->StopAll(c);
 }
 
 // --- Destruction ----------------------------------------------------------------------------
@@ -141,8 +143,8 @@ void Scene::DestroyComponent(Component& c) {
         c.Guard("OnDisable", [&] { c.OnDisable(); });
     }
     if (c.awoken_) c.Guard("OnDestroy", [&] { c.OnDestroy(); });
-    routines_.StopAll(c);
-    timedCalls_.Cancel(c);
+    routines_->StopAll(c);
+    timedCalls_->Cancel(c);
     c.destroyed_ = true;
     auto& list = c.gameObject().components_;
     std::erase_if(list, [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
@@ -184,8 +186,8 @@ void Scene::DestroyObjectTree(GameObject& root) {
                 if (c.awoken_ && !c.destroyed_) c.Guard("OnDestroy", [&] { c.OnDestroy(); });
             }
             for (auto& c : go.components_) {
-                routines_.StopAll(*c);
-                timedCalls_.Cancel(*c);
+                routines_->StopAll(*c);
+                timedCalls_->Cancel(*c);
                 c->destroyed_ = true;
             }
             go.activeInHierarchy_ = false;
@@ -383,8 +385,8 @@ void Scene::Update() {
 }
 
 void Scene::StepTimers() {
-    routines_.Step();
-    timedCalls_.Step();
+    routines_->Step();
+    timedCalls_->Step();
 }
 
 void Scene::Animate(float deltaTime, float unscaledDeltaTime) {

@@ -15,12 +15,12 @@
 #include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
 #include "engine/object/SceneSystem.h"
-#include "engine/time/RoutineScheduler.h"
-#include "engine/time/TimedCalls.h"
 
 namespace engine {
 
 class Engine;
+class RoutineScheduler;
+class TimedCalls;
 
 // A scene owns its game objects, their routines, timed calls and per-scene systems, and
 // runs the phases of the frame that Engine::Frame calls in order. Objects created during
@@ -90,9 +90,11 @@ public:
     // Objects at the root of the hierarchy, in creation order.
     std::vector<GameObject*> RootObjects() const;
 
-    // --- Services ---
-    RoutineScheduler& routines() { return routines_; }
-    TimedCalls& timedCalls() { return timedCalls_; }
+    // --- Systems ---
+    // The scene's routines and timed calls; callers include "engine/time/RoutineScheduler.h"
+    // and "engine/time/TimedCalls.h".
+    RoutineScheduler& routines() { return *routines_; }
+    TimedCalls& timedCalls() { return *timedCalls_; }
     // The scene's system of type T, made on first use.
     template <class T>
     T& System() {
@@ -181,8 +183,8 @@ private:
     std::vector<std::weak_ptr<Object>> pendingDestroys_;
     std::vector<std::weak_ptr<Object>> destroysScratch_;
     std::vector<TimedDestroy> timedDestroys_;
-    RoutineScheduler routines_;
-    TimedCalls timedCalls_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TimedCalls> timedCalls_;
     std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
     std::uint64_t structureVersion_ = 0;
     std::uint64_t poseEpoch_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/detail/PhysicsWorldImpl.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/BlankPlatform.h"
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 
 namespace engine {
@@ -31,12 +32,11 @@ public:
     std::string model() override { return {}; }
     DeviceType type() override { return DeviceType::Unknown; }
     std::string applicationVersion() override { return SPLOTCHLY_VERSION; }
-    void KeepScreenAwake(bool) override {}
 };
 
-class BlankApp final : public AppControl {
+class BlankQuit final : public AppControl {
 public:
-    explicit BlankApp(Engine& engine) : engine_(engine) {}
+    explicit BlankQuit(Engine& engine) : engine_(engine) {}
     void Quit() override { engine_.Quit(); }
 
 private:
@@ -58,36 +58,26 @@ public:
     void ClearShown() override {}
 };
 
-// No service to report to: initialised at once, events dropped.
-class BlankAnalytics final : public Analytics {
-public:
-    void StartGameAnalytics() override {}
-    bool appEventsInitialized() const override { return true; }
-    void InitializeAppEvents(std::function<void()> onInitialized) override {
-        if (onInitialized) onInitialized();
-    }
-    void ActivateApp() override {}
-    void LogAppEvent(const AppEvent&) override {}
-    std::string appEventsApiVersion() const override { return "none"; }
-};
+// No service to report to: the interface's own bodies (initialised at once, events dropped).
+class BlankAnalytics final : public Analytics {};
 
 }  // namespace
 
-std::shared_ptr<UrlOpener> BlankPlatform::Urls() { return std::make_shared<BlankUrls>(); }
-std::shared_ptr<Network> BlankPlatform::NetworkState() { return std::make_shared<BlankNetwork>(); }
-std::shared_ptr<Sharing> BlankPlatform::ShareSheet() { return std::make_shared<BlankSharing>(); }
-std::shared_ptr<Device> BlankPlatform::DeviceInfo() { return std::make_shared<BlankDevice>(); }
-std::shared_ptr<AppControl> BlankPlatform::App(Engine& engine) {
-    return std::make_shared<BlankApp>(engine);
+PlatformServices BlankPlatform::Services(Engine& engine) {
+    PlatformServices services;
+    FillEmpty(services, engine);
+    return services;
 }
-std::shared_ptr<Haptics> BlankPlatform::HapticFeedback() {
-    return std::make_shared<BlankHaptics>();
-}
-std::shared_ptr<Notifications> BlankPlatform::LocalNotifications() {
-    return std::make_shared<BlankNotifications>();
-}
-std::shared_ptr<Analytics> BlankPlatform::AnalyticsSink() {
-    return std::make_shared<BlankAnalytics>();
+
+void BlankPlatform::FillEmpty(PlatformServices& s, Engine& engine) {
+    if (!s.urls) s.urls = std::make_shared<BlankUrls>();
+    if (!s.network) s.network = std::make_shared<BlankNetwork>();
+    if (!s.sharing) s.sharing = std::make_shared<BlankSharing>();
+    if (!s.device) s.device = std::make_shared<BlankDevice>();
+    if (!s.quit) s.quit = std::make_shared<BlankQuit>(engine);
+    if (!s.haptics) s.haptics = std::make_shared<BlankHaptics>();
+    if (!s.notifications) s.notifications = std::make_shared<BlankNotifications>();
+    if (!s.analytics) s.analytics = std::make_shared<BlankAnalytics>();
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ public:
     virtual DeviceType type() = 0;
     // The application's version string.
     virtual std::string applicationVersion() = 0;
-    // Keeps the display from dimming or sleeping while `awake` is true.
-    virtual void KeepScreenAwake(bool awake) = 0;
+    // Keeps the display from dimming or sleeping while `awake` is true; nothing by default,
+    // for a device whose screen does not sleep on its own.
+    virtual void KeepScreenAwake([[maybe_unused]] bool awake) {}
 };
 
 }  // namespace engine

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/platform/Analytics.h"
 #include "engine/platform/AppControl.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Network.h"
 #include "engine/platform/Notifications.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Sharing.h"
 #include "engine/platform/UrlOpener.h"
 
@@ -25,46 +24,30 @@ public:
     explicit Platform(Engine& engine);
 
     // Opening web, store and mail links.
-    UrlOpener& urls() const { return *urls_; }
+    UrlOpener& urls() const { return *services_.urls; }
     // Network reachability.
-    Network& network() const { return *network_; }
+    Network& network() const { return *services_.network; }
     // The share sheet.
-    Sharing& sharing() const { return *sharing_; }
+    Sharing& sharing() const { return *services_.sharing; }
     // Device model and type, application version, screen sleep.
-    Device& device() const { return *device_; }
+    Device& device() const { return *services_.device; }
     // Quitting.
-    AppControl& app() const { return *app_; }
+    AppControl& quit() const { return *services_.quit; }
     // Haptic feedback.
-    Haptics& haptics() const { return *haptics_; }
+    Haptics& haptics() const { return *services_.haptics; }
     // Local notifications.
-    Notifications& notifications() const { return *notifications_; }
+    Notifications& notifications() const { return *services_.notifications; }
     // Analytics.
-    Analytics& analytics() const { return *analytics_; }
+    Analytics& analytics() const { return *services_.analytics; }
 
-    // Shared handles of two services, for wrappers that keep answering through them.
-    std::shared_ptr<Device> deviceShared() const { return device_; }
-    std::shared_ptr<AppControl> appShared() const { return app_; }
-
-    // Replace one service; an empty pointer puts the blank one back.
-    void SetUrls(std::shared_ptr<UrlOpener> service);
-    void SetNetwork(std::shared_ptr<Network> service);
-    void SetSharing(std::shared_ptr<Sharing> service);
-    void SetDevice(std::shared_ptr<Device> service);
-    void SetApp(std::shared_ptr<AppControl> service);
-    void SetHaptics(std::shared_ptr<Haptics> service);
-    void SetNotifications(std::shared_ptr<Notifications> service);
-    void SetAnalytics(std::shared_ptr<Analytics> service);
+    // The installed set, every field filled (for wrappers that keep answering through it).
+    const PlatformServices& services() const { return services_; }
+    // Replaces every service with those of `services`; each empty field gets its blank.
+    void Install(PlatformServices services);
 
 private:
     Engine& engine_;
-    std::shared_ptr<UrlOpener> urls_;
-    std::shared_ptr<Network> network_;
-    std::shared_ptr<Sharing> sharing_;
-    std::shared_ptr<Device> device_;
-    std::shared_ptr<AppControl> app_;
-    std::shared_ptr<Haptics> haptics_;
-    std::shared_ptr<Notifications> notifications_;
-    std::shared_ptr<Analytics> analytics_;
+    PlatformServices services_;
 };
 
 }  // namespace engine

@@ -2,9 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/UrlPolicy.h"
 #include "engine/render/Texture.h"
 
@@ -28,6 +31,7 @@ private:
 };
 
 class Requests final : public UrlOpener,
+                       public Network,
                        public Sharing,
                        public Device,
                        public AppControl,
@@ -35,11 +39,12 @@ class Requests final : public UrlOpener,
                        public Notifications,
                        public Analytics {
 public:
-    Requests(std::shared_ptr<RequestFile> file, const Platform& before)
+    Requests(std::shared_ptr<RequestFile> file, const PlatformServices& before)
         : file_(std::move(file)),
-          device_(before.deviceShared()),
-          app_(before.appShared()),
-          shareSheet_(before.sharing().hasShareSheet()) {}
+          network_(before.network),
+          device_(before.device),
+          quit_(before.quit),
+          shareSheet_(before.sharing->hasShareSheet()) {}
 
     bool OpenUrl(std::string_view url) override {
         if (!UrlPolicy::IsOpenable(url)) {
@@ -49,6 +54,7 @@ public:
         file_->Write("urls", "open", {{"url", url}});
         return true;
     }
+    NetworkReachability reachability() override { return network_->reachability(); }
     bool hasShareSheet() const override { return shareSheet_; }
     void ShareText(const ShareRequest& r) override {
         file_->Write("sharing", "text",
@@ -71,7 +77,7 @@ public:
     }
     void Quit() override {
         file_->Write("app", "quit");
-        app_->Quit();
+        quit_->Quit();
     }
     void Play(HapticKind kind) override {
         file_->Write("haptics", "play", {{"kind", HapticKindName(kind)}});
@@ -107,8 +113,9 @@ public:
 
 private:
     std::shared_ptr<RequestFile> file_;
+    std::shared_ptr<Network> network_;
     std::shared_ptr<Device> device_;
-    std::shared_ptr<AppControl> app_;
+    std::shared_ptr<AppControl> quit_;
     bool shareSheet_;
     bool appEventsReady_ = false;
 };
@@ -149,14 +156,20 @@ std::shared_ptr<ServiceRequestLog> ServiceRequestLog::Open(Platform& platform,
         Debug::LogError("cannot write the services log " + path + "; check the folder exists");
         return nullptr;
     }
-    auto requests = std::make_shared<Requests>(std::make_shared<RequestFile>(log), platform);
-    platform.SetUrls(requests);
-    platform.SetSharing(requests);
-    platform.SetDevice(requests);
-    platform.SetApp(requests);
-    platform.SetHaptics(requests);
-    platform.SetNotifications(requests);
-    platform.SetAnalytics(requests);
+    auto requests =
+        std::make_shared<Requests>(std::make_shared<RequestFile>(log), platform.services());
+    // Starts from the installed set, so a service left out here would still reach the device:
+    // ServiceRequestLogTest.EveryServiceIsWrapped is there to fail on that.
+    PlatformServices logged = platform.services();
+    logged.urls = requests;
+    logged.network = requests;
+    logged.sharing = requests;
+    logged.device = requests;
+    logged.quit = requests;
+    logged.haptics = requests;
+    logged.notifications = requests;
+    logged.analytics = requests;
+    platform.Install(std::move(logged));
     return log;
 }
 

@@ -14,7 +14,7 @@ auto FindNamed(V& list, std::string_view name) {
 
 Material::Material(ShaderKind kind) : kind_(kind) {
     SetColor("_Color", Color::white());
-    if (kind == ShaderKind::HousePart) {
+    if (kind == ShaderKind::CutoffFill) {
         SetColor("_BaseColor", Color(0.82f, 0.80f, 0.76f));
         SetFloat("_Cutoff", -0.01f);
     }

@@ -16,7 +16,7 @@ enum class ShaderKind {
     Lit,
     // Lit; "_Color" fills the part from the bottom of its mesh up to "_Cutoff" (-0.01 none,
     // 1.01 all) over the unpainted "_BaseColor" look.
-    HousePart,
+    CutoffFill,
     // Flat "_Color", no lighting.
     Unlit,
 };
@@ -26,7 +26,7 @@ enum class ShaderKind {
 // and game code may keep it as long as it likes.
 class Material {
 public:
-    // A material of the given kind with "_Color" white (and the house-part defaults).
+    // A material of the given kind with "_Color" white (and the cut-off fill defaults).
     explicit Material(ShaderKind kind = ShaderKind::Lit);
 
     // A new material of the kind with "_Color" set.

@@ -25,7 +25,7 @@ struct Mesh {
     std::vector<std::uint32_t> indices;  // three per triangle, counter-clockwise from outside
     std::uint32_t version = 0;
 
-    // Smallest and largest vertex coordinates (the house-part fill runs along y).
+    // Smallest and largest vertex coordinates (the cut-off fill runs along y).
     Vector3 boundsMin() const;
     Vector3 boundsMax() const;
     // Appends another mesh moved by `offset` and scaled by `scale`.

@@ -2,11 +2,13 @@
 
 #include <cassert>
 
+#include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 
 namespace engine {
 
-Engine::Engine(EngineConfig config) : config_(config), platform_(*this), scenes_(*this) {
+Engine::Engine(EngineConfig config)
+    : config_(config), platform_(std::make_unique<Platform>(*this)), scenes_(*this) {
     if (config_.headless || config_.fixedFrameClock)
         clock_ = std::make_unique<VirtualClock>(config_.frameSeconds);
     else

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/object/Layers.h"
 #include "engine/object/SceneManager.h"
-#include "engine/platform/Platform.h"
 #include "engine/runtime/EngineModule.h"
 #include "engine/runtime/Screen.h"
 #include "engine/time/CalendarClock.h"
@@ -16,6 +16,8 @@
 #include "engine/time/Time.h"
 
 namespace engine {
+
+class Platform;
 
 // How the engine runs; filled with designated initialisers.
 struct EngineConfig {
@@ -66,9 +68,14 @@ public:
     // The drawable surface (window or headless size).
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
-    // The device services (URLs, network, sharing, haptics, notifications, analytics...).
-    Platform& platform() { return platform_; }
-    const Platform& platform() const { return platform_; }
+    // The device services (URLs, network, sharing, haptics, notifications, analytics...);
+    // callers include "engine/platform/Platform.h".
+    Platform& platform() { return *platform_; }
+    const Platform& platform() const { return *platform_; }
+
+    // Layer names: the engine's own and those the game adds.
+    Layers& layers() { return layers_; }
+    const Layers& layers() const { return layers_; }
 
     // Runs one frame.
     void Frame();
@@ -115,7 +122,8 @@ private:
     double fixedAccumulator_ = 0;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineModule>>> modules_;
     // Before the scenes, so that OnDestroy steps can still reach the device services.
-    Platform platform_;
+    std::unique_ptr<Platform> platform_;
+    Layers layers_;
     SceneManager scenes_;
     bool drawing_ = false;
     bool paused_ = false;

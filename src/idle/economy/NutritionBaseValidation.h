@@ -148,8 +148,9 @@ private:
     void InitFastRefill();
     void InitOfflineRefill();
 
-    // The value and price halves of the upgrade steps, without the level; nothing calls them
-    // and their argument is unused.
+    // The value and price halves of the upgrade steps, without the level; their argument is
+    // unused.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     void CalculateNextValueMaxLimit(float counter);
     void CalculationNextCostMaxLimit(float counter);
     void CalculateNextValueFastRefill(float counter);

@@ -38,6 +38,7 @@ public:
     Decimal Subtract(const Coin& x);
     Decimal Subtract(const Decimal& x);
 
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
     Decimal Multiplay(std::int64_t x);
     Decimal Multiplay(const Decimal& x);
     Decimal Multiplay(const Coin& x);

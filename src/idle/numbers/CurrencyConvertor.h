@@ -13,6 +13,7 @@ namespace MyCurrency {
 
 // Short texts with a unit suffix for decimal amounts ("12.35k", "1.5M", "100SX"), and amounts
 // built from a count of a named unit.
+// KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
 class CurrencyConvertor {
 public:
     CurrencyConvertor() = delete;

@@ -14,14 +14,14 @@
 #include "idle/economy/CellValidation.h"
 #include "idle/economy/NutritionValidation.h"
 #include "idle/effects/UIEffects.h"
+#include "managers/haptics/HapticTouchManager.h"
+#include "managers/sound/SoundController.h"
 #include "screens/ButtonPop.h"
 #include "screens/PopupView.h"
 #include "screens/SettingView.h"
 #include "screens/manager/EffectsUtil.h"
 #include "screens/manager/UIManager.h"
 #include "screens/manager/UIManagerExtension.h"
-#include "services/haptics/HapticTouchManager.h"
-#include "services/sound/SoundController.h"
 #include "toolkit/BaseBehaviour.h"
 
 using engine::GameObject;
@@ -499,7 +499,7 @@ void GameplayView::OnSettingButtonClicked() {
 void GameplayView::OnTimeTravelButtonClicked() {
     SideButton(FirstChildOf(timeTravelButton.Get()), "Time Travel Button clicked",
                [hub = gameManager] {
-                   if (hub && hub->hooks.openTimeTravel)
+                   if (hub && hub->OpenTimeTravel)
                        hub->OpenTimeTravel();
                    else
                        engine::Debug::LogWarning("The time-travel shop is not part of this game");

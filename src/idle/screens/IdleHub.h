@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/data/GameData.h"
 #include "core/data/WallClock.h"
 #include "engine/object/Component.h"
+#include "engine/object/Hook.h"
 #include "engine/object/Prefab.h"
 #include "engine/object/Ref.h"
 #include "idle/economy/CellValidation.h"
@@ -45,23 +45,24 @@ public:
         double offlineSeconds = 0;
     };
 
-    // Filled by the hub when it wakes.
-    struct Hooks {
-        std::function<State()> state;
-        // Sets cellPerSecond to the cell table's current earning.
-        std::function<void()> calculateCellGenerationPerSecond;
-        std::function<void(engine::Text&, std::string)> startAnimateText;
-        std::function<void()> comingSoonPopup;
-        // Writes every saved value and has the store write itself (once start-up finished).
-        std::function<void()> saveData;
-        // Opens the time-travel shop, or answers the one already open.
-        std::function<void()> openTimeTravel;
-        // The last-save time (the local time now when none was saved).
-        std::function<LocalDateTime()> gameOfflineTime;
-        // Makes the local time now the last-save time.
-        std::function<void()> setGameOfflineTime;
-    };
-    Hooks hooks;
+    // --- Hooks: filled by the hub when it wakes; unfilled, a call does nothing -------------
+    // The hub's idle values (all empty without a hub).
+    engine::Hook<State()> state;
+    // Sets cellPerSecond to the cell table's current earning.
+    // KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
+    engine::Hook<void()> CalCulateCellGenerationPerSecond;
+    // Counts a text up to `mainText` on `text`.
+    engine::Hook<void(engine::Text&, std::string)> StartAnimateText;
+    // The one-button "Coming soon" popup.
+    engine::Hook<void()> ComingSoonPopup;
+    // Writes every saved value and has the store write itself (once start-up finished).
+    engine::Hook<void()> SaveData;
+    // Opens the time-travel shop, or answers the one already open.
+    engine::Hook<void()> OpenTimeTravel;
+    // Makes the local time now the last-save time.
+    engine::Hook<void()> SetGameOfflineTime;
+    // The last-save time; unfilled, GetGameOfflineTime answers the local time now.
+    engine::Hook<LocalDateTime()> gameOfflineTime;
 
     // The effects every idle screen plays (filled by the scene; the hub holds the same one).
     engine::Ref<UIEffects> uiEffects;
@@ -78,27 +79,13 @@ public:
     // Played when a travel's result is confirmed; optional.
     engine::Ref<engine::ParticleSystem> timeTravelParticles;
 
-    // --- Null-safe readings and actions -----------------------------------------------------
-    State state() const { return hooks.state ? hooks.state() : State{}; }
+    // --- Readings of the state ---------------------------------------------------------------
     GameData* gameData() const { return state().gameData; }
     IdleCurrency* totalUserCells() const { return state().totalUserCells; }
     IdleCurrency* cellPerSecond() const { return state().cellPerSecond; }
     CellValidation* cellValidation() const { return state().cellValidation; }
     NutritionValidation* nutritionValidation() const { return state().nutritionValidation; }
-    void CalCulateCellGenerationPerSecond() const { Call(hooks.calculateCellGenerationPerSecond); }
-    void StartAnimateText(engine::Text& text, std::string mainText) const {
-        if (hooks.startAnimateText) hooks.startAnimateText(text, std::move(mainText));
-    }
-    void ComingSoonPopup() const { Call(hooks.comingSoonPopup); }
-    void SaveData() const { Call(hooks.saveData); }
-    void OpenTimeTravel() const { Call(hooks.openTimeTravel); }
     LocalDateTime GetGameOfflineTime() const {
-        return hooks.gameOfflineTime ? hooks.gameOfflineTime() : WallClock::LocalNow();
-    }
-    void SetGameOfflineTime() const { Call(hooks.setGameOfflineTime); }
-
-private:
-    static void Call(const std::function<void()>& hook) {
-        if (hook) hook();
+        return gameOfflineTime ? gameOfflineTime() : WallClock::LocalNow();
     }
 };

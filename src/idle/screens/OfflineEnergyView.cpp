@@ -184,10 +184,7 @@ void OfflineEnergyView::ActiveCloseButton() {
 
 void OfflineEnergyView::ParticleEffectOnCollection() { Invoke("PlaySound", 1); }
 
-void OfflineEnergyView::Update() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) OnCloseButtonClicked();
-}
+void OfflineEnergyView::OnBackKey() { OnCloseButtonClicked(); }
 
 // --- Time ------------------------------------------------------------------------------------
 

@@ -77,9 +77,11 @@ public:
     // The elapsed time as a standard time span: [-][d.]hh:mm:ss[.fffffff].
     static std::string TimeSpanText(double seconds);
 
+    // The back key, while shown: the close button.
+    void OnBackKey() override;
+
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     // Takes the offer (false when another path already did), grants `cells` and hides.

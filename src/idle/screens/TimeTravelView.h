@@ -59,6 +59,8 @@ public:
     static UtcDateTime ReadFreeTime();
     // True once the shop has closed or started a travel: it takes no further input.
     bool closing() const { return closing_; }
+    // The back key, while shown: closes the shop.
+    void OnBackKey() override;
 
 protected:
     void Awake() override;

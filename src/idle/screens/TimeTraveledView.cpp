@@ -45,7 +45,4 @@ void TimeTraveledView::OkButtonClicked() {
     });
 }
 
-void TimeTraveledView::Update() {
-    const auto* input = engine().FindModule<engine::Input>();
-    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) OkButtonClicked();
-}
+void TimeTraveledView::OnBackKey() { OkButtonClicked(); }

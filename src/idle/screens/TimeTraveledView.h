@@ -17,6 +17,7 @@ class IdleHub;
 // The result of a time travel: a loading popup while the travel animation runs, then the span
 // and the cells gained, closed with OK or the back key. Made by the shop, destroyed 0.5 s after
 // it closes.
+// KEPT-NAME: spelled as the peers and the saved data spell it (CONVENTIONS.md).
 class TimeTraveledView : public UIScreenManager::BaseScreen {
 public:
     // --- Filled by the scene ----------------------------------------------------------------
@@ -40,9 +41,8 @@ public:
 
     // True once the view has been released (it is on its way out).
     bool released() const { return released_; }
-
-protected:
-    void Update() override;
+    // The back key, while shown: the OK button.
+    void OnBackKey() override;
 
 private:
     bool released_ = false;

@@ -73,20 +73,10 @@ HouseBuilder::HouseBuilder()
       prism_(engine::MeshFactory::Prism()),
       pane_(engine::MeshFactory::Plane()) {}
 
-HouseSize HouseBuilder::Size(HouseShape shape) {
-    switch (shape) {
-        case HouseShape::Cottage:
-            return {3.3f, 2.4f, 2.8f, 1.5f};
-        case HouseShape::Narrow:
-            return {2.5f, 4.1f, 2.6f, 1.7f};
-        case HouseShape::Bungalow:
-            return {4.0f, 1.9f, 3.0f, 0.95f};
-    }
-    return {3, 2.5f, 2.5f, 1.2f};
-}
-
 HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const {
-    const HouseSize s = Size(style.shape);
+    const HouseShapeRow& row = HouseShapeOf(style.shape);
+    const HouseSize s = row.size;
+    const HouseDressing& look = row.dressing;
     const Dressing& d = SharedDressing();
     HouseParts parts;
     parts.wallMaterial = PartMaterial(style.wallColor, style.wallFill);
@@ -103,34 +93,28 @@ HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const 
     parts.roof = Part(root, kRoof, {0, s.height + s.roofHeight / 2, -s.depth / 2},
                       {s.depth + overhang * 2, s.roofHeight, s.width + overhang * 2}, prism_,
                       parts.roofMaterial, {0, 90, 0});
-    const float doorX = style.shape == HouseShape::Bungalow ? -s.width * 0.22f : 0.0f;
-    const float doorH = style.shape == HouseShape::Bungalow ? 1.35f : 1.5f;
+    const float doorX = s.width * look.doorShare;
+    const float doorH = look.doorHeight;
     parts.door = Part(root, kDoor, {doorX, doorH / 2 + 0.02f, 0.04f}, {0.85f, doorH, 0.08f}, box_,
                       parts.doorMaterial);
     Part(root, "DoorFrame", {doorX, doorH / 2 + 0.05f, 0.015f}, {1.05f, doorH + 0.12f, 0.04f}, box_,
          d.trim);
     Part(root, "Doorstep", {doorX, 0.05f, 0.25f}, {1.3f, 0.1f, 0.5f}, box_, d.step);
 
-    switch (style.shape) {
-        case HouseShape::Cottage:
-            Window(root, box_, -1.05f, 1.35f, 0.7f, 0.7f);
-            Window(root, box_, 1.05f, 1.35f, 0.7f, 0.7f);
-            Part(root, "Chimney", {0.9f, s.height + s.roofHeight * 0.85f, -s.depth * 0.7f},
-                 {0.42f, 1.1f, 0.42f}, box_, d.brick);
-            break;
-        case HouseShape::Narrow:
-            for (float x : {-0.62f, 0.62f}) Window(root, box_, x, 3.05f, 0.6f, 0.8f);
-            Window(root, box_, 0.0f, 1.82f, 0.6f, 0.18f);  // a fanlight over the door
-            Part(root, "FloorTrim", {0, 2.15f, 0.03f}, {s.width + 0.02f, 0.1f, 0.06f}, box_,
-                 d.trim);
-            break;
-        case HouseShape::Bungalow:
-            Window(root, box_, 0.85f, 1.05f, 1.4f, 0.7f);
-            Part(root, "Awning", {doorX, doorH + 0.25f, 0.35f}, {1.4f, 0.08f, 0.7f}, box_, d.trim);
-            Part(root, "Chimney", {-1.3f, s.height + s.roofHeight * 0.8f, -s.depth * 0.35f},
-                 {0.38f, 0.9f, 0.38f}, box_, d.brick);
-            break;
+    for (int i = 0; i < look.windowCount; ++i) {
+        const HouseWindow& w = look.windows[static_cast<std::size_t>(i)];
+        Window(root, box_, w.x, w.y, w.w, w.h);
     }
+    if (look.floorTrimY > 0)
+        Part(root, "FloorTrim", {0, look.floorTrimY, 0.03f}, {s.width + 0.02f, 0.1f, 0.06f}, box_,
+             d.trim);
+    if (look.awning)
+        Part(root, "Awning", {doorX, doorH + 0.25f, 0.35f}, {1.4f, 0.08f, 0.7f}, box_, d.trim);
+    if (look.chimneyWidth > 0)
+        Part(root, "Chimney",
+             {look.chimneyX, s.height + s.roofHeight * look.chimneyRise,
+              -s.depth * look.chimneyBack},
+             {look.chimneyWidth, look.chimneyHeight, look.chimneyWidth}, box_, d.brick);
     // A soft contact shadow a little larger than the footprint.
     Part(root, "Shadow", {0, 0.02f, -s.depth / 2}, {s.width + 0.9f, 1, s.depth + 0.9f}, pane_,
          d.shadow);
@@ -139,9 +123,9 @@ HouseParts HouseBuilder::Build(GameObject& root, const HouseStyle& style) const 
 }
 
 engine::Prefab HouseBuilder::Template(HouseShape shape) {
-    static const char* const names[] = {"Cottage", "Narrow", "Bungalow"};
     auto builder = std::make_shared<HouseBuilder>();
-    return engine::Prefab(names[static_cast<int>(shape)], [builder, shape](GameObject& root) {
+    const std::string name(HouseShapeOf(shape).name);
+    return engine::Prefab(name, [builder, shape](GameObject& root) {
         const HouseSize s = Size(shape);
         HouseStyle style;
         style.shape = shape;
@@ -229,7 +213,7 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
 }
 
 std::shared_ptr<Material> HouseBuilder::PartMaterial(Color paint, float fill) {
-    auto m = std::make_shared<Material>(ShaderKind::HousePart);
+    auto m = std::make_shared<Material>(ShaderKind::CutoffFill);
     m->SetColor("_Color", paint);
     m->SetFloat("_Cutoff", fill);
     return m;

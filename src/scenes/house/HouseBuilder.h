@@ -8,6 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "scenes/house/HouseShapes.h"
 
 namespace engine {
 class GameObject;
@@ -15,9 +16,6 @@ class MeshRenderer;
 }  // namespace engine
 
 namespace scenes {
-
-// The three house shapes of the town, each with its own silhouette.
-enum class HouseShape { Cottage, Narrow, Bungalow };
 
 // Paint and fill of a house's three parts. A fill is the house shader's "_Cutoff": the part is
 // painted in its colour from its bottom up to that height (0..1 of the part), over primer
@@ -44,17 +42,9 @@ struct HouseParts {
     engine::Vector3 markerPoint;
 };
 
-// The measures of a shape: the wall block's width (x), height and depth (z), and the roof's
-// height above it. A house stands on the ground with its front (door, gable) on the local
-// z = 0 plane facing +z, toward the camera, and its body behind it.
-struct HouseSize {
-    float width, height, depth, roofHeight;
-    // Top of the roof's ridge.
-    float top() const { return height + roofHeight; }
-};
-
 // Builds houses: the wall block, a door on the front, a gabled roof whose gable faces the
-// camera, windows, a chimney or porch by shape, and a contact shadow. Templates add the
+// camera, and the shape's dressing from kHouseShapes (windows, a chimney, a trim band, an
+// awning), and a contact shadow. Templates add the
 // house's behaviour: its HouseManager, the floating percentage marker, the paint splatter
 // and the "House-Collider" child runners paint against. One builder keeps one set of meshes,
 // so every house it builds shares them and draws in the same instanced calls.
@@ -77,8 +67,8 @@ public:
     // Adds the parts as children of `root`.
     HouseParts Build(engine::GameObject& root, const HouseStyle& style = {}) const;
 
-    // The measures of a shape.
-    static HouseSize Size(HouseShape shape);
+    // The measures of a shape (its row of kHouseShapes).
+    static HouseSize Size(HouseShape shape) { return HouseShapeOf(shape).size; }
 
     // The house template of a shape: the parts in primer (their colours are set when a level
     // builds the house) and the house's behaviour. The template keeps its own builder.

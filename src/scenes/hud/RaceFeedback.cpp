@@ -10,6 +10,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
+#include "managers/sound/SoundController.h"
 #include "race/AIController.h"
 #include "race/ContainerUpdate.h"
 #include "race/HouseElements.h"
@@ -23,7 +24,6 @@
 #include "scenes/hud/FlyUpTexts.h"
 #include "scenes/particles/ParticleTemplates.h"
 #include "scenes/ui/Brand.h"
-#include "services/sound/SoundController.h"
 
 namespace scenes {
 namespace {

@@ -363,12 +363,8 @@ void BuildFacts(Transform& r, GameplayView& view) {
 
 void IdleScreens::BuildGameplay(Transform& manager, const Ref<IdleHub>& port) {
     const IdleArt art = IdleArt::Draw();
-    GameObject& holder = UiKit::Stretch(manager, "GameplayView");
-    GameObject& root = UiKit::Stretch(holder.transform(), "Gameplay");
-    root.AddComponent<UScreenBaseAnimation>();
-    auto& view = holder.AddComponent<GameplayView>();
-    view.contextGameObject = RefOf(root);
-    view.gameManager = port;
+    // Hidden once its content is built, below.
+    auto [view, root] = UiKit::Screen<GameplayView>(manager, "Gameplay", port, /*shown=*/true);
     view.cellActiveImage = art.cellIcon;
     view.cellInActiveImage = art.cellIconDim;
     view.nutritionActiveImage = art.drop;

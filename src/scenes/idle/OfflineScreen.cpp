@@ -30,12 +30,9 @@ constexpr Vector2 kBottom{0.5f, 0};
 }  // namespace
 
 void OfflineScreen::Build(Transform& manager, const ScreenArt& art, const Ref<IdleHub>& port) {
-    GameObject& holder = UiKit::Stretch(manager, "OfflineEnergyView");
-    GameObject& root = UiKit::Stretch(holder.transform(), "OfflineEnergy");
-    root.AddComponent<UScreenBaseAnimation>();
-    auto& view = holder.AddComponent<OfflineEnergyView>();
-    view.contextGameObject = Ref<GameObject>(root);
-    view.gameManager = port;
+    // Hidden once its content is built, below.
+    auto [view, root] =
+        UiKit::Screen<OfflineEnergyView>(manager, "OfflineEnergy", port, /*shown=*/true);
     Transform& r = root.transform();
     UiKit::Backdrop(r);
 

@@ -57,6 +57,7 @@
 #include "scenes/runner/RunnerBuilder.h"
 #include "scenes/runner/RunnerRagdoll.h"
 #include "scenes/runner/TeamColouring.h"
+#include "scenes/ui/UiKit.h"
 
 namespace scenes {
 namespace {
@@ -139,9 +140,7 @@ HouseEdgeMarker& BuildHouseMarker(Scene& s, engine::Transform& canvas) {
 engine::VirtualJoystick& BuildJoystick(Scene& s, engine::Ref<HouseEdgeMarker>& marker) {
     using engine::RectTransform;
     using engine::Vector2;
-    GameObject& canvas = s.CreateGameObject("Canvas");
-    canvas.layer = engine::Layers::UI;
-    canvas.AddComponent<engine::Canvas>();
+    GameObject& canvas = UiKit::Canvas(s);
     auto node = [&](engine::Transform& parent, const char* name, Vector2 anchor,
                     Vector2 size) -> GameObject& {
         GameObject& go = s.CreateGameObject(name, &parent);
@@ -239,8 +238,8 @@ void RaceBuilder::FillHub(LevelHub& hub) {
     // StartGame draws three distinct sets per level.
     assert(hub.colorSets.size() >= 3 && "the palette needs at least three colour sets");
     hub.houseManager.clear();
-    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow})
-        hub.houseManager.push_back(HouseBuilder::Template(shape));
+    for (const HouseShapeRow& row : HouseShapes())
+        hub.houseManager.push_back(HouseBuilder::Template(row.shape));
     hub.doorDefaultColor = TeamPalette::kDoorDefault;
     hub.roofDefaultColor = TeamPalette::kRoofDefault;
     hub.wallDefaultColor = TeamPalette::kWallDefault;
@@ -407,12 +406,10 @@ RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
     framing.hub = engine::Ref<LevelHub>(hub);
     framing.overviewFrom = L::kPlayerStart;
     // The three houses and their badges, as the widest and tallest shapes stand.
-    const HouseSize tall = HouseBuilder::Size(HouseShape::Narrow),
-                    wide = HouseBuilder::Size(HouseShape::Bungalow);
     for (const Vector3 house : L::kHouseParents)
         for (float side : {-1.0f, 1.0f}) {
-            framing.overview.push_back(house + Vector3(side * wide.width / 2, 0, 0));
-            framing.overview.push_back(house + Vector3(0, tall.top() + 1.0f, 0));
+            framing.overview.push_back(house + Vector3(side * WidestHouseWidth() / 2, 0, 0));
+            framing.overview.push_back(house + Vector3(0, TallestHouseTop() + 1.0f, 0));
         }
     framing.pitch = kCameraPitch;
     framing.landscapePitch = kLandscapePitch;

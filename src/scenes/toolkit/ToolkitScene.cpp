@@ -404,9 +404,7 @@ GameObject& Pad(engine::Transform& canvas, const char* name, std::string_view ca
 }
 
 void BuildInterface(Scene& s, const WorldParts& world) {
-    GameObject& canvasObject = s.CreateGameObject("Canvas");
-    canvasObject.layer = engine::Layers::UI;
-    canvasObject.AddComponent<engine::Canvas>();
+    GameObject& canvasObject = UiKit::Canvas(s);
     engine::Transform& canvas = canvasObject.transform();
 
     UiKit::Title(canvas, "Toolkit", {0.5f, 1}, {900, 110}, {0, -85}, Brand::title, Brand::ink,

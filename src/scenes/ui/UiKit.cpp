@@ -6,11 +6,13 @@
 #include "engine/object/Layers.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/GameArt.h"
+#include "screens/manager/UScreenBaseAnimation.h"
 
 namespace scenes {
 
@@ -23,6 +25,20 @@ GameObject& UiKit::Node(engine::Transform& parent, std::string name, Vector2 anc
     go.layer = engine::Layers::UI;
     go.AddComponent<engine::RectTransform>().Place(anchor, size, position);
     return go;
+}
+
+GameObject& UiKit::Canvas(engine::Scene& scene) {
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.layer = engine::Layers::UI;
+    canvas.AddComponent<engine::Canvas>();
+    return canvas;
+}
+
+GameObject& UiKit::ScreenRoot(GameObject& holder, const std::string& name, bool shown) {
+    GameObject& root = Stretch(holder.transform(), name);
+    root.AddComponent<UScreenBaseAnimation>();
+    if (!shown) root.SetActive(false);
+    return root;
 }
 
 GameObject& UiKit::Stretch(engine::Transform& parent, std::string name, float inset) {

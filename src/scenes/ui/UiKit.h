@@ -6,6 +6,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/UiPainter.h"
 
@@ -19,6 +21,13 @@ class Transform;
 }  // namespace engine
 
 namespace scenes {
+
+// What UiKit::Screen made: the view on its always-active holder, and the root it shows.
+template <class View>
+struct BuiltScreen {
+    View& view;
+    engine::GameObject& root;
+};
 
 // Builders of the game's UI pieces in its one skin: rounded cards with soft shadows, pill
 // and round buttons, bold titles. Every piece is on the "UI" layer and placed by anchor,
@@ -67,6 +76,29 @@ public:
                                  engine::Color iconColor);
     // The full-screen dim layer behind a modal card; it takes every touch that reaches it.
     static engine::Image& Backdrop(engine::Transform& parent);
+
+    // The object of a screen canvas: "Canvas" on the UI layer, with its Canvas.
+    static engine::GameObject& Canvas(engine::Scene& scene);
+
+    // A screen under the screen manager `manager`: an always-active holder "<name>View"
+    // carrying the view (a BaseScreen), and under it the root "<name>" that the view shows
+    // and hides, with the screen transition; the root starts hidden unless `shown`. The
+    // view's root and its port to the hub (`gameManager`) are set; content goes under root.
+    template <class View, class Port>
+    static BuiltScreen<View> Screen(engine::Transform& manager, const std::string& name,
+                                    const engine::Ref<Port>& port, bool shown = false) {
+        engine::GameObject& holder = Stretch(manager, name + "View");
+        engine::GameObject& root = ScreenRoot(holder, name, shown);
+        auto& view = holder.AddComponent<View>();
+        view.contextGameObject = engine::Ref<engine::GameObject>(root);
+        view.gameManager = port;
+        return {view, root};
+    }
+
+private:
+    // The screen's root under its holder, with the transition.
+    static engine::GameObject& ScreenRoot(engine::GameObject& holder, const std::string& name,
+                                          bool shown);
 };
 
 }  // namespace scenes

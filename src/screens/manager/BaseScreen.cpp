@@ -1,9 +1,16 @@
 #include "screens/manager/BaseScreen.h"
 
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace UIScreenManager {
+
+void BaseScreen::Update() {
+    const auto* input = engine().FindModule<engine::Input>();
+    if (input != nullptr && input->GetBackKeyDown() && IsScreenActive()) OnBackKey();
+}
 
 bool BaseScreen::IsScreenActive() { return contextGameObject && contextGameObject->activeSelf(); }
 

@@ -31,6 +31,18 @@ public:
     // Switches the root off, then runs its transition.
     void RunScreenOutAnimation(DataBundle* hashtable, Action action) override;
 
+    // --- The back key (the Android back key, Escape on a desktop) ---------------------------
+    // The screen's answer when the key goes down while the screen is shown; none by default.
+    virtual void OnBackKey() {}
+    // True when the key, gone down this frame, is this screen's alone, so the hub raises no
+    // exit confirmation over it; no screen's by default. Asked through
+    // UIManager::BackKeyTaken, whichever of the screen and the hub updates first.
+    virtual bool TakesBackKey() const { return false; }
+
+protected:
+    // Answers the back key (OnBackKey); a screen with an Update of its own calls this first.
+    void Update() override;
+
 private:
     // The root's transition; without one the action runs at once and an error says why.
     void RunTransition(bool in, DataBundle* hashtable, Action action);

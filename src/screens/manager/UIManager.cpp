@@ -1,5 +1,7 @@
 #include "screens/manager/UIManager.h"
 
+#include <algorithm>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "screens/manager/BaseScreen.h"
@@ -15,19 +17,44 @@ void UIManager::Init(engine::Scene& scene) {
     UIManager& manager = MakeSingleton<UIManager>::Instance(scene);
     registryOwner_ = engine::Ref<UIManager>(manager);
     m_baseScreens.emplace();
-    for (BaseScreen* screen : manager.gameObject().GetComponentsInChildren<BaseScreen>())
-        m_baseScreens->push_back(engine::Ref<BaseScreen>(*screen));
     m_screenMapping.emplace();
-    for (const engine::Ref<BaseScreen>& screen : *m_baseScreens) {
+    Register(manager);
+}
+
+bool UIManager::Register(UIManager& manager) {
+    std::vector<engine::Ref<BaseScreen>> fresh;
+    for (BaseScreen* screen : manager.gameObject().GetComponentsInChildren<BaseScreen>()) {
+        const engine::Ref<BaseScreen> ref(*screen);
+        if (std::find(m_baseScreens->begin(), m_baseScreens->end(), ref) != m_baseScreens->end())
+            continue;
+        m_baseScreens->push_back(ref);
+        fresh.push_back(ref);
+    }
+    bool added = false;
+    for (const engine::Ref<BaseScreen>& screen : fresh) {
         const std::type_index type(typeid(*screen.Get()));
         if (!m_screenMapping->emplace(type, screen).second) {
             engine::Debug::LogError(
                 "UIManager: a second screen of class " + screen->TypeName() + " (on '" +
                 screen->gameObject().name +
                 "') was refused; keep one screen per class under the UIManager");
-            return;
+            return added;
         }
+        added = true;
     }
+    return added;
+}
+
+bool UIManager::Rescan() {
+    UIManager* owner = registryOwner_.Get();
+    return owner != nullptr && Register(*owner);
+}
+
+bool UIManager::BackKeyTaken() {
+    if (!EnsureRegistry()) return false;
+    for (const engine::Ref<BaseScreen>& screen : *m_baseScreens)
+        if (screen && screen->TakesBackKey()) return true;
+    return false;
 }
 
 bool UIManager::EnsureRegistry() {

@@ -64,6 +64,7 @@ public:
     static inline std::optional<std::map<std::type_index, engine::Ref<BaseScreen>>> m_screenMapping;
 
     // Not read by the game.
+    // KEPT-UNCALLED: nothing calls it; kept with the peers' vocabulary (CONVENTIONS.md).
     bool isLevelTesting() const { return isLevelTesting_; }
     void SetIsLevelTesting(bool value) { isLevelTesting_ = value; }
 
@@ -71,12 +72,15 @@ public:
     // of one class is refused with an error, and the screens after it stay unregistered.
     static void Init(engine::Scene& scene);
 
-    // The registered screen of class T (building the registry first if need be); nullptr,
-    // with an error logged, when no screen of that class is registered.
+    // The registered screen of class T (building the registry first if need be). A class not
+    // registered yet has the manager's screens looked through again, so a screen built after
+    // the registry still is found; nullptr, with an error logged, when there is none.
     template <class T>
     static T* GetScreen() {
         if (!EnsureRegistry()) return nullptr;
-        const auto it = m_screenMapping->find(std::type_index(typeid(T)));
+        auto it = m_screenMapping->find(std::type_index(typeid(T)));
+        if (it == m_screenMapping->end() && Rescan())
+            it = m_screenMapping->find(std::type_index(typeid(T)));
         if (it == m_screenMapping->end()) {
             engine::Debug::LogError(
                 std::string("UIManager: no screen of class ") + typeid(T).name() +
@@ -85,6 +89,10 @@ public:
         }
         return it->second.template As<T>().Get();
     }
+
+    // True when a registered screen takes this frame's back key as its own (BaseScreen::
+    // TakesBackKey), so the hub leaves it alone.
+    static bool BackKeyTaken();
 
     // Hides the T screen and shows the S screen with UI input off, then calls `action`.
     template <class T, class S>
@@ -99,6 +107,9 @@ protected:
 private:
     // True when the registry is usable, building it for the live manager if needed.
     static bool EnsureRegistry();
+    // Registers the manager's screens not registered yet; true when one was added.
+    static bool Rescan();
+    static bool Register(UIManager& manager);
     static void SwitchScreens(BaseScreen* current, BaseScreen* next, DataBundle* dataBundle,
                               Action action);
 

@@ -288,14 +288,14 @@ protected:
     std::vector<std::string>* log_;
 
 private:
-    void Update() override { log_->push_back("PrivateUpdate:Update"); }
+    void Update() override { log_->emplace_back("PrivateUpdate:Update"); }
 };
 class InheritsUpdate : public PrivateUpdate {
 public:
     using PrivateUpdate::PrivateUpdate;
 
 protected:
-    void LateUpdate() override { log_->push_back("InheritsUpdate:LateUpdate"); }
+    void LateUpdate() override { log_->emplace_back("InheritsUpdate:LateUpdate"); }
 };
 class PublicSteps : public Component {
 public:

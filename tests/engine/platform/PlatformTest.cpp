@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/object/Component.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopDevice.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingPlatform.h"
@@ -42,8 +43,18 @@ TEST_F(PlatformTest, BlankServicesDoNothingAndSayNoWhereTheyCan) {
     p.analytics().InitializeAppEvents([&] { initialised = true; });
     EXPECT_TRUE(initialised);
     EXPECT_FALSE(engine.quitRequested());
-    p.app().Quit();
+    p.quit().Quit();
     EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(PlatformTest, InstallingFillsEveryEmptyFieldWithItsBlank) {
+    auto device = std::make_shared<testing_support::RecordingPlatform>();
+    engine.platform().Install({.haptics = device});
+    engine::ForEachService(engine.platform().services(),
+                           [](auto name, const auto& field) { EXPECT_NE(field, nullptr) << name; });
+    engine.platform().haptics().Play(engine::HapticKind::Light);
+    EXPECT_FALSE(engine.platform().urls().OpenUrl("https://example.org"));
+    EXPECT_EQ(device->calls, (std::vector<std::string>{"Haptic light"}));
 }
 
 TEST_F(PlatformTest, InstalledServicesServeComponentsUntilTheLastOnDestroy) {
@@ -52,8 +63,10 @@ TEST_F(PlatformTest, InstalledServicesServeComponentsUntilTheLastOnDestroy) {
     Frames(1);
     engine.Shutdown();
     EXPECT_EQ(device->calls, (std::vector<std::string>{"Haptic heavy", "Schedule"}));
-    // An empty pointer puts the blank service back.
-    engine.platform().SetUrls(nullptr);
+    // An empty field puts the blank service back.
+    auto services = engine.platform().services();
+    services.urls = nullptr;
+    engine.platform().Install(services);
     EXPECT_FALSE(engine.platform().urls().OpenUrl("https://example.org"));
     EXPECT_TRUE(device->openedUrls.empty());
 }

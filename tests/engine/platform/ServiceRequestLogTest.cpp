@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/ServiceRequestLog.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
@@ -37,7 +38,7 @@ TEST_F(ServiceRequestLogTest, RequestsBecomeLinesAndNeverReachTheDevice) {
     p.notifications().CancelAll();
     bool ready = false;
     p.analytics().InitializeAppEvents([&] { ready = true; });
-    p.app().Quit();
+    p.quit().Quit();
     // Questions are still answered by the device; only Quit passes through.
     EXPECT_EQ(p.network().reachability(), engine::NetworkReachability::NotReachable);
     EXPECT_EQ(p.device().model(), "Model X");
@@ -58,6 +59,24 @@ TEST_F(ServiceRequestLogTest, RequestsBecomeLinesAndNeverReachTheDevice) {
     EXPECT_EQ(lines[4]["request"], "cancelAll");
     EXPECT_EQ(lines[5]["request"], "initializeAppEvents");
     EXPECT_EQ(lines[6]["request"], "quit");
+}
+
+// Every field of the installed set must be the log's own wrapper: a field left as it was
+// would act on the device behind the log. Adding a service to PlatformServices adds it here.
+TEST_F(ServiceRequestLogTest, EveryServiceIsWrapped) {
+    test::TempDirectory dir;
+    testing_support::RecordingPlatform::Install(engine.platform());
+    const engine::PlatformServices before = engine.platform().services();
+    ASSERT_TRUE(
+        engine::ServiceRequestLog::Install(engine.platform(), (dir / "req.jsonl").string()));
+    std::vector<const void*> was;
+    engine::ForEachService(before, [&](auto, const auto& field) { was.push_back(field.get()); });
+    std::size_t i = 0;
+    engine::ForEachService(engine.platform().services(), [&](auto name, const auto& field) {
+        ASSERT_NE(field, nullptr) << name;
+        EXPECT_NE(field.get(), was[i++]) << name << " reaches the device past the request log";
+    });
+    EXPECT_EQ(i, was.size());
 }
 
 }  // namespace

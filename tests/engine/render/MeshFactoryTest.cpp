@@ -36,7 +36,7 @@ TEST(MeshFactoryTest, GeneratedMeshesAreValidAndFaceOutwards) {
 }
 
 TEST(MaterialTest, NamedPropertiesAndHousePartDefaults) {
-    engine::Material house(engine::ShaderKind::HousePart);
+    engine::Material house(engine::ShaderKind::CutoffFill);
     EXPECT_FLOAT_EQ(house.GetFloat("_Cutoff"), -0.01f) << "a new house part shows no paint";
     EXPECT_TRUE(house.HasProperty("_BaseColor"));
     house.SetFloat("_Cutoff", 0.3f);

@@ -70,7 +70,7 @@ TEST_F(RendererTest, HousePartFillsFromTheBottomUpToCutoff) {
         engine.Frame();
         MakeCamera();
         AddFrontLight();
-        auto mat = std::make_shared<engine::Material>(engine::ShaderKind::HousePart);
+        auto mat = std::make_shared<engine::Material>(engine::ShaderKind::CutoffFill);
         mat->SetColor("_Color", Color::red());
         mat->SetColor("_BaseColor", Color(0.7f, 0.7f, 0.7f));
         mat->SetFloat("_Cutoff", c.cutoff);

@@ -212,7 +212,7 @@ TEST_F(GameplayViewTest, SideButtonsLogTheirLineAfterThePopAndComingSoonOnesSayS
         EXPECT_EQ(infos, c.lines);
     }
     bool opened = false;
-    port->hooks.openTimeTravel = [&] { opened = true; };
+    port->OpenTimeTravel = [&] { opened = true; };
     view->OnTimeTravelButtonClicked();
     Frames(20);
     EXPECT_TRUE(opened);

@@ -33,14 +33,14 @@ protected:
         nutrition->LoadData();
         engine::GameObject& hub = Make("Hub");
         port = &hub.AddComponent<IdleHub>();
-        port->hooks.state = [this] {
+        port->state = [this] {
             return IdleHub::State{&record, &wallet,     &perSecond,     &perSecondText,
                                   &facts,  cells.get(), nutrition.get()};
         };
-        port->hooks.calculateCellGenerationPerSecond = [this] {
+        port->CalCulateCellGenerationPerSecond = [this] {
             perSecond = IdleCurrency() + cells->cellEarning;
         };
-        port->hooks.startAnimateText = [](engine::Text& label, std::string text) {
+        port->StartAnimateText = [](engine::Text& label, std::string text) {
             label.text = std::move(text);
         };
         engine::GameObject& manager =

@@ -93,8 +93,10 @@ TEST_F(LevelBuilderTest, EveryBucketCanBeReachedInEveryVariant) {
 // child runners paint against, and its front on the template's z = 0 plane.
 TEST_F(LevelBuilderTest, HouseTemplatesDifferInShapeAndCarryTheirBehaviour) {
     std::set<std::pair<float, float>> silhouettes;
-    for (HouseShape shape : {HouseShape::Cottage, HouseShape::Narrow, HouseShape::Bungalow}) {
+    for (const scenes::HouseShapeRow& row : scenes::HouseShapes()) {
+        const HouseShape shape = row.shape;
         engine::GameObject& house = scene().Instantiate(HouseBuilder::Template(shape));
+        EXPECT_TRUE(house.name.starts_with(row.name)) << house.name;
         auto* manager = house.GetComponent<HouseManager>();
         ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->wall && manager->door && manager->roof);
@@ -109,7 +111,7 @@ TEST_F(LevelBuilderTest, HouseTemplatesDifferInShapeAndCarryTheirBehaviour) {
         silhouettes.insert({s.width, s.top()});
         EXPECT_NEAR(manager->door->transform().position().z, 0.04f, 1e-4);
     }
-    EXPECT_EQ(silhouettes.size(), 3u);
+    EXPECT_EQ(silhouettes.size(), scenes::HouseShapes().size());
 }
 
 // A runner stands up beside a street, never in a lane: wherever its body came to rest, at

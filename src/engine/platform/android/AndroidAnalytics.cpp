@@ -2,10 +2,11 @@
 
 namespace engine::android {
 
-AndroidAnalytics::AndroidAnalytics(std::shared_ptr<Jni> jni) : jni_(std::move(jni)) {}
+AndroidAnalytics::AndroidAnalytics(std::shared_ptr<Jni> jni, std::string bridgeClass)
+    : jni_(std::move(jni)), bridgeClass_(std::move(bridgeClass)) {}
 
 void AndroidAnalytics::CallStatic(const char* name) {
-    LocalRef bridge = jni_->Class(kBridgeClass);
+    LocalRef bridge = jni_->Class(bridgeClass_.c_str());
     if (!bridge) return;
     JNIEnv* env = jni_->env();
     const jmethodID method = env->GetStaticMethodID(bridge.as<jclass>(), name, "()V");
@@ -17,7 +18,7 @@ void AndroidAnalytics::CallStatic(const char* name) {
 void AndroidAnalytics::StartGameAnalytics() { CallStatic("startGameAnalytics"); }
 
 bool AndroidAnalytics::appEventsInitialized() const {
-    LocalRef bridge = jni_->Class(kBridgeClass);
+    LocalRef bridge = jni_->Class(bridgeClass_.c_str());
     if (!bridge) return false;
     JNIEnv* env = jni_->env();
     const jmethodID method =
@@ -44,7 +45,7 @@ void AndroidAnalytics::Step() {
 void AndroidAnalytics::ActivateApp() { CallStatic("activateApp"); }
 
 void AndroidAnalytics::LogAppEvent(const AppEvent& event) {
-    LocalRef bridge = jni_->Class(kBridgeClass);
+    LocalRef bridge = jni_->Class(bridgeClass_.c_str());
     LocalRef stringClass = jni_->Class("java/lang/String");
     if (!bridge || !stringClass) return;
     JNIEnv* env = jni_->env();
@@ -69,7 +70,7 @@ void AndroidAnalytics::LogAppEvent(const AppEvent& event) {
 }
 
 std::string AndroidAnalytics::appEventsApiVersion() const {
-    LocalRef bridge = jni_->Class(kBridgeClass);
+    LocalRef bridge = jni_->Class(bridgeClass_.c_str());
     if (!bridge) return {};
     JNIEnv* env = jni_->env();
     const jmethodID method =

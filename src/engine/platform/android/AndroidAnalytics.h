@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Analytics.h"
@@ -9,15 +10,14 @@
 
 namespace engine::android {
 
-// Analytics through the game's Java bridge class, com.splotchly.platform.Analytics, whose
+// Analytics through the app's Java bridge class (named at install), whose
 // static methods the real SDKs fill in on a device: startGameAnalytics, initializeAppEvents,
 // isAppEventsInitialized, activateApp, logAppEvent and apiVersion. The bridge reports the end
 // of an initialisation by isAppEventsInitialized turning true, which Step polls each frame.
 class AndroidAnalytics final : public Analytics {
 public:
-    static constexpr const char* kBridgeClass = "com/splotchly/platform/Analytics";
-
-    explicit AndroidAnalytics(std::shared_ptr<Jni> jni);
+    // `bridgeClass`: the bridge's class in JNI spelling ("com/example/Analytics").
+    AndroidAnalytics(std::shared_ptr<Jni> jni, std::string bridgeClass);
 
     void StartGameAnalytics() override;
     bool appEventsInitialized() const override;
@@ -33,6 +33,7 @@ private:
     void CallStatic(const char* name);
 
     std::shared_ptr<Jni> jni_;
+    std::string bridgeClass_;
     bool requested_ = false;
     std::vector<std::function<void()>> waiting_;
 };

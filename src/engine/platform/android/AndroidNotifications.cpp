@@ -14,7 +14,8 @@ constexpr jint kElapsedRealtimeWakeup = 2;
 
 }  // namespace
 
-AndroidNotifications::AndroidNotifications(std::shared_ptr<Jni> jni) : jni_(std::move(jni)) {}
+AndroidNotifications::AndroidNotifications(std::shared_ptr<Jni> jni, std::string receiverClass)
+    : jni_(std::move(jni)), receiverClass_(std::move(receiverClass)) {}
 
 LocalRef AndroidNotifications::SystemService(const char* name) {
     JNIEnv* env = jni_->env();
@@ -30,7 +31,7 @@ LocalRef AndroidNotifications::SystemService(const char* name) {
 LocalRef AndroidNotifications::Broadcast(const LocalNotification* n) {
     JNIEnv* env = jni_->env();
     LocalRef intentClass = jni_->Class("android/content/Intent");
-    LocalRef receiverClass = jni_->Class(kReceiverClass);
+    LocalRef receiverClass = jni_->Class(receiverClass_.c_str());
     LocalRef pendingClass = jni_->Class("android/app/PendingIntent");
     if (!intentClass || !receiverClass || !pendingClass) return {env, nullptr};
     const auto cls = intentClass.as<jclass>();

@@ -1,5 +1,6 @@
 #include "engine/platform/android/AndroidPlatform.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/android/AndroidAnalytics.h"
 #include "engine/platform/android/AndroidDevice.h"
 #include "engine/platform/android/AndroidHaptics.h"
@@ -11,18 +12,21 @@
 
 namespace engine::android {
 
-AndroidPlatform& AndroidPlatform::Install(Engine& engine, JNIEnv* env, jobject activity) {
+AndroidPlatform& AndroidPlatform::Install(Engine& engine, JNIEnv* env, jobject activity,
+                                          const AndroidPlatformDef& def) {
     auto jni = std::make_shared<Jni>(env, activity);
     auto& module = engine.AddModule(std::make_unique<AndroidPlatform>());
-    module.analytics_ = std::make_shared<AndroidAnalytics>(jni);
-    Platform& platform = engine.platform();
-    platform.SetUrls(std::make_shared<AndroidUrls>(jni));
-    platform.SetNetwork(std::make_shared<AndroidNetwork>(jni));
-    platform.SetSharing(std::make_shared<AndroidSharing>(jni));
-    platform.SetDevice(std::make_shared<AndroidDevice>(jni));
-    platform.SetHaptics(std::make_shared<AndroidHaptics>(jni));
-    platform.SetNotifications(std::make_shared<AndroidNotifications>(jni));
-    platform.SetAnalytics(module.analytics_);
+    module.analytics_ = std::make_shared<AndroidAnalytics>(jni, def.analyticsBridgeClass);
+    // Quitting stays the blank one: it ends the engine's loop, and SDL's activity finishes
+    // when the game's main returns.
+    engine.platform().Install(
+        {.urls = std::make_shared<AndroidUrls>(jni),
+         .network = std::make_shared<AndroidNetwork>(jni),
+         .sharing = std::make_shared<AndroidSharing>(jni),
+         .device = std::make_shared<AndroidDevice>(jni),
+         .haptics = std::make_shared<AndroidHaptics>(jni),
+         .notifications = std::make_shared<AndroidNotifications>(jni, def.reminderReceiverClass),
+         .analytics = module.analytics_});
     return module;
 }
 

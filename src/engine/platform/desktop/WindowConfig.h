@@ -7,7 +7,8 @@ namespace engine::desktop {
 
 // How the desktop window is opened; filled with designated initialisers.
 struct WindowConfig {
-    std::string title = "Splotchly";
+    // The title bar's text; the application names itself.
+    std::string title{};
     // Size in screen points; portrait like a phone by default.
     int width = 540;
     int height = 960;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/desktop/DesktopAnalytics.h"
 #include "engine/platform/web/WebDevice.h"
 #include "engine/platform/web/WebHaptics.h"
@@ -28,14 +29,14 @@ WebServices& WebPlatform::Install(Engine& engine, const WebPlatformDef& def) {
     // folder, which IndexedDB holds.
     services.analytics = std::make_shared<desktop::DesktopAnalytics>(def.dataDirectory);
 
-    Platform& platform = engine.platform();
-    platform.SetUrls(services.urls);
-    platform.SetNetwork(services.network);
-    platform.SetSharing(services.sharing);
-    platform.SetDevice(services.device);
-    platform.SetHaptics(services.haptics);
-    platform.SetNotifications(services.notifications);
-    platform.SetAnalytics(services.analytics);
+    // Quitting stays the blank one: it ends the engine's loop.
+    engine.platform().Install({.urls = services.urls,
+                               .network = services.network,
+                               .sharing = services.sharing,
+                               .device = services.device,
+                               .haptics = services.haptics,
+                               .notifications = services.notifications,
+                               .analytics = services.analytics});
     return services;
 }
 

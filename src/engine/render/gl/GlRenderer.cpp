@@ -349,9 +349,9 @@ void GlRenderer::BuildItems() {
         const Color color = mat.color();
         Put(it.data.color, color);
         const ShaderKind kind = mat.kind();
-        if (kind == ShaderKind::HousePart) {
+        if (kind == ShaderKind::CutoffFill) {
             Put(it.data.base, mat.GetColor("_BaseColor", Color(0.82f, 0.8f, 0.76f)));
-            Put(it.data.params, mat.GetFloat("_Cutoff", 1.01f), kHousePart, mesh.boundsMin().y,
+            Put(it.data.params, mat.GetFloat("_Cutoff", 1.01f), kCutoffFill, mesh.boundsMin().y,
                 mesh.boundsMax().y);
         } else {
             Put(it.data.base, 0, 0, 0, 0);

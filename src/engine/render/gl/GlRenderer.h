@@ -30,7 +30,7 @@ namespace engine::gl {
 
 // The GL ES 3 renderer. Needs a current context when made and while it lives. Each frame
 // it reads the scene, groups everything by mesh and texture, and issues one instanced
-// draw per group: meshes (lit, house part, unlit), blob shadows, see-through meshes,
+// draw per group: meshes (lit, cut-off fill, unlit), blob shadows, see-through meshes,
 // sprites, particles and world labels all share one program; then it runs the UI pass.
 class GlRenderer : public Renderer {
 public:
@@ -52,7 +52,7 @@ private:
     struct Instance {
         float model[16];
         float color[4];
-        float base[4];    // house-part base colour, or sprite/glyph uv rect
+        float base[4];    // cut-off fill base colour, or sprite/glyph uv rect
         float params[4];  // cutoff or weight, kind, fill bounds min y, max y
     };
     struct GpuMesh {

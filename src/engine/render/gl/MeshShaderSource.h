@@ -8,7 +8,7 @@ namespace engine::gl {
 // Instance kinds, read by the shader.
 enum Kind {
     kLit = 0,
-    kHousePart = 1,
+    kCutoffFill = 1,
     kUnlit = 2,
     kShadow = 3,
     kSprite = 4,

@@ -4,8 +4,8 @@
 
 #include "engine/log/Debug.h"
 #include "engine/platform/desktop/DesktopNotifications.h"
+#include "managers/notifications/LocalNotificationScript.h"
 #include "scenes/icons/NotificationIcon.h"
-#include "services/notifications/LocalNotificationScript.h"
 #include "support/FakeProcessRunner.h"
 #include "support/TempDirectory.h"
 

@@ -1,0 +1,3 @@
+#pragma once
+#include "idle/numbers/Big.h"
+#include "race/Car.h"
