@@ -18,6 +18,7 @@
 #include "scenes/ui/Brand.h"
 #include "scenes/ui/LandscapePlace.h"
 #include "scenes/ui/SwitchTint.h"
+#include "scenes/ui/TextShade.h"
 #include "scenes/ui/UiKit.h"
 #include "screens/LevelOverlay.h"
 #include "screens/MainScreenView.h"
@@ -99,8 +100,21 @@ void BuildMainScreen(Transform& manager, const ScreenArt& art, const Ref<ScreenH
     view.tapStartButtonView = RefOf(start);
     view.taptoStartImageView = RefOf(pill);
 
-    Text& level = UiKit::Title(r, "Level 1", kTop, {900, 170}, {0, -300}, Brand::display * 0.8f,
-                               Brand::white, Brand::ink.WithAlpha(0.45f));
+    // On a wide screen the houses' roofs fill the middle: the title keeps to the top edge,
+    // between the corner buttons.
+    GameObject& titleHolder = UiKit::Node(r, "LevelTitle", kTop, {900, 170}, {0, -300});
+    auto& wideTitle = titleHolder.AddComponent<LandscapePlace>();
+    wideTitle.anchor = kTop;
+    wideTitle.position = {0, -95};
+    wideTitle.scale = 0.75f;
+    Text& level = UiKit::Title(titleHolder.transform(), "Level 1", kCentre, {900, 170}, {},
+                               Brand::display * 0.8f, Brand::white, Brand::ink.WithAlpha(0.45f));
+    // The shade is the first child; it follows the level the title shows.
+    auto& shade = titleHolder.AddComponent<TextShade>();
+    shade.title = RefOf(level);
+    if (titleHolder.transform().childCount() > 0)
+        if (auto* text = titleHolder.transform().GetChild(0).gameObject().GetComponent<Text>())
+            shade.shade = RefOf(*text);
     view.levelNumberText = RefOf(level);
 
     // The name card: a caption and the field.
