@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ControlsText.h"
 #include "app/DeviceServices.h"
+#include "app/OutputFiles.h"
 #include "app/Screenshots.h"
 #include "core/data/DataManager.h"
 #include "core/data/WallClock.h"
@@ -21,9 +23,11 @@
 #include "engine/log/Debug.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/ServiceRequestLog.h"
+#include "engine/platform/desktop/DataFolderLock.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 #include "engine/platform/desktop/InstallLayout.h"
 #include "engine/platform/desktop/LogFiles.h"
+#include "engine/platform/desktop/QuitSignals.h"
 #include "engine/platform/desktop/SdlAudioDevice.h"
 #include "engine/platform/desktop/Window.h"
 #include "engine/render/PngWriter.h"
@@ -85,6 +89,33 @@ bool ConfigureLog(const LogDef& log) {
 
 Application::Application(RunDef run) : run_(std::move(run)) {}
 
+std::string Application::CheckOutputs(const std::filesystem::path& assets) const {
+    struct Output {
+        const char* option;
+        const char* what;
+        const std::string& path;
+    };
+    const Output outputs[] = {
+        {"--record", "the recording (--record)", run_.input.recordPath},
+        {"--screenshot", "the screenshot (--screenshot)", run_.capture.screenshotPath},
+        {"--services-log", "the services log (--services-log)", run_.servicesLogPath}};
+    for (const Output& output : outputs) {
+        if (output.path.empty()) continue;
+        std::vector<OutputFiles::Named> files = {
+            {"the input script (--input)", run_.input.scriptPath},
+            {"the log (--log)", run_.log.path == "-" ? "" : run_.log.path},
+            {"the settings file", run_.settings.path},
+            {"the saved game", run_.dataDir / "preferences.db"}};
+        for (const Output& other : outputs)
+            if (&other != &output) files.push_back({other.what, other.path});
+        const std::string clash = OutputFiles::Clash(output.path, files, run_.dataDir, assets);
+        if (!clash.empty())
+            return std::string(output.option) + " " + output.path + ": " + clash +
+                   "; name another file";
+    }
+    return {};
+}
+
 Application::~Application() {
     if (started_) Stop();
 }
@@ -94,7 +125,30 @@ bool Application::Start() {
         exitCode_ = code;
         return false;
     };
+    // One copy per data folder, settled before the log rotates the files of a running one: a
+    // second copy would quit later and write its older progress over the first one's.
+    using engine::desktop::DataFolderLock;
+    DataFolderLock::Outcome lockOutcome{};
+    std::string lockWhy;
+    folderLock_ = DataFolderLock::Take(run_.dataDir, lockOutcome, lockWhy);
+    if (lockOutcome == DataFolderLock::Outcome::HeldElsewhere) {
+        std::fprintf(stderr,
+                     "splotchly: already running: %s; quit that copy first, or give this one "
+                     "its own --data-dir\n",
+                     lockWhy.c_str());
+        return fail(1);
+    }
+    // A file named on the command line that is not a settings file is a mistake to stop at;
+    // the usual one is left alone and the defaults are used.
+    if (!run_.settings.refused.empty() && run_.settings.named) {
+        std::fprintf(stderr, "splotchly: --config: %s\n", run_.settings.refused.c_str());
+        return fail(2);
+    }
     if (!ConfigureLog(run_.log)) return fail(1);
+    if (lockOutcome == DataFolderLock::Outcome::Unlockable)
+        engine::Debug::LogWarning(lockWhy + "; a second copy on this folder would not be stopped");
+    if (!run_.settings.refused.empty())
+        engine::Debug::LogWarning("settings: " + run_.settings.refused + "; the defaults are used");
     const std::filesystem::path executable = engine::desktop::InstallLayout::ExecutablePath();
     const std::filesystem::path assets = engine::desktop::InstallLayout::FindAssets(executable);
     if (assets.empty()) {
@@ -106,6 +160,10 @@ bool Application::Start() {
         return fail(1);
     }
     engine::Resources::SetAssetDir(assets);
+    if (const std::string clash = CheckOutputs(assets); !clash.empty()) {
+        std::fprintf(stderr, "splotchly: %s\n", clash.c_str());
+        return fail(2);
+    }
     // A bad script stops the start before anything else is set up, with one line that says why.
     std::optional<engine::InputScript> script;
     if (!run_.input.scriptPath.empty()) {
@@ -129,6 +187,8 @@ bool Application::Start() {
     engine_ = std::make_unique<engine::Engine>(run_.engine);
     engine::Engine& engine = *engine_;
     WallClock::Bind(engine.calendarClock());
+    // Before anything starts SDL, which would take the signals for itself.
+    engine.AddModule(std::make_unique<engine::desktop::QuitSignals>());
     started_ = true;
 
     for (const std::string& problem : run_.settings.problems)
@@ -177,8 +237,8 @@ bool Application::Start() {
 
     // The device services; with a services log their requests are written down, not made.
     DeviceServices::Install(engine, run_);
-    if (!run_.servicesLogPath.empty() &&
-        !engine::ServiceRequestLog::Install(engine.platform(), run_.servicesLogPath)) {
+    if (!run_.servicesLogPath.empty() && !(servicesLog_ = engine::ServiceRequestLog::Open(
+                                               engine.platform(), run_.servicesLogPath))) {
         std::fprintf(stderr, "splotchly: cannot write the services log %s\n",
                      run_.servicesLogPath.c_str());
         return fail(1);
@@ -254,7 +314,7 @@ bool Application::Frame() {
         // Out of focus the game waits for the window to come back, drawing nothing.
         auto* window = engine.FindModule<engine::desktop::Window>();
         while (settings.pauseOnFocusLoss && window != nullptr && engine.applicationPaused() &&
-               !engine.quitRequested())
+               !engine.quitRequested() && !engine::desktop::QuitSignals::Received())
             window->WaitForEvents(engine, 100);
     }
     return !engine.quitRequested() && !(frames > 0 && frame_ >= frames);
@@ -292,6 +352,13 @@ int Application::Stop() {
         engine_.reset();
         return exitCode_;
     }
+    // The recording takes its file's place now, once whole.
+    bool recordWritten = true;
+    if (auto recorder = engine.FindModule<engine::Input>()->TakeRecorder()) {
+        std::string error;
+        recordWritten = recorder->Finish(error);
+        if (!recordWritten) engine::Debug::LogError(error);
+    }
     if (auto* window = engine.FindModule<engine::desktop::Window>();
         window != nullptr && run_.windowed) {
         const auto p = window->placement();
@@ -312,6 +379,16 @@ int Application::Stop() {
     if (run_.game.levels > 0 && !seriesDone_) {
         std::fprintf(stderr, "splotchly: the run ended before %d levels were played\n",
                      run_.game.levels);
+        return exitCode_ = 1;
+    }
+    // Every request the run made must be in the services log it asked for.
+    if (std::string error; servicesLog_ && !servicesLog_->Finish(error)) {
+        std::fprintf(stderr, "splotchly: %s\n", error.c_str());
+        return exitCode_ = 1;
+    }
+    if (!recordWritten) {
+        std::fprintf(stderr, "splotchly: the recording %s was not written (the log says why)\n",
+                     run_.input.recordPath.c_str());
         return exitCode_ = 1;
     }
     if (!run_.capture.screenshotPath.empty() && !shotWritten_) {

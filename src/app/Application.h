@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/FrameTimes.h"
@@ -10,6 +12,10 @@
 namespace engine {
 class Engine;
 class PreferenceStore;
+class ServiceRequestLog;
+namespace desktop {
+class DataFolderLock;
+}
 }  // namespace engine
 
 namespace app {
@@ -34,11 +40,19 @@ public:
     int exitCode() const { return exitCode_; }
 
 private:
+    // Why an output the run was asked for (--record, --screenshot, --services-log) would
+    // overwrite a file the run reads or keeps, or another output; "" when none would.
+    std::string CheckOutputs(const std::filesystem::path& assets) const;
+
     RunDef run_;
+    // Held for the whole run and let go after everything else, the store included.
+    std::unique_ptr<engine::desktop::DataFolderLock> folderLock_;
     // Made before the engine, the store closes after it, so what the game writes while
     // quitting is saved.
     std::shared_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::Engine> engine_;
+    // The services log, when the run keeps one (--services-log), checked at the end.
+    std::shared_ptr<engine::ServiceRequestLog> servicesLog_;
     Toast toast_;
     FrameTimes frameTimes_;
     // CPU clocks and the wall clock when the last frame ended, in seconds.

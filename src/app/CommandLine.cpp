@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <chrono>
 #include <limits>
 #include <string>
 
@@ -39,6 +40,16 @@ constexpr float kMaxLevelCap = 1'000'000;
 
 constexpr long long kMaxFrames = 1'000'000'000;
 constexpr int kMaxLevels = 1'000'000;
+
+// The saved dates are written with four-digit years (0001 to 9999) and lie up to a day from
+// the clock (yesterday at the first start, the next free time travel 23.5 hours on, the local
+// time zone's offset): a day of room at each end keeps every one of them readable.
+constexpr engine::CalendarClock::TimePoint kFirstNow = std::chrono::sys_days(
+    std::chrono::year_month_day(std::chrono::year(1), std::chrono::January, std::chrono::day(2)));
+constexpr engine::CalendarClock::TimePoint kLastNow =
+    std::chrono::sys_days(std::chrono::year_month_day(
+        std::chrono::year(9999), std::chrono::December, std::chrono::day(31))) -
+    std::chrono::seconds(1);
 
 // An argument as it may appear in a one-line message: at most 40 bytes, control and non-ASCII
 // bytes escaped.
@@ -130,6 +141,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             out = args[++i];
             return true;
         };
+        // An empty path would quietly mean the default one (or the working folder).
+        auto path = [&](std::string& out) {
+            std::string_view text;
+            if (!value(text)) return;
+            if (text.empty())
+                result.error = std::string(arg) + " needs a path, not an empty one";
+            else
+                out = std::string(text);
+        };
         std::string_view v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
@@ -153,20 +173,15 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             else
                 o.seed = seed;
         } else if (arg == "--log") {
-            if (!value(v)) break;
-            o.logPath = std::string(v);
+            path(o.logPath);
         } else if (arg == "--data-dir") {
-            if (!value(v)) break;
-            o.dataDir = std::string(v);
+            path(o.dataDir);
         } else if (arg == "--input") {
-            if (!value(v)) break;
-            o.inputPath = std::string(v);
+            path(o.inputPath);
         } else if (arg == "--record") {
-            if (!value(v)) break;
-            o.recordPath = std::string(v);
+            path(o.recordPath);
         } else if (arg == "--screenshot") {
-            if (!value(v)) break;
-            o.screenshotPath = std::string(v);
+            path(o.screenshotPath);
         } else if (arg == "--network") {
             if (!value(v)) break;
             if (v == "on")
@@ -176,15 +191,19 @@ ParseResult ParseCommandLine(std::span<const char* const> args) {
             else
                 result.error = "--network needs on or off";
         } else if (arg == "--services-log") {
-            if (!value(v)) break;
-            o.servicesLogPath = std::string(v);
+            path(o.servicesLogPath);
         } else if (arg == "--config") {
-            if (!value(v)) break;
-            o.configPath = std::string(v);
+            path(o.configPath);
         } else if (arg == "--now") {
             if (!value(v)) break;
             o.now = engine::CalendarClock::ParseIso8601(v);
-            if (!o.now) result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
+            if (!o.now)
+                result.error = "--now needs a UTC time such as 2026-12-24T15:30:00Z";
+            else if (*o.now < kFirstNow || *o.now >= kLastNow + std::chrono::seconds(1))
+                result.error = "--now needs a time from " +
+                               engine::CalendarClock::FormatIso8601(kFirstNow) + " to " +
+                               engine::CalendarClock::FormatIso8601(kLastNow) +
+                               ", so that every saved date reads back";
         } else if (arg == "--autoplay") {
             o.autoplay = true;
         } else if (arg == "--show-fps") {

@@ -13,6 +13,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::Key;
+using engine::desktop::ConfigFile;
+
+// Why eight: a hand-edited file has a typo or two; more than a few problems means it is not
+// the settings file at all, and the rest would only flood the log.
+constexpr std::size_t kProblemsShown = 8;
+
+// A name or value in a message: short, escaped, in single quotes.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted += ConfigFile::Quote(text);
+    quoted += '\'';
+    return quoted;
+}
 
 std::string Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -73,7 +86,7 @@ std::function<std::string(const std::string&, DesktopSettings&)> Keys(
     return [field](const std::string& value, DesktopSettings& s) -> std::string {
         std::string bad;
         auto keys = ParseKeys(value, bad);
-        if (!keys) return "'" + bad + "' is not a key name (see the list at the top of the file)";
+        if (!keys) return Quoted(bad) + " is not a key name (see the list at the top of the file)";
         s.*field = std::move(*keys);
         return {};
     };
@@ -83,7 +96,7 @@ std::function<std::string(const std::string&, DesktopSettings&)> Flag(
     bool DesktopSettings::*field) {
     return [field](const std::string& value, DesktopSettings& s) -> std::string {
         const auto flag = ParseBool(value);
-        if (!flag) return "expected true or false, not '" + value + "'";
+        if (!flag) return "expected true or false, not " + Quoted(value);
         s.*field = *flag;
         return {};
     };
@@ -92,7 +105,7 @@ std::function<std::string(const std::string&, DesktopSettings&)> Flag(
 std::function<std::string(const std::string&, DesktopSettings&)> Size(int DesktopSettings::*field) {
     return [field](const std::string& value, DesktopSettings& s) -> std::string {
         const auto n = ParseInt(value, 200, 16384);
-        if (!n) return "expected a whole number of points from 200 to 16384, not '" + value + "'";
+        if (!n) return "expected a whole number of points from 200 to 16384, not " + Quoted(value);
         s.*field = *n;
         return {};
     };
@@ -107,7 +120,7 @@ std::function<std::string(const std::string&, DesktopSettings&)> Corner(
         }
         const auto n = ParseInt(value, -32768, 32767);
         if (!n)
-            return "expected center or a whole number from -32768 to 32767, not '" + value + "'";
+            return "expected center or a whole number from -32768 to 32767, not " + Quoted(value);
         s.*field = *n;
         return {};
     };
@@ -123,7 +136,7 @@ const std::vector<Field>& Fields() {
          [](const std::string& value, DesktopSettings& s) -> std::string {
              const Key key = engine::KeyNames::FromName(value);
              if (key == Key::None)
-                 return "'" + value + "' is not a key name (see the list at the top of the file)";
+                 return Quoted(value) + " is not a key name (see the list at the top of the file)";
              s.screenshot = key;
              return {};
          }},
@@ -200,7 +213,7 @@ SettingsFile::Read SettingsFile::FromText(std::string_view text) {
         for (const Field& f : Fields())
             if (name == f.name) field = &f;
         if (field == nullptr) {
-            problems.emplace_back(line, "unknown setting '" + name + "'; ignored");
+            problems.emplace_back(line, "unknown setting " + Quoted(name) + "; ignored");
             continue;
         }
         if (std::string why = field->read(*read.file.Get(name), read.settings); !why.empty())
@@ -208,9 +221,28 @@ SettingsFile::Read SettingsFile::FromText(std::string_view text) {
     }
     std::sort(problems.begin(), problems.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto& [line, message] : problems)
+    for (auto& [line, message] : problems) {
+        if (read.problems.size() == kProblemsShown) {
+            read.problems.push_back(std::to_string(problems.size() - kProblemsShown) +
+                                    " more lines not understood are not listed");
+            break;
+        }
         read.problems.push_back("line " + std::to_string(line) + ": " + message);
+    }
     return read;
+}
+
+std::string SettingsFile::NotSettingsText(std::string_view text) {
+    if (text.starts_with(std::string_view("SQLite format 3\0", 16)))
+        return "it is an SQLite database";
+    if (text.find('\0') != std::string_view::npos) return "it holds binary data";
+    return {};
+}
+
+bool SettingsFile::HoldsAKnownSetting(const ConfigFile& file) {
+    for (const Field& f : Fields())
+        if (file.Get(f.name)) return true;
+    return false;
 }
 
 SettingsFile::Read SettingsFile::Load(const fs::path& path, bool create) {
@@ -230,6 +262,12 @@ SettingsFile::Read SettingsFile::Load(const fs::path& path, bool create) {
         read.problems.push_back(error + "; the defaults are used");
         return read;
     }
+    if (std::string why = NotSettingsText(file->Text()); !why.empty()) {
+        Read read = FromText({});
+        read.refused = ConfigFile::Quote(path.string()) + " is not a settings file (" + why +
+                       "); name a settings file, or a new path for one";
+        return read;
+    }
     Read read = FromText(file->Text());
     for (std::string& p : read.problems) p = path.string() + ": " + p;
     return read;
@@ -246,9 +284,22 @@ engine::SteeringBindings SettingsFile::Steering(const DesktopSettings& s,
 
 bool SettingsFile::RememberWindow(const fs::path& path, const WindowPlacement& placement,
                                   std::string& error) {
-    auto file = engine::desktop::ConfigFile::Load(path, error);
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec) || fs::is_symlink(path, ec);
+    auto file = ConfigFile::Load(path, error);
     if (!file) return false;
-    if (file->Names().empty()) *file = engine::desktop::ConfigFile::Parse(DefaultText());
+    // Only a settings file is written to: a file the game did not make and cannot read as
+    // one (a database named by mistake, a page of comments) stays exactly as it is.
+    if (std::string why = NotSettingsText(file->Text()); !why.empty()) {
+        error = path.string() + " is not a settings file (" + why + "), so it was left as it is";
+        return false;
+    }
+    if (!exists) {
+        *file = ConfigFile::Parse(DefaultText());
+    } else if (!HoldsAKnownSetting(*file)) {
+        error = path.string() + " holds none of the game's settings, so it was left as it is";
+        return false;
+    }
     file->Set("window.fullscreen", placement.fullscreen ? "true" : "false");
     // A fullscreen window's size is the screen's; the windowed size and place stay as they were.
     if (!placement.fullscreen) {

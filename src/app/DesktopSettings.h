@@ -52,21 +52,32 @@ public:
     static std::string DefaultText();
 
     // Settings read from a file's text, with one "line N: …" message per problem.
+    // At most a few problems are listed, then one line counts the rest.
     struct Read {
         DesktopSettings settings;
         engine::desktop::ConfigFile file;
         std::vector<std::string> problems;
+        // Set when the file is not a settings file at all (the defaults are used): why, for
+        // the one who named it.
+        std::string refused{};
     };
     static Read FromText(std::string_view text);
     // Reads the file (a missing one gives the defaults; `create` then writes the documented
-    // file); problems are prefixed with the file's path.
+    // file); problems are prefixed with the file's path. Binary content is refused.
     static Read Load(const std::filesystem::path& path, bool create);
 
     // The steering of `base` with its keys replaced by the settings' keys.
     static engine::SteeringBindings Steering(const DesktopSettings& settings,
                                              engine::SteeringBindings base);
+    // Why `text` cannot be a settings file (a database, binary data), or "" when it may be one.
+    static std::string NotSettingsText(std::string_view text);
+    // True when the file sets at least one of the settings the game knows.
+    static bool HoldsAKnownSetting(const engine::desktop::ConfigFile& file);
+
     // Writes the window's placement into the file at `path` (read again first, so edits made
-    // while the game ran are kept); false, with `error` set, when it cannot be written.
+    // while the game ran are kept; a missing file is made with every setting documented);
+    // false, with `error` set, when it cannot be written or is not one the game may write:
+    // binary content, or none of the game's settings.
     static bool RememberWindow(const std::filesystem::path& path, const WindowPlacement& placement,
                                std::string& error);
 };

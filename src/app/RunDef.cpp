@@ -32,6 +32,8 @@ RunDef RunDef::From(const Options& options) {
     SettingsFile::Read read = SettingsFile::Load(run.settings.path, run.windowed);
     run.settings.settings = std::move(read.settings);
     run.settings.problems = std::move(read.problems);
+    run.settings.refused = std::move(read.refused);
+    run.settings.named = !options.configPath.empty();
     const DesktopSettings& settings = run.settings.settings;
 
     run.store = {.directory = run.dataDir};

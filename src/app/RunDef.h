@@ -32,6 +32,10 @@ struct SettingsDef {
     DesktopSettings settings;
     // One message per line that was not understood, logged once the log is open.
     std::vector<std::string> problems;
+    // Why the file is not a settings file at all (its defaults are used), or "".
+    std::string refused{};
+    // Named on the command line (--config), where a file that is not one stops the start.
+    bool named = false;
 };
 
 // Where the player's hands come from besides the platform's own devices.

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/time/Routine.h"
 
 void RagdollManager::initRagdoll() {
     if (playerMesh) playerMaterial = playerMesh->material();
@@ -44,6 +45,20 @@ void RagdollManager::KnockAway(engine::Vector3 carVelocity, engine::Vector3 carP
         const engine::Vector3 fromCar = hips - carPosition;
         side = engine::Vector3::Dot(fromCar, left) < 0 ? left * -1.0f : left;
     }
+    // A body used again starts with the damping it was built with.
+    if (builtDamping_.empty())
+        for (const auto& bone : ragdoll->bones())
+            builtDamping_.push_back(bone ? Damping{bone->drag(), bone->angularDrag()}
+                                         : Damping{0, 0});
+    std::size_t index = 0;
+    for (const auto& bone : ragdoll->bones()) {
+        if (bone && index < builtDamping_.size()) {
+            bone->SetDrag(builtDamping_[index].drag);
+            bone->SetAngularDrag(builtDamping_[index].angularDrag);
+        }
+        ++index;
+    }
+    StartCoroutine(Settle(++throws_));
     for (const auto& bone : ragdoll->bones()) {
         if (!bone) continue;
         // The transforms, not the bodies: a body just placed takes its transform's pose only
@@ -53,6 +68,20 @@ void RagdollManager::KnockAway(engine::Vector3 carVelocity, engine::Vector3 carP
         bone->AddForce(along * share + side * aside + engine::Vector3(0, lift, 0),
                        engine::ForceMode::VelocityChange);
     }
+}
+
+engine::Routine RagdollManager::Settle(int thrown) {
+    co_await engine::Seconds{settleAfter};
+    if (thrown != throws_ || !ragdoll) co_return;
+    for (const auto& bone : ragdoll->bones()) {
+        if (!bone) continue;
+        bone->SetDrag(settledDrag);
+        bone->SetAngularDrag(settledAngularDrag);
+    }
+    co_await engine::Seconds{std::max(0.0f, stillAfter - settleAfter)};
+    if (thrown != throws_ || !ragdoll) co_return;
+    for (const auto& bone : ragdoll->bones())
+        if (bone) bone->SetKinematic(true);
 }
 
 void RagdollManager::KeepBuiltPose() {
@@ -67,6 +96,8 @@ void RagdollManager::KeepBuiltPose() {
 
 void RagdollManager::StandInBuiltPose() {
     if (!ragdoll) return;
+    for (const auto& bone : ragdoll->bones())
+        if (bone) bone->SetKinematic(false);
     std::size_t i = 0;
     for (const auto& bone : ragdoll->bones()) {
         if (!bone) continue;

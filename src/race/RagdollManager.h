@@ -41,6 +41,14 @@ public:
     float aside = 3.5f;
     // The lift every bone gets at the hit, m/s.
     float lift = 3.0f;
+    // Seconds after the throw when the body goes slack: its bones are damped hard, so that
+    // limbs caught against the ground or a fence stop twitching...
+    float settleAfter = 2.0f;
+    float settledDrag = 8.0f;
+    float settledAngularDrag = 40.0f;
+    // ...and when it lies still (its bones stop moving), before its runner stands up where
+    // it lies, 3 s after the hit.
+    float stillAfter = 2.5f;
 
     // Takes the materials of the two renderers.
     void initRagdoll();
@@ -75,7 +83,17 @@ private:
         engine::Quaternion rotation;
     };
     void StandInBuiltPose();
+    // Damps the bones hard once `settleAfter` has passed since throw number `thrown`, and
+    // holds them still once `stillAfter` has.
+    engine::Routine Settle(int thrown);
 
+    // Each bone's damping as built, restored at every throw.
+    struct Damping {
+        float drag, angularDrag;
+    };
+    std::vector<Damping> builtDamping_;
+    // Throws so far: a slackening meant for an earlier throw of a pooled body is dropped.
+    int throws_ = 0;
     // The pool a taken body goes back to.
     engine::Ref<engine::ObjectPool> pool_;
     // Local poses of the ragdoll's bones as built, in the ragdoll's bone order.

@@ -59,6 +59,11 @@ TEST(CommandLineTest, RejectsBadInput) {
         {"--scene", "../game"},
         {"--levels"},       {"--levels", "0"},          {"--levels", "-3"},
         {"--levels", "2x"}, {"--levels", "1000001"},
+        {"--data-dir", ""}, {"--config", ""},           {"--record", ""},
+        {"--log", ""},      {"--input", ""},            {"--screenshot", ""},
+        {"--services-log", ""},
+        {"--now", "0001-01-01T23:59:59.999999Z"},      {"--now", "9999-12-31T00:00:00Z"},
+        {"--now", "0001-01-01T00:00:00Z"},             {"--now", "9999-12-31T23:59:59Z"},
         {"--bot-speed"},    {"--bot-speed", "1.5"},     {"--bot-speed", "-0.5"},
         {"--bot-speed", ".5"}, {"--bot-speed", "0.5x"}, {"--bot-speed", "nan"},
         {"--level-cap"},    {"--level-cap", "0"},       {"--level-cap", "1e9"},
@@ -89,6 +94,13 @@ TEST(CommandLineTest, CountsAreTakenUpToTheirLimits) {
     EXPECT_EQ(r.options.levels, 1000000);
     EXPECT_TRUE(r.options.autoplay);
     EXPECT_EQ(Parse({"--levels", "0"}).error, "--levels needs a whole number from 1 to 1000000");
+    // A day of room at both ends of the four-digit years, for the dates saved around now.
+    EXPECT_TRUE(Parse({"--now", "0001-01-02T00:00:00Z"}).ok());
+    EXPECT_TRUE(Parse({"--now", "9999-12-30T23:59:59.999999Z"}).ok());
+    EXPECT_EQ(Parse({"--now", "9999-12-31T00:00:00Z"}).error,
+              "--now needs a time from 0001-01-02T00:00:00Z to 9999-12-30T23:59:59Z, so that "
+              "every saved date reads back");
+    EXPECT_EQ(Parse({"--data-dir", ""}).error, "--data-dir needs a path, not an empty one");
 }
 
 TEST(CommandLineTest, TakesTheMeasuringOptions) {

@@ -207,5 +207,91 @@ TEST(DesktopSettingsTest, ToastShowsItsTextThenFadesAndGoes) {
     EXPECT_TRUE(painter.calls.empty());
 }
 
+TEST(DesktopSettingsTest, AFileThatIsNotTheGamesSettingsIsNeverWrittenOver) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool binary;
+    };
+    const std::vector<Case> cases = {
+        {"only comments", "# my own notes\n\n# nothing else\n", false},
+        {"every line malformed", "hello world\nwindow width 600\n= 3\n", false},
+        {"settings of another program", "volume = 3\ntheme = dark\n", false},
+        {"a database", std::string("SQLite format 3\0\x10\x00\x01\x01", 20) + "gameData", true},
+        {"binary data",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0keys.up = W\n",
+                     22),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDirectory dir;
+        const fs::path path = dir / "settings.conf";
+        std::ofstream(path, std::ios::binary) << c.text;
+        const SettingsFile::Read read = SettingsFile::Load(path, true);
+        EXPECT_EQ(read.refused.empty(), !c.binary) << read.refused;
+        std::string error;
+        EXPECT_FALSE(SettingsFile::RememberWindow(
+            path, {.x = 1, .y = 2, .width = 600, .height = 900}, error));
+        EXPECT_NE(error.find("left as it is"), std::string::npos) << error;
+        EXPECT_EQ(Read(path), c.text);
+    }
+    // One setting the game knows makes it the game's file: written back, every line kept.
+    test::TempDirectory dir;
+    const fs::path path = dir / "settings.conf";
+    std::ofstream(path) << "# mine\nvolume = 3\nkeys.up = I\nnot a line\n";
+    std::string error;
+    ASSERT_TRUE(
+        SettingsFile::RememberWindow(path, {.x = 1, .y = 2, .width = 600, .height = 900}, error))
+        << error;
+    const std::string text = Read(path);
+    EXPECT_EQ(text.rfind("# mine\nvolume = 3\nkeys.up = I\nnot a line\n", 0), 0u) << text;
+    EXPECT_EQ(SettingsFile::Load(path, false).settings.windowWidth, 600);
+}
+
+TEST(DesktopSettingsTest, ALinkedSettingsFileIsWrittenThroughTheLink) {
+    test::TempDirectory dir;
+    fs::create_directories(dir / "dotfiles");
+    fs::create_directories(dir / "config");
+    std::ofstream(dir / "dotfiles" / "splotchly.conf") << "keys.up = I  # mine\n";
+    fs::permissions(dir / "dotfiles" / "splotchly.conf",
+                    fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path link = dir / "config" / "settings.conf";
+    fs::create_symlink("../dotfiles/splotchly.conf", link);
+    std::string error;
+    ASSERT_TRUE(
+        SettingsFile::RememberWindow(link, {.x = 10, .y = 20, .width = 600, .height = 900}, error))
+        << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "../dotfiles/splotchly.conf");
+    const std::string text = Read(dir / "dotfiles" / "splotchly.conf");
+    EXPECT_EQ(text.rfind("keys.up = I  # mine\n", 0), 0u) << text;
+    EXPECT_EQ(SettingsFile::Load(link, false).settings.windowX, 10);
+    EXPECT_EQ(fs::status(dir / "dotfiles" / "splotchly.conf").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing is left beside either of them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "dotfiles"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "config"), fs::directory_iterator()), 1);
+}
+
+TEST(DesktopSettingsTest, WarningsQuoteShortEscapedPiecesAndStopAfterAFew) {
+    // A name of 900 KB that paints the terminal red, then a line too many of every kind.
+    std::string text = "\x1b[31m" + std::string(900'000, 'a') + " = 1\n";
+    text += "keys.up = \x1b]0;pwned\x07" + std::string(5000, 'K') + "\n";
+    for (int i = 0; i < 2000; ++i) text += "not a setting line\n";
+    const SettingsFile::Read read = SettingsFile::FromText(text);
+    ASSERT_EQ(read.problems.size(), 9u);
+    EXPECT_EQ(read.problems.back(), "1994 more lines not understood are not listed");
+    for (const std::string& p : read.problems) {
+        EXPECT_LT(p.size(), 160u) << p;
+        for (const char c : p) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << p;
+    }
+    // 40 bytes: the escape sequence written out, then 32 of the name's letters.
+    EXPECT_EQ(read.problems[0], "line 1: '\\x1b[31m" + std::string(32, 'a') +
+                                    "...' is not a setting name (letters, digits, '.', '_', "
+                                    "'-'); ignored");
+}
+
 }  // namespace
 }  // namespace app

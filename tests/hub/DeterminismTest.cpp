@@ -140,7 +140,7 @@ TEST(DeterminismTest, ThreeSeededLevelsGiveTheStoredHash) {
     engine::Debug::UseStderr();
     char text[32];
     std::snprintf(text, sizeof text, "0x%016llx", static_cast<unsigned long long>(all.value()));
-    EXPECT_STREQ(text, "0x6f09d27235ea6904")
+    EXPECT_STREQ(text, "0xb3a4ed0274a2b764")
         << "the simulation changed; if that was meant, store the new value (CONVENTIONS.md)";
 }
 

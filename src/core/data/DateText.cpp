@@ -1,5 +1,6 @@
 #include "core/data/DateText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -52,10 +53,21 @@ std::optional<microseconds> Compose(int y, int mo, int d, int h, int mi, int s) 
     return duration_cast<microseconds>(Seconds(sys_days(date).time_since_epoch()) + time);
 }
 
+// The span both forms can hold, four-digit years: 0001-01-01 00:00:00 to 9999-12-31 23:59:59.
+// A moment outside it is written as the nearest end, so that every saved date reads back
+// (a date one second past the end would be "01/01/10000", which no reader takes).
+constexpr microseconds kFirst = sys_days(year(1) / January / 1).time_since_epoch();
+constexpr microseconds kLast = sys_days(year(9999) / December / 31).time_since_epoch() + 86399s;
+
+template <class Clock>
+time_point<Clock, microseconds> Clamp(time_point<Clock, microseconds> t) {
+    return time_point<Clock, microseconds>(std::clamp(t.time_since_epoch(), kFirst, kLast));
+}
+
 }  // namespace
 
 std::string DateText::FormatLocal(LocalDateTime t) {
-    const Fields f = Split(t);
+    const Fields f = Split(Clamp(t));
     char buf[40];
     std::snprintf(buf, sizeof buf, "%02u/%02u/%04d %02d:%02d:%02d",
                   static_cast<unsigned>(f.date.month()), static_cast<unsigned>(f.date.day()),
@@ -77,7 +89,7 @@ std::optional<LocalDateTime> DateText::ParseLocal(std::string_view text) {
 }
 
 std::string DateText::FormatUniversal(UtcDateTime t) {
-    const Fields f = Split(t);
+    const Fields f = Split(Clamp(t));
     char buf[80];
     std::snprintf(buf, sizeof buf, "%s, %02u %s %04d %02d:%02d:%02d",
                   kWeekdays[f.day.c_encoding()].data(), static_cast<unsigned>(f.date.day()),

@@ -11,7 +11,8 @@
 //
 // Culture: both forms use the invariant culture whatever the device's language, so a save
 // written on one device reads back on any other and nothing depends on the locale of the C
-// library. Times keep whole seconds (fractions are dropped, never rounded up).
+// library. Times keep whole seconds (fractions are dropped, never rounded up). Both forms hold
+// the years 1 to 9999; a moment before or after is written as the first or last second.
 class DateText {
 public:
     // "MM/dd/yyyy HH:mm:ss", for example "03/05/2024 14:07:09" (5 March 2024).

@@ -192,6 +192,8 @@ void Input::SetRecorder(std::unique_ptr<InputRecorder> recorder) {
     recordedPaused_ = engine_.applicationPaused();
 }
 
+std::unique_ptr<InputRecorder> Input::TakeRecorder() { return std::move(recorder_); }
+
 void Input::Record(ScriptedInput event) {
     event.frame = std::max<std::int64_t>(1, engine_.time().frameCount);
     recorder_->Record(event);

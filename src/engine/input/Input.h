@@ -74,6 +74,8 @@ public:
     // Records every event from now on, scripted ones included, as the frame they arrive in
     // (right and middle mouse buttons are left out: scripts have none).
     void SetRecorder(std::unique_ptr<InputRecorder> recorder);
+    // Ends the recording and hands its recorder back, to finish its file.
+    std::unique_ptr<InputRecorder> TakeRecorder();
 
     // --- Pointer: mouse button, first touch, or steering keys/stick ---
     // Pressed this frame.

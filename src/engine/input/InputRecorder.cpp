@@ -1,20 +1,51 @@
 #include "engine/input/InputRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 #include "engine/log/Debug.h"
 
 namespace engine {
 
+std::filesystem::path InputRecorder::Target(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(target, ec); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
+
 std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& path,
                                                    std::string_view header, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = path.string() + ": cannot write the recording (" + std::strerror(errno) + ")";
+    const std::filesystem::path target = Target(path);
+    std::error_code ec;
+    // Only a regular file or a new name: opening a pipe would wait for a reader for ever.
+    const auto status = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = path.string() + ": cannot write the recording (not a regular file)";
         return nullptr;
     }
-    auto recorder = std::make_unique<InputRecorder>(Opened{file, path});
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    // Not inherited by a process the game starts (a browser for a link).
+    if (fd >= 0) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        error = path.string() + ": cannot write the recording (" + std::strerror(errno) + ")";
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+        }
+        return nullptr;
+    }
+    auto recorder = std::make_unique<InputRecorder>(Opened{file, target, temporary});
     while (!header.empty()) {
         const std::size_t eol = header.find('\n');
         recorder->pending_ += "# " + std::string(header.substr(0, eol)) + "\n";
@@ -23,16 +54,41 @@ std::unique_ptr<InputRecorder> InputRecorder::Open(const std::filesystem::path& 
     recorder->EndFrame();
     if (!recorder->recording()) {
         error = path.string() + ": cannot write the recording";
+        recorder->finished_ = true;
+        ::unlink(recorder->temporary_.c_str());
         return nullptr;
     }
     return recorder;
 }
 
-InputRecorder::InputRecorder(Opened opened) : file_(opened.file), path_(std::move(opened.path)) {}
+InputRecorder::InputRecorder(Opened opened)
+    : file_(opened.file), path_(std::move(opened.path)), temporary_(std::move(opened.temporary)) {}
 
 InputRecorder::~InputRecorder() {
+    if (finished_) return;
+    std::string error;
+    if (!Finish(error)) Debug::LogError(error);
+}
+
+bool InputRecorder::Finish(std::string& error) {
+    if (finished_) return failure_.empty();
+    finished_ = true;
     EndFrame();
-    if (file_ != nullptr) std::fclose(file_);
+    if (file_ != nullptr) {
+        const bool synced = ::fsync(::fileno(file_)) == 0;
+        const int syncErrno = errno;
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        if (!synced || !closed)
+            failure_ = std::strerror(synced ? errno : syncErrno);
+        else if (::rename(temporary_.c_str(), path_.c_str()) != 0)
+            failure_ = std::string("cannot replace it: ") + std::strerror(errno);
+        else
+            return true;
+    }
+    ::unlink(temporary_.c_str());
+    error = path_.string() + ": the recording was not written (" + failure_ + ")";
+    return false;
 }
 
 void InputRecorder::Record(const ScriptedInput& event) {
@@ -63,8 +119,8 @@ void InputRecorder::EndFrame() {
 }
 
 void InputRecorder::Stop(int errorNumber) {
-    Debug::LogError("input recording stopped: " + path_.string() + ": " +
-                    std::strerror(errorNumber));
+    failure_ = std::strerror(errorNumber);
+    Debug::LogError("input recording stopped: " + path_.string() + ": " + failure_);
     std::fclose(file_);
     file_ = nullptr;
 }

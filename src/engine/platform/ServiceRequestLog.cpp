@@ -1,5 +1,7 @@
 #include "engine/platform/ServiceRequestLog.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -14,20 +16,18 @@ namespace {
 
 using nlohmann::json;
 
+// The lines go through the log itself.
 class RequestFile {
 public:
-    explicit RequestFile(const std::string& path)
-        : out_(path, std::ios::trunc | std::ios::binary) {}
-    bool ok() const { return static_cast<bool>(out_); }
+    explicit RequestFile(std::shared_ptr<ServiceRequestLog> log) : log_(std::move(log)) {}
     void Write(std::string_view service, std::string_view request, json fields = json::object()) {
         json line = {{"service", service}, {"request", request}};
         line.update(fields);
-        out_ << line.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
-        out_.flush();
+        log_->Write(line.dump(-1, ' ', false, json::error_handler_t::replace));
     }
 
 private:
-    std::ofstream out_;
+    std::shared_ptr<ServiceRequestLog> log_;
 };
 
 class Requests final : public UrlOpener,
@@ -122,13 +122,42 @@ private:
 
 }  // namespace
 
-bool ServiceRequestLog::Install(Platform& platform, const std::string& path) {
-    auto file = std::make_shared<RequestFile>(path);
-    if (!file->ok()) {
-        Debug::LogError("cannot write the services log " + path + "; check the folder exists");
-        return false;
+ServiceRequestLog::ServiceRequestLog(const std::string& path)
+    : path_(path), out_(path, std::ios::trunc | std::ios::binary) {
+    if (!out_) failure_ = std::strerror(errno);
+}
+
+void ServiceRequestLog::Write(std::string_view line) {
+    if (!failure_.empty() || finished_) return;
+    out_ << line << '\n';
+    out_.flush();
+    if (!out_) {
+        failure_ = std::strerror(errno);
+        Debug::LogError("services log: cannot write " + path_ + " (" + failure_ +
+                        "); no further requests are recorded");
     }
-    auto requests = std::make_shared<Requests>(file, platform.services());
+}
+
+bool ServiceRequestLog::Finish(std::string& error) {
+    if (!finished_) {
+        finished_ = true;
+        out_.close();
+        if (failure_.empty() && out_.fail()) failure_ = std::strerror(errno);
+    }
+    if (failure_.empty()) return true;
+    error = "the services log " + path_ + " could not be written (" + failure_ + ")";
+    return false;
+}
+
+std::shared_ptr<ServiceRequestLog> ServiceRequestLog::Open(Platform& platform,
+                                                           const std::string& path) {
+    auto log = std::make_shared<ServiceRequestLog>(path);
+    if (!log->ok()) {
+        Debug::LogError("cannot write the services log " + path + "; check the folder exists");
+        return nullptr;
+    }
+    auto requests =
+        std::make_shared<Requests>(std::make_shared<RequestFile>(log), platform.services());
     // Starts from the installed set, so a service left out here would still reach the device:
     // ServiceRequestLogTest.EveryServiceIsWrapped is there to fail on that.
     PlatformServices logged = platform.services();
@@ -141,7 +170,11 @@ bool ServiceRequestLog::Install(Platform& platform, const std::string& path) {
     logged.notifications = requests;
     logged.analytics = requests;
     platform.Install(std::move(logged));
-    return true;
+    return log;
+}
+
+bool ServiceRequestLog::Install(Platform& platform, const std::string& path) {
+    return Open(platform, path) != nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -18,6 +21,24 @@ public:
     // Wraps the services installed in `platform`; false, with the platform unchanged, when
     // the file cannot be opened.
     static bool Install(Platform& platform, const std::string& path);
+    // The same, answering the log itself, to ask at the end whether every line was written
+    // (null when the file cannot be opened).
+    static std::shared_ptr<ServiceRequestLog> Open(Platform& platform, const std::string& path);
+
+    explicit ServiceRequestLog(const std::string& path);
+    // Writes one request's JSON text as a line; the first line that cannot be written is
+    // logged as an error, and the log writes nothing more.
+    void Write(std::string_view line);
+    // Closes the file; false, with `error` set, when a line or the close failed (a full disk).
+    bool Finish(std::string& error);
+    // True while every line has reached the file.
+    bool ok() const { return failure_.empty(); }
+
+private:
+    std::string path_;
+    std::ofstream out_;
+    std::string failure_;
+    bool finished_ = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,12 @@
 #include "engine/render/PngWriter.h"
 
+#include <fcntl.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -50,10 +55,34 @@ bool PngWriter::Write(const std::string& path, const Texture& image) {
         Debug::LogError("png: nothing to write to " + path + " (empty image)");
         return false;
     }
-    if (stbi_write_png(path.c_str(), image.width, image.height, 4, TopRow(image),
-                       StepDown(image)) == 0) {
-        Debug::LogError("png: cannot write " + path +
-                        " (check that the folder exists and is writable)");
+    const std::vector<std::uint8_t> bytes = Encode(image);
+    if (bytes.empty()) return false;
+    // The picture is written whole beside its name and renamed into place, every write and
+    // the close checked: a full disk leaves no cut-off picture behind, only the error.
+    std::string temporary = path + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        Debug::LogError("png: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    ::fchmod(fd, 0644);
+    std::size_t done = 0;
+    int failure = 0;
+    while (done < bytes.size() && failure == 0) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n > 0)
+            done += static_cast<std::size_t>(n);
+        else if (n < 0 && errno != EINTR)
+            failure = errno;
+        else if (n == 0)
+            failure = EIO;
+    }
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(temporary.c_str());
+        Debug::LogError("png: cannot write " + path + ": " + std::strerror(failure));
         return false;
     }
     return true;

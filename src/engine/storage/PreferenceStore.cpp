@@ -331,11 +331,24 @@ struct PreferenceStore::Database {
 };
 
 PreferenceStore::PreferenceStore(const PreferenceStoreDef& def)
-    : path_(def.directory / def.fileName), journal_(def.journal), saved_(def.saved) {
+    : path_(def.directory / def.fileName),
+      journal_(def.journal),
+      saved_(def.saved),
+      clock_(def.clock) {
+    if (!clock_) clock_ = [] { return std::chrono::steady_clock::now(); };
     Open();
 }
 
-PreferenceStore::~PreferenceStore() { Save(); }
+PreferenceStore::~PreferenceStore() {
+    Save();
+    // The last word on failures that a quiet minute held back.
+    if (unloggedFailures_ > 0) {
+        std::string line = "Preference store: ";
+        line += std::to_string(unloggedFailures_);
+        line += " more saves failed since the last error (" + loggedFailure_ + ")";
+        Debug::LogError(line);
+    }
+}
 
 void PreferenceStore::Open() {
     std::error_code ec;
@@ -539,9 +552,30 @@ bool PreferenceStore::Save() {
         if (saved_) saved_();
         return true;
     }
-    Debug::LogError("Preference store: settings could not be saved to " + path_.string() + " (" +
-                    error + "); they stay in memory and are lost when the game ends.");
+    LogSaveFailure(error);
     return false;
+}
+
+void PreferenceStore::LogSaveFailure(const std::string& error) {
+    // Why a minute: a person reading the log learns that saving still fails and how often,
+    // without one identical line per save.
+    constexpr std::chrono::minutes kQuiet(1);
+    const auto now = clock_();
+    if (error == loggedFailure_ && now - loggedAt_ < kQuiet) {
+        ++unloggedFailures_;
+        return;
+    }
+    std::string line = "Preference store: settings could not be saved to " + path_.string() + " (" +
+                       error + "); they stay in memory and are lost when the game ends.";
+    if (unloggedFailures_ > 0) {
+        line += ' ';
+        line += std::to_string(unloggedFailures_ + 1);
+        line += " saves failed since the last line.";
+    }
+    Debug::LogError(line);
+    loggedFailure_ = error;
+    loggedAt_ = now;
+    unloggedFailures_ = 0;
 }
 
 }  // namespace engine

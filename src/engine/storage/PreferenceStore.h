@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,8 @@ struct PreferenceStoreDef {
     Journal journal = Journal::WriteAhead;
     // Runs after every save that reached the file.
     std::function<void()> saved = nullptr;
+    // The clock that spaces out repeated save errors; empty for the steady clock.
+    std::function<std::chrono::steady_clock::time_point()> clock = nullptr;
 };
 
 // A persistent map from string keys to 32-bit ints, 32-bit floats or strings, backed by one
@@ -39,7 +42,9 @@ struct PreferenceStoreDef {
 // timestamp suffix (never deleted), an error is logged and the store starts empty; one that
 // reads well but forbids writing goes aside the same way and what it held moves into the new
 // file; a folder that cannot be written leaves the store in memory only, and every save that
-// cannot reach the disk logs one error and answers false. Single-threaded like the rest of
+// cannot reach the disk answers false. The first failed save logs an error; the same failure
+// again logs at most one line a minute, with the number of saves that failed since (a full
+// disk fails every save, and a game saves often). Single-threaded like the rest of
 // the engine.
 class PreferenceStore {
 public:
@@ -79,7 +84,7 @@ public:
     std::size_t Count() const { return values_.size(); }
 
     // Writes every change since the last save; true when all of it is on disk. A failure
-    // logs one error and keeps the changes for the next try.
+    // keeps the changes for the next try and is logged (repeats at most once a minute).
     bool Save();
     // False when the store runs in memory only because its folder or file cannot be used.
     bool IsPersistent() const { return db_ != nullptr; }
@@ -98,6 +103,7 @@ private:
     void Open();
     void MarkDirty(std::string_view key);
     bool WriteChanges(std::string& error);
+    void LogSaveFailure(const std::string& error);
 
     std::filesystem::path path_;
     PreferenceStoreDef::Journal journal_;
@@ -110,6 +116,11 @@ private:
     // Why the store runs in memory only (empty while persistent).
     std::string memoryReason_;
     std::unique_ptr<Database> db_;
+    std::function<std::chrono::steady_clock::time_point()> clock_;
+    // The save failure last logged, when, and the failed saves not logged since.
+    std::string loggedFailure_;
+    std::chrono::steady_clock::time_point loggedAt_{};
+    int unloggedFailures_ = 0;
 };
 
 }  // namespace engine

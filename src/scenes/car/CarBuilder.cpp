@@ -63,6 +63,7 @@ CarParts CarBuilder::BuildVehicle(GameObject& root, const CarStyle& style,
                                   const CarDrive& drive) const {
     CarParts parts = Build(root, style);
     root.tag = "Vehicles";
+    root.layer = kVehicleLayer;
     root.AddComponent<engine::Rigidbody>(
         engine::RigidbodyDef{.mass = 900, .isKinematic = true, .useGravity = false});
     root.AddComponent<engine::BoxCollider>(

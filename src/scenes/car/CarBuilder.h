@@ -41,6 +41,10 @@ struct CarParts {
 // every car it builds.
 class CarBuilder {
 public:
+    // The physics layer of a driving car's body (scene value): the level keeps knocked-down
+    // bodies off it, so a car that has thrown a body never hits it again.
+    static constexpr int kVehicleLayer = 9;
+
     CarBuilder();
 
     // Adds the parts as children of `root`.

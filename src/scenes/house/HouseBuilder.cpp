@@ -141,8 +141,9 @@ engine::Prefab HouseBuilder::Template(HouseShape shape) {
 
         GameObject& collider = Node(root, kCollider, {0, 0, 0});
         collider.layer = kColliderLayer;
-        collider.AddComponent<engine::BoxCollider>(engine::BoxColliderDef{
-            .size = {s.width, s.height, s.depth}, .center = {0, s.height / 2, -s.depth / 2}});
+        collider.AddComponent<engine::BoxCollider>(
+            engine::BoxColliderDef{.size = {s.width, s.height, s.depth + kColliderReach},
+                                   .center = {0, s.height / 2, (kColliderReach - s.depth) / 2}});
 
         // The marker: the team mark on a dark disc, the percentage above it in bold outlined text.
         GameObject& marker = Node(root, "Marker", parts.markerPoint);

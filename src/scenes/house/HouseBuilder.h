@@ -57,6 +57,10 @@ public:
     static constexpr const char* kCollider = "House-Collider";
     // The layer of a house's collider (a user layer of the town's own).
     static constexpr int kColliderLayer = 8;
+    // How far the collider stands in front of the wall, metres: a runner braced at the
+    // painting spot (its 0.4 m capsule 0.45 m from the player's wall) sinks 1 cm into it, so
+    // its contact holds for as long as it paints (a contact parts beyond 2 cm).
+    static constexpr float kColliderReach = 0.06f;
 
     HouseBuilder();
 

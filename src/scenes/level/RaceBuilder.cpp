@@ -13,6 +13,7 @@
 #include "engine/object/ObjectPool.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -42,6 +43,7 @@
 #include "scenes/camera/FollowAnchor.h"
 #include "scenes/camera/HouseEdgeMarker.h"
 #include "scenes/camera/ScreenRatioFraming.h"
+#include "scenes/car/CarBuilder.h"
 #include "scenes/house/HouseBuilder.h"
 #include "scenes/hud/FirstRaceGuide.h"
 #include "scenes/hud/RaceFeedback.h"
@@ -252,6 +254,10 @@ WalkGrid::Def RaceBuilder::WalkArea() {
 }
 
 RaceParts RaceBuilder::Build(Scene& s, LevelHub& hub) {
+    // A knocked-down body flies off with the car's speed and more; the car, which never
+    // brakes, must not catch it again and push it on (or through a fence).
+    s.System<engine::PhysicsWorld>().IgnoreLayerCollision(CarBuilder::kVehicleLayer,
+                                                          RunnerRagdollDef::kBodyLayer);
     const TownParts town = TownBuilder::Build(s);
     auto& look = s.CreateGameObject("LevelLook").AddComponent<LevelLook>();
     look.hub = engine::Ref<LevelHub>(hub);

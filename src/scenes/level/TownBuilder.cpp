@@ -155,10 +155,20 @@ void Tree(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 at,
 // How far behind the houses' fronts the garden fence runs: inside every house shape's walls.
 constexpr float kGardenFenceDepth = 0.15f;
 
+// The colliders of the fences and street gates around the block stand higher and thicker
+// than the pickets: a knocked-down body flies at a car's speed and more, and must neither
+// clear them nor pass through one between two physics steps (their inner faces stay outside
+// where runners walk).
+struct FenceWall {
+    float height = 1.2f;
+    float thickness = 0.3f;
+};
+constexpr FenceWall kBlockWall{.height = 3.0f, .thickness = 0.6f};
+
 // A picket fence from `a` to `b` along x or z, with a rail and a collider along its length
-// (on `layer`).
+// (on `layer`, of `wall`'s size).
 void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a, Vector3 b,
-           int layer = 0) {
+           int layer = 0, FenceWall wall = {}) {
     const Vector3 d = b - a;
     const float length = d.magnitude();
     const bool alongX = std::fabs(d.x) > std::fabs(d.z);
@@ -172,8 +182,10 @@ void Fence(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 a,
     const Vector3 railSize = alongX ? Vector3{length, 0.08f, 0.06f} : Vector3{0.06f, 0.08f, length};
     for (float y : {0.3f, 0.7f})
         Piece(s, parent, k, "Rail", {mid.x, y, mid.z}, railSize, k.box, k.picket);
-    Wall(s, parent, "Fence", {mid.x, 0.6f, mid.z},
-         alongX ? Vector3{length, 1.2f, 0.3f} : Vector3{0.3f, 1.2f, length}, layer);
+    Wall(s, parent, "Fence", {mid.x, wall.height / 2, mid.z},
+         alongX ? Vector3{length, wall.height, wall.thickness}
+                : Vector3{wall.thickness, wall.height, length},
+         layer);
 }
 
 void Hedge(engine::Scene& s, engine::Transform& parent, const Kit& k, Vector3 center,
@@ -283,14 +295,16 @@ TownParts TownBuilder::Build(engine::Scene& s) {
                 back = L::kBackZ;
     const float gap = L::kStreetWidth / 2 + L::kPavementWidth;
     auto sideFence = [&](float x) {
-        Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap});
-        Fence(s, t, k, {x, 0, L::kStreetZ[0] + gap}, {x, 0, L::kStreetZ[1] - gap});
-        Fence(s, t, k, {x, 0, L::kStreetZ[1] + gap}, {x, 0, south});
-        for (float z : L::kStreetZ) Wall(s, t, "StreetGate", {x, 1, z}, {0.3f, 2, gap * 2});
+        Fence(s, t, k, {x, 0, back}, {x, 0, L::kStreetZ[0] - gap}, 0, kBlockWall);
+        Fence(s, t, k, {x, 0, L::kStreetZ[0] + gap}, {x, 0, L::kStreetZ[1] - gap}, 0, kBlockWall);
+        Fence(s, t, k, {x, 0, L::kStreetZ[1] + gap}, {x, 0, south}, 0, kBlockWall);
+        for (float z : L::kStreetZ)
+            Wall(s, t, "StreetGate", {x, kBlockWall.height / 2, z},
+                 {kBlockWall.thickness, kBlockWall.height, gap * 2});
     };
     sideFence(west);
     sideFence(east);
-    Fence(s, t, k, {west, 0, south}, {east, 0, south});
+    Fence(s, t, k, {west, 0, south}, {east, 0, south}, 0, kBlockWall);
     // The gardens beside and behind the houses are fenced off just behind the houses' fronts
     // (the fence runs on inside each house): a runner that strayed in there could not walk
     // back out round the houses to its own front, and a rival heading home would never get

@@ -20,8 +20,10 @@ struct RunnerRagdollDef {
     float height = 1.8f;
     // Mass of the whole body, kilograms.
     float mass = 60.0f;
+    // The physics layer of knocked-down bodies (scene value).
+    static constexpr int kBodyLayer = 10;
     // Layer of every bone.
-    int layer = 0;
+    int layer = kBodyLayer;
 };
 
 // The body a runner becomes when a car hits it: seven capsules (pelvis, chest, head, two

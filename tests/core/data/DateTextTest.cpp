@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "core/data/DateText.h"
 
@@ -32,6 +34,30 @@ TEST(DateTextTest, BothFormsReadBackWhatTheyWrite) {
     const LocalDateTime leap{local_days(2024y / February / 29).time_since_epoch() + 23h + 59min +
                              59s};
     EXPECT_EQ(DateText::FormatLocal(leap), "02/29/2024 23:59:59");
+}
+
+TEST(DateTextTest, DatesNearAndPastBothEndsOfTheFourDigitYearsReadBack) {
+    const seconds first = sys_days(1y / January / 1).time_since_epoch();
+    const seconds last = sys_days(9999y / December / 31).time_since_epoch() + 86399s;
+    // The dates a run saves around its clock: yesterday, the next free time travel 23.5 h on,
+    // a local time zone's offset; from a clock a day inside each end, and past the ends.
+    const std::vector<seconds> clocks = {
+        first + 24h, last - 24h,        first,           last, first - 1s,
+        last + 1s,   first - 400 * 24h, last + 400 * 24h};
+    const std::vector<seconds> offsets = {-24h, -1410min, -14h, 0s, 14h, 1410min, 24h};
+    for (const seconds clock : clocks) {
+        for (const seconds offset : offsets) {
+            const seconds s = clock + offset;
+            const seconds kept = std::clamp(s, first, last);
+            const std::string universal = DateText::FormatUniversal(UtcDateTime{s});
+            EXPECT_EQ(DateText::ParseUniversal(universal), UtcDateTime{kept}) << universal;
+            const std::string local = DateText::FormatLocal(LocalDateTime{s});
+            EXPECT_EQ(DateText::ParseLocal(local), LocalDateTime{kept}) << local;
+        }
+    }
+    EXPECT_EQ(DateText::FormatLocal(LocalDateTime{last + 1410min}), "12/31/9999 23:59:59");
+    EXPECT_EQ(DateText::FormatUniversal(UtcDateTime{first - 24h}),
+              "Monday, 01 January 0001 00:00:00");
 }
 
 // Minutes since 1970 pass 2^31 in the year 6053: a build where chrono counts minutes in a 32-bit

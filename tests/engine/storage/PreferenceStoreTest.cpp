@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 
@@ -333,21 +334,35 @@ TEST_F(PreferenceStoreTest, AnEmptyFileIsAFreshStoreUnlessAJournalLiesBesideIt) 
     }
 }
 
-TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedRunsInMemoryAndLogsEachFailedSave) {
+TEST_F(PreferenceStoreTest, FolderThatCannotBeCreatedRunsInMemoryAndLogsFailedSavesSparingly) {
     WriteFile(dir / "blocker", "a file where the folder should be");
     LogCapture log;
-    PreferenceStore store({.directory = dir / "blocker" / "data"});
-    EXPECT_FALSE(store.IsPersistent());
-    EXPECT_EQ(log.Count("kept in memory", LogLevel::Error), 1);
+    auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+    {
+        PreferenceStore store(
+            {.directory = dir / "blocker" / "data", .clock = [&] { return now; }});
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(log.Count("kept in memory", LogLevel::Error), 1);
 
-    store.SetInt("Sound", 1);
-    EXPECT_EQ(store.GetInt("Sound"), 1);
-    log.Clear();
-    EXPECT_FALSE(store.Save());
-    store.SetInt("Music", 1);
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(log.Count("could not be saved", LogLevel::Error), 2);
-    EXPECT_EQ(log.Lines().size(), 2u);
+        store.SetInt("Sound", 1);
+        EXPECT_EQ(store.GetInt("Sound"), 1);
+        log.Clear();
+        // Saves every few seconds on a disk that takes none: the first failure, then a line a
+        // minute with the count.
+        for (int i = 0; i < 69; ++i) {
+            store.SetInt("Music", i);
+            EXPECT_FALSE(store.Save());
+            now += std::chrono::seconds(2);
+        }
+        EXPECT_EQ(log.Count("could not be saved", LogLevel::Error), 3);
+        EXPECT_EQ(log.Count("30 saves failed since the last line", LogLevel::Error), 2);
+        EXPECT_EQ(log.Lines().size(), 3u);
+        log.Clear();
+        store.SetInt("Music", 70);
+    }
+    // The exit's own failed save, and the eight held back, are not lost from the log.
+    EXPECT_EQ(log.Count("9 more saves failed since the last error", LogLevel::Error), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 // Runs `body` where the permission bits of the folder hold: as root, in a child process that

@@ -1,7 +1,12 @@
 #include "engine/platform/desktop/ConfigFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -19,6 +24,31 @@ bool IsNameChar(char c) {
 
 // Why this limit: a settings file is a page of text; anything far larger is not one.
 constexpr std::uintmax_t kMaxBytes = 1u << 20;
+
+// Why 40: enough to recognise a name or a value, short enough for one line of a terminal.
+constexpr std::size_t kQuotedBytes = 40;
+
+// The file a path ends at when each symbolic link on the way is followed (a link's target may
+// itself be a link; a loop stops after a few dozen hops, at the last link reached).
+std::filesystem::path FollowLinks(std::filesystem::path path) {
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && std::filesystem::is_symlink(path, ec); ++hop) {
+        const std::filesystem::path next = std::filesystem::read_symlink(path, ec);
+        if (ec) break;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return path;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -54,18 +84,21 @@ ConfigFile ConfigFile::Parse(std::string_view text) {
         for (char c : name) valid = valid && IsNameChar(c);
         if (!valid) {
             file.problems_.push_back(
-                {number, "'" + name + "' is not a setting name (letters, digits, '.', '_', '-')"});
+                {number, std::string(1, '\'') + Quote(name) +
+                             "' is not a setting name (letters, digits, '.', '_', '-')"});
             file.lines_.push_back(std::move(line));
             continue;
         }
         if (file.Find(name) != nullptr) {
-            file.problems_.push_back({number, "'" + name + "' is set again (first on line " +
+            file.problems_.push_back({number, std::string(1, '\'') + Quote(name) +
+                                                  "' is set again (first on line " +
                                                   std::to_string(file.LineOf(name)) + ")"});
             file.lines_.push_back(std::move(line));
             continue;
         }
         std::size_t valueBegin = eq + 1;
         while (valueBegin < stop && IsSpace(t[valueBegin])) ++valueBegin;
+        file.index_.emplace(name, file.lines_.size());
         line.name = std::move(name);
         line.valueBegin = valueBegin;
         line.valueEnd = std::max(valueBegin, stop);
@@ -95,31 +128,47 @@ std::optional<ConfigFile> ConfigFile::Load(const std::filesystem::path& file, st
 }
 
 bool ConfigFile::Save(const std::filesystem::path& file, std::string& error) const {
+    const std::filesystem::path target = FollowLinks(file);
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    const std::filesystem::path temporary = file.string() + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << Text();
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string() + ": " + std::strerror(errno);
-            return false;
-        }
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = "cannot write beside " + target.string() + ": " + std::strerror(errno);
+        return false;
     }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = "cannot replace " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
+    // The new file keeps the old one's permissions; a first one is the user's alone.
+    if (struct stat old{}; ::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    const bool written = WriteAll(fd, Text()) && ::fsync(fd) == 0;
+    const int writeErrno = errno;
+    if (::close(fd) != 0 || !written) {
+        error = "cannot write " + temporary + ": " + std::strerror(written ? errno : writeErrno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = "cannot replace " + target.string() + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
         return false;
     }
     return true;
 }
 
+std::string ConfigFile::Quote(std::string_view text) {
+    std::string quoted;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        char piece[5] = {c, '\0'};
+        if (byte < 0x20 || byte >= 0x7f) std::snprintf(piece, sizeof piece, "\\x%02x", byte);
+        if (quoted.size() + std::strlen(piece) > kQuotedBytes) return quoted + "...";
+        quoted += piece;
+    }
+    return quoted;
+}
+
 const ConfigFile::Line* ConfigFile::Find(std::string_view name) const {
-    for (const Line& line : lines_)
-        if (!line.name.empty() && line.name == name) return &line;
-    return nullptr;
+    const auto it = index_.find(std::string(name));
+    return it == index_.end() ? nullptr : &lines_[it->second];
 }
 
 std::optional<std::string> ConfigFile::Get(std::string_view name) const {
@@ -129,9 +178,8 @@ std::optional<std::string> ConfigFile::Get(std::string_view name) const {
 }
 
 int ConfigFile::LineOf(std::string_view name) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (!lines_[i].name.empty() && lines_[i].name == name) return static_cast<int>(i) + 1;
-    return 0;
+    const auto it = index_.find(std::string(name));
+    return it == index_.end() ? 0 : static_cast<int>(it->second) + 1;
 }
 
 std::vector<std::string> ConfigFile::Names() const {
@@ -142,8 +190,8 @@ std::vector<std::string> ConfigFile::Names() const {
 }
 
 void ConfigFile::Set(std::string_view name, std::string_view value, std::string_view comment) {
-    for (Line& line : lines_) {
-        if (line.name != name) continue;
+    if (const auto it = index_.find(std::string(name)); it != index_.end()) {
+        Line& line = lines_[it->second];
         std::string spaced(value);
         // A comment right after the old value stays one space away from the new one.
         const bool commentFollows =
@@ -162,6 +210,7 @@ void ConfigFile::Set(std::string_view name, std::string_view value, std::string_
     Line line{.text = std::string(name) + " = " + std::string(value), .name = std::string(name)};
     line.valueBegin = name.size() + 3;
     line.valueEnd = line.text.size();
+    index_.emplace(std::string(name), lines_.size());
     lines_.push_back(std::move(line));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::desktop {
@@ -25,9 +26,14 @@ public:
     // Reads a file; nothing, with `error` set, when it exists but cannot be read. A missing
     // file gives an empty ConfigFile.
     static std::optional<ConfigFile> Load(const std::filesystem::path& file, std::string& error);
-    // Writes the text to `file` through a temporary file and a rename, so that a crash never
-    // leaves half a file; false, with `error` set, on failure.
+    // Writes the text to `file` through a temporary file and a rename, so that a crash or a
+    // full disk never leaves half a file; a symbolic link stays one and its target gets the
+    // text (the temporary file sits beside the target). False, with `error` set, on failure.
     bool Save(const std::filesystem::path& file, std::string& error) const;
+
+    // A piece of the file for a message: at most 40 bytes, control and non-ASCII bytes written
+    // as \xNN, and "..." where it was cut, so a message stays one short printable line.
+    static std::string Quote(std::string_view text);
 
     // The value of a name, or nothing when no line sets it.
     std::optional<std::string> Get(std::string_view name) const;
@@ -54,6 +60,8 @@ private:
     const Line* Find(std::string_view name) const;
 
     std::vector<Line> lines_;
+    // Where each name is set, so that a file of many lines reads in linear time.
+    std::unordered_map<std::string, std::size_t> index_;
     std::vector<Problem> problems_;
 };
 
