@@ -245,8 +245,9 @@ test('an autoplay level ends in "Game Complete" as on the desktop, and a reload 
     const native = nativeLines();
     if (native !== null) {
       console.log(`desktop: ${native.join(' | ')}`);
-      // Reported, not asserted: the wasm build's libm (musl) and its Bullet build round some
-      // results differently from the desktop's, so a whole level can play out differently.
+      // Reported, not asserted: the wasm build's own libraries (musl's maths, libc++'s random
+      // distributions, its Bullet build) may give other last bits than the desktop's, and a whole
+      // level can then play out differently.
       console.log(`browser and desktop lines ${JSON.stringify(lines) === JSON.stringify(native) ? 'match' : 'differ'}`);
     }
   } finally {
