@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/platform/ScreenToast.h"
 #include "engine/platform/Sharing.h"
 
 namespace engine {
@@ -25,21 +26,19 @@ public:
                     std::string_view pictureName) override;
 
     // Removes the toast once its time is up (the services module calls it per frame).
-    void Step();
+    void Step() { toast_.Step(); }
     // The toast on screen, if any.
-    Ref<GameObject> toast() const { return toast_; }
+    Ref<GameObject> toast() const { return toast_.toast(); }
 
     static constexpr const char* kToastText = "Copied to clipboard";
     static constexpr double kToastSeconds = 2.0;
 
 private:
     bool Copy(const std::string& text);
-    void ShowToast();
 
     Engine& engine_;
     std::filesystem::path dataDirectory_;
-    Ref<GameObject> toast_;
-    double toastEnds_ = 0;
+    ScreenToast toast_;
 };
 
 }  // namespace engine::desktop

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/platform/Platform.h"
+#include "engine/platform/ScreenToast.h"
 #include "engine/platform/desktop/DesktopAnalytics.h"
 #include "engine/platform/web/WebDevice.h"
 #include "engine/platform/web/WebHaptics.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/web/WebNotifications.h"
 #include "engine/platform/web/WebServices.h"
 #include "engine/platform/web/WebSharing.h"
-#include "engine/platform/web/WebToast.h"
 #include "engine/platform/web/WebUrls.h"
 #include "engine/runtime/Engine.h"
 
@@ -18,7 +18,7 @@ namespace engine::web {
 
 WebServices& WebPlatform::Install(Engine& engine, const WebPlatformDef& def) {
     auto& services = engine.AddModule(std::make_unique<WebServices>());
-    services.toast = std::make_shared<WebToast>(engine);
+    services.toast = std::make_shared<ScreenToast>(engine);
     services.urls = std::make_shared<WebUrls>(services.toast);
     services.network = std::make_shared<WebNetwork>(def.network);
     services.sharing = std::make_shared<WebSharing>(services.toast);

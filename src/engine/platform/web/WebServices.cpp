@@ -1,7 +1,7 @@
 #include "engine/platform/web/WebServices.h"
 
+#include "engine/platform/ScreenToast.h"
 #include "engine/platform/desktop/DesktopAnalytics.h"
-#include "engine/platform/web/WebToast.h"
 
 namespace engine::web {
 

@@ -16,13 +16,13 @@ class WebSharing;
 class WebDevice;
 class WebHaptics;
 class WebNotifications;
-class WebToast;
+class ScreenToast;
 
 // The browser's backends, kept together and stepped at the start of each frame: the toast
 // expires and the app-event initialisation completes.
 class WebServices : public EngineModule {
 public:
-    std::shared_ptr<WebToast> toast;
+    std::shared_ptr<ScreenToast> toast;
     std::shared_ptr<WebUrls> urls;
     std::shared_ptr<WebNetwork> network;
     std::shared_ptr<WebSharing> sharing;

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/ScreenToast.h"
 #include "engine/platform/ShareRequest.h"
-#include "engine/platform/web/WebToast.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Texture.h"
 
@@ -73,7 +73,7 @@ std::string SafeFileName(std::string_view name) {
 
 }  // namespace
 
-WebSharing::WebSharing(std::shared_ptr<WebToast> toast) : toast_(std::move(toast)) {}
+WebSharing::WebSharing(std::shared_ptr<ScreenToast> toast) : toast_(std::move(toast)) {}
 
 bool WebSharing::hasShareSheet() const { return splotchly_has_share_sheet() == 1; }
 

@@ -6,14 +6,14 @@
 
 namespace engine::web {
 
-class WebToast;
+class ScreenToast;
 
 // The Web Share API's sheet where the browser has one (phones); elsewhere the text goes to the
 // clipboard with the desktop's "Copied to clipboard" toast. A picture is shared as a PNG file
 // where the sheet takes files, else only its text is copied.
 class WebSharing final : public Sharing {
 public:
-    explicit WebSharing(std::shared_ptr<WebToast> toast);
+    explicit WebSharing(std::shared_ptr<ScreenToast> toast);
 
     bool hasShareSheet() const override;
     void ShareText(const ShareRequest& request) override;
@@ -26,7 +26,7 @@ public:
 private:
     void Copy(const std::string& text);
 
-    std::shared_ptr<WebToast> toast_;
+    std::shared_ptr<ScreenToast> toast_;
 };
 
 }  // namespace engine::web

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/platform/ScreenToast.h"
 #include "engine/platform/UrlPolicy.h"
-#include "engine/platform/web/WebToast.h"
 
 namespace engine::web {
 namespace {
@@ -24,7 +24,7 @@ EM_JS(int, splotchly_open_tab, (const char* url), {
 
 }  // namespace
 
-WebUrls::WebUrls(std::shared_ptr<WebToast> toast) : toast_(std::move(toast)) {}
+WebUrls::WebUrls(std::shared_ptr<ScreenToast> toast) : toast_(std::move(toast)) {}
 
 bool WebUrls::OpenUrl(std::string_view url) {
     if (!UrlPolicy::IsOpenable(url)) {

@@ -1,4 +1,4 @@
-#include "engine/platform/web/WebToast.h"
+#include "engine/platform/ScreenToast.h"
 
 #include "engine/object/Scene.h"
 #include "engine/runtime/Engine.h"
@@ -7,15 +7,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace engine::web {
+namespace engine {
 
-WebToast::WebToast(Engine& engine) : engine_(engine) {}
+ScreenToast::ScreenToast(Engine& engine) : engine_(engine) {}
 
-void WebToast::Show(const std::string& text, double seconds) {
+void ScreenToast::Show(const std::string& text, double seconds) {
     Scene* scene = engine_.scenes().activeScene();
     if (scene == nullptr) return;
     if (GameObject* old = toast_.Get()) old->scene().Destroy(*old);
-    GameObject& root = scene->CreateGameObject("WebToast");
+    GameObject& root = scene->CreateGameObject("ScreenToast");
     root.AddComponent<Canvas>().sortingOrder = 10000;  // above every game canvas
     GameObject& box = scene->CreateGameObject("Box", &root.transform());
     // A link is longer than "Copied to clipboard": the box widens for it, within the screen.
@@ -37,11 +37,11 @@ void WebToast::Show(const std::string& text, double seconds) {
     ends_ = engine_.time().unscaledTime + seconds;
 }
 
-void WebToast::Step() {
+void ScreenToast::Step() {
     GameObject* toast = toast_.Get();
     if (toast == nullptr || engine_.time().unscaledTime < ends_) return;
     toast->scene().Destroy(*toast);
     toast_.Reset();
 }
 
-}  // namespace engine::web
+}  // namespace engine
