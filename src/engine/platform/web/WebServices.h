@@ -4,6 +4,10 @@
 
 #include "engine/runtime/EngineModule.h"
 
+namespace engine {
+class ScreenToast;
+}
+
 namespace engine::desktop {
 class DesktopAnalytics;
 }
@@ -16,7 +20,6 @@ class WebSharing;
 class WebDevice;
 class WebHaptics;
 class WebNotifications;
-class ScreenToast;
 
 // The browser's backends, kept together and stepped at the start of each frame: the toast
 // expires and the app-event initialisation completes.

@@ -4,9 +4,11 @@
 
 #include "engine/platform/Sharing.h"
 
-namespace engine::web {
-
+namespace engine {
 class ScreenToast;
+}
+
+namespace engine::web {
 
 // The Web Share API's sheet where the browser has one (phones); elsewhere the text goes to the
 // clipboard with the desktop's "Copied to clipboard" toast. A picture is shared as a PNG file

@@ -4,9 +4,11 @@
 
 #include "engine/platform/UrlOpener.h"
 
-namespace engine::web {
-
+namespace engine {
 class ScreenToast;
+}
+
+namespace engine::web {
 
 // Links open in a new tab, for the allowed schemes only (https, http, mailto). A browser
 // blocks a tab that no tap opened (the review page the game offers after a win): the link
